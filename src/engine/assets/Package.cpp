@@ -1,0 +1,112 @@
+#include "engine/assets/Package.h"
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+
+namespace lumo {
+namespace {
+
+// The file: magic, number of entries, then each entry's path length, path and size, then the entries' bytes in order.
+constexpr std::string_view kMagic = "LUMOPAK1";
+
+void AppendNumber(std::string& out, std::size_t number) {
+  for (int shift = 0; shift < 32; shift += 8) out += static_cast<char>(number >> shift);
+}
+
+class Cursor {
+ public:
+  Cursor(std::string_view bytes, const std::string& package)
+      : rest(bytes), damaged("The asset package \"" + package + "\" is damaged. Please install the game again.") {}
+
+  void Expect(bool condition) const {
+    if (!condition) throw PackageError(damaged);
+  }
+
+  std::string_view Bytes(std::size_t count) {
+    Expect(count <= rest.size());
+    const std::string_view taken = rest.substr(0, count);
+    rest.remove_prefix(count);
+    return taken;
+  }
+
+  std::uint32_t Number() {
+    std::uint32_t number = 0;
+    for (int shift = 0; const char byte : Bytes(4)) {
+      number |= std::uint32_t{static_cast<std::uint8_t>(byte)} << shift;
+      shift += 8;
+    }
+    return number;
+  }
+
+  bool AtEnd() const { return rest.empty(); }
+
+ private:
+  std::string_view rest;
+  std::string damaged;
+};
+
+}  // namespace
+
+Package::Package(std::string name, std::shared_ptr<const void> storage, std::string_view bytes)
+    : name(std::move(name)), storage(std::move(storage)) {
+  Cursor cursor(bytes, this->name);
+  cursor.Expect(cursor.Bytes(kMagic.size()) == kMagic);
+  std::vector<std::pair<std::string_view, std::uint32_t>> index;
+  for (std::uint32_t left = cursor.Number(); left > 0; --left) {
+    const std::string_view path = cursor.Bytes(cursor.Number());
+    index.emplace_back(path, cursor.Number());
+  }
+  entries.reserve(index.size());
+  for (const auto& [path, size] : index) entries[path] = cursor.Bytes(size);
+  cursor.Expect(cursor.AtEnd());
+}
+
+std::unique_ptr<Package> Package::Open(const std::string& file) {
+  const std::string name = std::filesystem::path(file).stem();
+  const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (descriptor < 0) throw PackageError("The asset package " + file + " is missing. Please install the game again.");
+  const auto size = static_cast<std::size_t>(lseek(descriptor, 0, SEEK_END));
+  void* memory = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, descriptor, 0);
+  close(descriptor);
+  if (memory == MAP_FAILED) return FromBytes(name, {});
+  std::shared_ptr<void> mapping(memory, [size](void* mapped) { munmap(mapped, size); });
+  return std::unique_ptr<Package>(new Package(name, std::move(mapping), {static_cast<const char*>(memory), size}));
+}
+
+std::unique_ptr<Package> Package::FromBytes(std::string name, std::string bytes) {
+  const auto kept = std::make_shared<const std::string>(std::move(bytes));
+  return std::unique_ptr<Package>(new Package(std::move(name), kept, *kept));
+}
+
+std::string Package::Encode(const std::map<std::string, std::string>& entries) {
+  std::string out(kMagic);
+  AppendNumber(out, entries.size());
+  for (const auto& [path, bytes] : entries) {
+    AppendNumber(out, path.size());
+    out += path;
+    AppendNumber(out, bytes.size());
+  }
+  for (const auto& [path, bytes] : entries) out += bytes;
+  return out;
+}
+
+std::optional<std::string_view> Package::Read(std::string_view path) const {
+  const auto found = entries.find(path);
+  if (found == entries.end()) return std::nullopt;
+  return found->second;
+}
+
+std::vector<std::string_view> Package::Paths() const {
+  std::vector<std::string_view> paths;
+  paths.reserve(entries.size());
+  for (const auto& [path, bytes] : entries) paths.push_back(path);
+  std::ranges::sort(paths);
+  return paths;
+}
+
+}  // namespace lumo

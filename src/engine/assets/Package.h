@@ -1,0 +1,52 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace lumo {
+
+/// An asset package is missing or damaged; what() is one line for the player.
+class PackageError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+/// A file NAME.pack of byte entries by path. The entry NAME is its catalogue, as JSON:
+/// {"templates": [{"name": ..., "guid": ..., "path": ...}], "scenes": [...], "sprites": [...], "sounds": [...],
+/// "misc": [...]}.
+class Package {
+ public:
+  static constexpr std::string_view kExtension = ".pack";
+
+  /// Maps the file into memory. Throws PackageError.
+  static std::unique_ptr<Package> Open(const std::string& file);
+
+  /// A package that came as bytes, such as a download. Throws PackageError.
+  static std::unique_ptr<Package> FromBytes(std::string name, std::string bytes);
+
+  /// The bytes of a package file with these entries.
+  static std::string Encode(const std::map<std::string, std::string>& entries);
+
+  const std::string& Name() const { return name; }
+
+  /// Valid for as long as the package.
+  std::optional<std::string_view> Read(std::string_view path) const;
+
+  /// All entries' paths, sorted.
+  std::vector<std::string_view> Paths() const;
+
+ private:
+  Package(std::string name, std::shared_ptr<const void> storage, std::string_view bytes);
+
+  std::string name;
+  std::shared_ptr<const void> storage;
+  std::unordered_map<std::string_view, std::string_view> entries;
+};
+
+}  // namespace lumo
