@@ -8,7 +8,7 @@ pkg_check_modules(ENGINE_LIBS REQUIRED IMPORTED_TARGET
     libavformat libavcodec libavutil libswscale libswresample)
 
 # The game links none of these.
-pkg_check_modules(BAKER_LIBS REQUIRED IMPORTED_TARGET yaml-cpp librsvg-2.0 cairo fluidsynth vorbisenc vorbis ogg)
+pkg_check_modules(BAKER_LIBS REQUIRED IMPORTED_TARGET yaml-cpp librsvg-2.0 cairo libxxhash fluidsynth vorbisenc vorbis ogg)
 
 add_link_options(-Wl,--as-needed)
 
