@@ -2,6 +2,7 @@
 
 #include "baker/Blueprints.h"
 #include "baker/PlainFiles.h"
+#include "baker/sound/Sounds.h"
 
 namespace lumo::baker {
 
@@ -20,6 +21,7 @@ Bake::Bake(Options given)
 void Bake::Run() {
   pictures.Read(sources, mistakes);
   definitions.Read(sources, mistakes);
+  BakeSounds(*this);
   BakeBlueprints(*this);
   pictures.AddTo(packages);
   BakePlainFiles(*this);

@@ -6,6 +6,7 @@
 
 #include "engine/animation/AnimationState.h"
 #include "engine/animation/Poser.h"
+#include "engine/audio/Audio.h"
 #include "engine/scene/Define.h"
 
 namespace lumo {
@@ -167,7 +168,9 @@ class Animator::Playback {
       const float laps = repeats ? std::max(0.0F, std::ceil((from - event.time) / state->length)) : 0;
       const float due = event.time + laps * state->length;
       // An earlier event may have switched the object off.
-      if (due >= from && due < until && layer.state == state) CallMethod(event.method, event.argument);
+      if (due < from || due >= until || layer.state != state) continue;
+      if (!event.sound.empty()) Service<Audio>().Play(Sound(event.sound));
+      CallMethod(event.method, event.argument);
     }
   }
 

@@ -1,0 +1,29 @@
+#include "engine/audio/AudioSource.h"
+
+#include "engine/audio/Audio.h"
+#include "engine/scene/Define.h"
+
+namespace lumo {
+
+LUMO_DEFINE(AudioSource);
+
+void AudioSource::Play() {
+  Service<Audio>().End(*this, false);
+  if (IsActiveAndEnabled()) Service<Audio>().Begin(clip, 1, this, Audio::Role::Clip);
+}
+
+void AudioSource::PlayOneShot(const Sound& sound, float volumeScale) {
+  if (IsActiveAndEnabled()) Service<Audio>().Begin(sound, volumeScale, this, Audio::Role::OneShot);
+}
+
+void AudioSource::Stop() { Service<Audio>().End(*this, true); }
+
+bool AudioSource::IsPlaying() const { return Service<Audio>().IsSounding(*this); }
+
+Vec2 AudioSource::Levels() const { return Vec2(mute ? 0 : Clamp01(volume)); }
+
+void AudioSource::OnEnable() {
+  if (playOnAwake) Play();
+}
+
+}  // namespace lumo

@@ -1,0 +1,41 @@
+#include "engine/system/Settings.h"
+
+#include "engine/Engine.h"
+#include "engine/system/Files.h"
+#include "engine/system/Log.h"
+
+namespace lumo {
+
+Settings::Settings() : path(Env().dataDir.empty() ? "" : Env().dataDir + "/settings.json") {
+  values = Json::Parse(ReadFile(path).value_or("{}")).value_or(Json());
+  if (!values.IsObject()) {
+    LogWarning("{} is damaged; starting with the default settings", path);
+    values = Json::Object();
+  }
+  EveryFrame([this] { Save(); });
+}
+
+int Settings::GetInt(std::string_view key, int fallback) const { return values[key].AsInt(fallback); }
+
+float Settings::GetFloat(std::string_view key, float fallback) const { return values[key].AsFloat(fallback); }
+
+std::string Settings::GetString(std::string_view key, std::string_view fallback) const {
+  return values[key].AsString(fallback);
+}
+
+void Settings::Set(std::string_view key, Json value) {
+  if (values[key] == value) return;
+  values.Set(key, std::move(value));
+  changed = true;
+}
+
+void Settings::Remove(std::string_view key) {
+  changed |= Has(key);
+  values.Remove(key);
+}
+
+void Settings::Save() {
+  if (std::exchange(changed, false) && !path.empty()) WriteFile(path, values.Dump());
+}
+
+}  // namespace lumo

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/system/Json.h"
+#include "engine/system/Service.h"
+
+namespace lumo {
+
+/// The key-value store, as a Service. A change reaches the disk by the end of its frame. A value that cannot be read as
+/// what is asked for gives the fallback, and a damaged file counts as an empty one.
+class Settings {
+ public:
+  Settings();
+  Settings(const Settings&) = delete;
+  Settings& operator=(const Settings&) = delete;
+  ~Settings() { Save(); }
+
+  bool Has(std::string_view key) const { return values.Has(key); }
+  int GetInt(std::string_view key, int fallback = 0) const;
+  float GetFloat(std::string_view key, float fallback = 0) const;
+  std::string GetString(std::string_view key, std::string_view fallback = {}) const;
+
+  void SetInt(std::string_view key, int value) { Set(key, value); }
+  void SetFloat(std::string_view key, float value) { Set(key, value); }
+  void SetString(std::string_view key, std::string_view value) { Set(key, value); }
+  void Remove(std::string_view key);
+
+  /// Writes the changes now.
+  void Save();
+
+ private:
+  void Set(std::string_view key, Json value);
+
+  std::string path;
+  Json values;
+  bool changed = false;
+};
+
+}  // namespace lumo

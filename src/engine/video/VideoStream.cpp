@@ -1,0 +1,189 @@
+#include "engine/video/VideoStream.h"
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libswresample/swresample.h>
+#include <libswscale/swscale.h>
+}
+
+#include <algorithm>
+#include <span>
+
+#include "engine/audio/SoundFormat.h"
+#include "engine/render/Bitmap.h"
+
+namespace lumo {
+namespace {
+
+constexpr int kLongestSide = 1920;
+constexpr double kLongestSeconds = 600;
+constexpr int kMostPicturesAtOnce = 4;
+constexpr double kFarBehindSeconds = 2;
+constexpr int kBufferBytes = 1 << 15;
+
+/// Playlist formats are left out: they would have FFmpeg open whatever file or address they name.
+constexpr const char* kFormats = "mov,mp4,matroska,webm";
+
+}  // namespace
+
+/// The decoded frames of one stream of the file.
+class VideoStream::Track {
+ public:
+  Track(std::string_view bytes, AVMediaType type) : bytes(bytes) {
+    av_log_set_level(AV_LOG_QUIET);
+    io = avio_alloc_context(static_cast<uint8_t*>(av_malloc(kBufferBytes)), kBufferBytes, 0, this, Read, nullptr, Seek);
+    format = avformat_alloc_context();
+    format->pb = io;
+    format->format_whitelist = av_strdup(kFormats);
+    if (avformat_open_input(&format, "", nullptr, nullptr) < 0) return;
+    const auto streams = std::span(format->streams, format->nb_streams);
+    const auto found = std::ranges::find(streams, type, [](AVStream* each) { return each->codecpar->codec_type; });
+    if (found == streams.end()) return;
+    const AVCodec* codec = avcodec_find_decoder((*found)->codecpar->codec_id);
+    decoder = avcodec_alloc_context3(codec);
+    decoder->max_pixels = int64_t{kLongestSide} * kLongestSide;
+    if (avcodec_parameters_to_context(decoder, (*found)->codecpar) >= 0 &&
+        avcodec_open2(decoder, codec, nullptr) >= 0) {
+      stream = *found;
+    }
+  }
+  Track(const Track&) = delete;
+  Track& operator=(const Track&) = delete;
+
+  ~Track() {
+    sws_freeContext(scaler);
+    av_frame_free(&frame);
+    av_packet_free(&packet);
+    avcodec_free_context(&decoder);
+    avformat_close_input(&format);
+    av_freep(&io->buffer);
+    avio_context_free(&io);
+  }
+
+  double Seconds() const {
+    return stream->duration > 0 ? ToSeconds(stream->duration) : static_cast<double>(format->duration) / AV_TIME_BASE;
+  }
+
+  /// Decodes into `frame`; false at the end, or where the file is damaged.
+  bool Next() {
+    while (avcodec_receive_frame(decoder, frame) < 0) {
+      const bool more = av_read_frame(format, packet) >= 0;
+      const bool ours = !more || packet->stream_index == stream->index;
+      const bool refused = ours && avcodec_send_packet(decoder, more ? packet : nullptr) < 0;
+      av_packet_unref(packet);
+      if (refused) return false;
+    }
+    return true;
+  }
+
+  double FrameTime() const { return ToSeconds(frame->best_effort_timestamp); }
+
+  void SeekBefore(double time) {
+    av_seek_frame(format, stream->index, static_cast<int64_t>(time / av_q2d(stream->time_base)), AVSEEK_FLAG_BACKWARD);
+    avcodec_flush_buffers(decoder);
+  }
+
+  void CopyFrame(Bitmap& picture) {
+    scaler =
+        sws_getCachedContext(scaler, frame->width, frame->height, static_cast<AVPixelFormat>(frame->format),
+                             picture.width, picture.height, AV_PIX_FMT_RGB0, SWS_BILINEAR, nullptr, nullptr, nullptr);
+    if (!scaler) return;
+    // The scaler's vector code writes whole blocks, so it is given a padded frame rather than the picture itself.
+    AVFrame* padded = av_frame_alloc();
+    if (sws_scale_frame(scaler, padded, frame) >= 0) {
+      for (int y = 0; y < picture.height; ++y) {
+        const uint8_t* from = padded->data[0] + ptrdiff_t{y} * padded->linesize[0];
+        Pixel* to = &picture.pixels[static_cast<size_t>(y) * picture.width];
+        for (int x = 0; x < picture.width; ++x, from += 4) to[x] = {from[0], from[1], from[2], 255};
+      }
+    }
+    av_frame_free(&padded);
+  }
+
+  AVStream* stream = nullptr;  // none if the track cannot be played
+  AVFrame* frame = av_frame_alloc();
+
+ private:
+  static int Read(void* self, uint8_t* out, int size) {
+    Track& track = *static_cast<Track*>(self);
+    const size_t copied = track.bytes.copy(reinterpret_cast<char*>(out), size, track.position);
+    track.position += copied;
+    return copied > 0 ? static_cast<int>(copied) : AVERROR_EOF;
+  }
+
+  static int64_t Seek(void* self, int64_t offset, int whence) {
+    Track& track = *static_cast<Track*>(self);
+    if (whence == AVSEEK_SIZE) return std::ssize(track.bytes);
+    if (whence != SEEK_SET || offset < 0 || offset > std::ssize(track.bytes)) return -1;
+    track.position = static_cast<size_t>(offset);
+    return offset;
+  }
+
+  double ToSeconds(int64_t ticks) const { return static_cast<double>(ticks) * av_q2d(stream->time_base); }
+
+  std::string_view bytes;
+  size_t position = 0;
+  AVIOContext* io = nullptr;
+  AVFormatContext* format = nullptr;
+  AVCodecContext* decoder = nullptr;
+  AVPacket* packet = av_packet_alloc();
+  SwsContext* scaler = nullptr;
+};
+
+VideoStream::VideoStream(std::string file)
+    : bytes(std::move(file)), pictures(std::make_unique<Track>(bytes, AVMEDIA_TYPE_VIDEO)) {}
+
+VideoStream::~VideoStream() = default;
+
+std::unique_ptr<VideoStream> VideoStream::Open(std::string bytes) {
+  std::unique_ptr<VideoStream> video(new VideoStream(std::move(bytes)));
+  if (!video->pictures->stream) return nullptr;
+  video->seconds = video->pictures->Seconds();
+  const auto [shorter, longer] = std::minmax({video->Width(), video->Height()});
+  const bool fits = shorter > 0 && longer <= kLongestSide && video->seconds > 0 && video->seconds <= kLongestSeconds;
+  return fits ? std::move(video) : nullptr;
+}
+
+int VideoStream::Width() const { return pictures->stream->codecpar->width; }
+
+int VideoStream::Height() const { return pictures->stream->codecpar->height; }
+
+std::vector<float> VideoStream::DecodeSound() const {
+  std::vector<float> samples;
+  Track track(bytes, AVMEDIA_TYPE_AUDIO);
+  if (!track.stream) return samples;
+  const auto most = static_cast<size_t>(seconds * kSampleRate);
+  SwrContext* resampler = swr_alloc();
+  AVFrame* mono = av_frame_alloc();
+  while (samples.size() < most && track.Next()) {
+    av_frame_unref(mono);
+    av_channel_layout_default(&mono->ch_layout, 1);
+    mono->format = AV_SAMPLE_FMT_FLT;
+    mono->sample_rate = kSampleRate;
+    if (swr_convert_frame(resampler, mono, track.frame) < 0) break;
+    const auto* converted = reinterpret_cast<const float*>(mono->data[0]);
+    samples.insert(samples.end(), converted, converted + mono->nb_samples);
+  }
+  av_frame_free(&mono);
+  swr_free(&resampler);
+  samples.resize(std::min(samples.size(), most));
+  return samples;
+}
+
+bool VideoStream::DecodePicture(double time, Bitmap& picture) {
+  if (time < askedTime || time > askedTime + kFarBehindSeconds) {
+    pictures->SeekBefore(time);
+    shownTime = -1;
+  }
+  askedTime = time;
+  bool decoded = false;
+  for (int i = 0; i < kMostPicturesAtOnce && shownTime < time; ++i) {
+    decoded = pictures->Next();
+    shownTime = decoded ? pictures->FrameTime() : seconds;
+  }
+  if (decoded) pictures->CopyFrame(picture);
+  return decoded;
+}
+
+}  // namespace lumo
