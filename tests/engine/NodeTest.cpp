@@ -1,0 +1,104 @@
+#include "engine/Probe.h"
+#include "engine/scene/Scene.h"
+#include "support/EngineTest.h"
+
+namespace lumo {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Nodes = EngineTest;
+
+TEST_F(Nodes, ReparentingKeepsTheWorldPoseUnderAnyScale) {
+  for (const Vec3 scale : {Vec3(2, 2, 1), Vec3(-1, 1, 1), Vec3(0.5F, 0.5F, 0), Vec3(-3, -3, 0)}) {
+    Node& holder = Node::Create("Holder");
+    holder.SetPosition({4, -1, 3});
+    holder.SetAngle(40);
+    holder.SetLocalScale(scale);
+    Node& cup = Node::Create("Cup");
+    cup.SetPosition({1, 2, -5});
+    cup.SetAngle(25);
+    const Vec3 rim = cup.ToWorld({1, 1, 0});
+    for (const Ref<Node>& parent : {Ref(holder), Ref<Node>()}) {
+      cup.SetParent(parent);
+      EXPECT_LT(glm::distance(cup.ToWorld({1, 1, 0}), rim), 1e-4F) << scale.x;
+      EXPECT_NEAR(cup.Angle(), 25, 1e-3F);
+    }
+  }
+}
+
+TEST_F(Nodes, AFlatParentGivesNoNaNAndNobodyBecomesTheirOwnAncestor) {
+  Node& holder = Node::Create("Holder");
+  holder.SetLocalScale(Vec3(0));
+  Node& cup = Node::Create("Cup");
+  cup.SetParent(holder);
+  cup.SetPosition({1, 2, 3});
+  holder.SetParent(cup);
+  holder.SetLocalScale(Vec3(1));
+  EXPECT_EQ(cup.Path(), "Holder/Cup");
+  EXPECT_EQ(cup.Position(), Vec3(0, 0, 3));
+  EXPECT_EQ(cup.Scale(), Vec3(1));
+}
+
+TEST_F(Nodes, ACopyRefersToItsOwnPartsAndWakesWhenFirstActivated) {
+  auto& original = Make<Probe>();
+  auto& part = Make<Probe>(original.GetNode());
+  Node& outsider = Node::Create("Outsider");
+  original.partner = part;
+  original.others = {part.GetNode(), outsider};
+  original.call = {part.GetNode(), "Tick"};
+  TakeJournal();
+
+  Probe& copy = Instantiate(original, {.active = false});
+  EXPECT_THAT(TakeJournal(), IsEmpty());
+  copy.call();
+  EXPECT_EQ(copy.partner->count, 1);
+  EXPECT_EQ(part.count, 0);
+  EXPECT_THAT(copy.others, ElementsAre(copy.GetNode().Child(0), Ref(outsider)));
+
+  copy.GetNode().SetActive(true);
+  EXPECT_THAT(TakeJournal(), ElementsAre("create", "create", "enable", "enable"));
+}
+
+TEST_F(Nodes, DestructionWaitsForTheEndOfTheFrameOrItsDelay) {
+  const Ref soon = Make<Probe>();
+  const Ref child = Node::Create("Child", soon->GetNode());
+  const Ref later = Node::Create("Later");
+  soon->GetNode().Destroy();
+  later->Destroy(0.5F);
+  EXPECT_TRUE(child);
+  Step();
+  EXPECT_FALSE(soon || child);
+  Step(28);
+  EXPECT_TRUE(later);
+  Step();
+  EXPECT_FALSE(later);
+}
+
+TEST_F(Nodes, WhatIsKeptOutlivesItsScene) {
+  Node& root = Node::Create("Root");
+  const Ref manager = Node::Create("Manager", root);
+  const Ref prop = Node::Create("Prop", root);
+  KeepAcrossScenes(*manager);
+  UnloadScene(ActiveScene());
+  Step();
+  EXPECT_FALSE(prop);
+  EXPECT_EQ(FindNode("Manager"), manager);
+}
+
+TEST_F(Nodes, MessagesGoUpOrDownAndCarryTheirArgument) {
+  auto& top = Make<Probe>();
+  Node& middle = Node::Create("Middle", top.GetNode());
+  auto& bottom = Make<Probe>(middle);
+  EXPECT_FALSE(middle.Send("Tick"));
+  EXPECT_TRUE(middle.SendUp("Tick"));
+  EXPECT_TRUE(top.GetNode().SendDown("Tick"));
+  EXPECT_EQ(top.count, 2);
+  EXPECT_EQ(bottom.count, 1);
+  TakeJournal();
+  middle.SendDown("Note", 7);
+  EXPECT_THAT(TakeJournal(), ElementsAre("7"));
+}
+
+}  // namespace
+}  // namespace lumo
