@@ -1,6 +1,5 @@
-#include "engine/input/Input.h"
-
 #include "engine/Probe.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Define.h"
 #include "support/EngineTest.h"
 

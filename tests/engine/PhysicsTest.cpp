@@ -1,7 +1,6 @@
-#include "engine/physics/Physics.h"
-
 #include "engine/Probe.h"
 #include "engine/physics/Pendulum.h"
+#include "engine/physics/Physics.h"
 #include "support/EngineTest.h"
 
 namespace lumo {

@@ -29,9 +29,9 @@ TEST_F(Routines, AFrameRunsItsPhasesInOrder) {
   engine->Step([&] { probe.Note("draw"); });
   probe.GetNode().Destroy();
   Step();
-  EXPECT_THAT(TakeJournal(), ElementsAre("create", "enable", "start", "update", "first", "second", "timer", "late",
-                                         "draw", "end", "fixed", "update", "first", "second", "timer", "late", "end",
-                                         "disable", "destroy"));
+  EXPECT_THAT(TakeJournal(),
+              ElementsAre("create", "enable", "start", "update", "first", "second", "timer", "late", "draw", "end",
+                          "fixed", "update", "first", "second", "timer", "late", "end", "disable", "destroy"));
 }
 
 TEST_F(Routines, TimersAndFixedStepsKeepTime) {
