@@ -1,0 +1,78 @@
+#include "engine/render/Atlas.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <atomic>
+
+#include "engine/render/PictureFormat.h"
+
+namespace lumo {
+namespace {
+
+static_assert(Atlas::kBlockSize == kTileSpan);
+
+int CellsAlong(int pixels) {
+  for (const int cells : {8, 4, 3, 2}) {
+    if (pixels <= Atlas::kBlockSize / cells) return cells;
+  }
+  return 1;
+}
+
+/// Unique in the process, because a picture may outlive the atlas that it was last drawn from.
+uint64_t NewLease() {
+  static std::atomic<uint64_t> last;
+  return ++last;
+}
+
+void Upload(int x, int y, const Bitmap& pixels) {
+  glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, pixels.width, pixels.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.pixels.data());
+}
+
+}  // namespace
+
+Atlas::Atlas(std::function<void()> flush) : flush(std::move(flush)), blocks(size_t{kColumns} * kRows) {
+  glGenTextures(1, &texture);
+  Bind();
+  glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, kWidth, kHeight);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  Upload(kWidth - 16, 0, Bitmap(16, 16, {255, 255, 255, 255}));
+}
+
+Atlas::~Atlas() { glDeleteTextures(1, &texture); }
+
+void Atlas::Bind() const { glBindTexture(GL_TEXTURE_2D, texture); }
+
+AtlasSlot Atlas::Add(const Bitmap& tile) {
+  Block& block = BlockWithRoom(CellsAlong(tile.width), CellsAlong(tile.height));
+  const int index = static_cast<int>(&block - blocks.data());
+  const int cell = block.filled++;
+  block.lastBatch = batch;
+  const AtlasSlot slot{
+      .lease = block.lease,
+      .block = static_cast<uint16_t>(index),
+      .x = static_cast<uint16_t>(index % kColumns * kBlockSize + cell % block.across * (kBlockSize / block.across)),
+      .y = static_cast<uint16_t>(index / kColumns * kBlockSize + cell / block.across * (kBlockSize / block.down))};
+  Overwrite(slot, tile);
+  return slot;
+}
+
+void Atlas::Overwrite(const AtlasSlot& slot, const Bitmap& tile) {
+  Bind();
+  Upload(slot.x, slot.y, tile);
+}
+
+Atlas::Block& Atlas::BlockWithRoom(int across, int down) {
+  for (Block& block : blocks) {
+    if (block.across == across && block.down == down && block.filled < across * down) return block;
+  }
+  Block& stalest = *std::ranges::min_element(blocks, {}, &Block::lastBatch);
+  if (stalest.lastBatch == batch) flush();
+  stalest = {.lease = NewLease(), .across = across, .down = down};
+  return stalest;
+}
+
+}  // namespace lumo

@@ -1,0 +1,206 @@
+#include "engine/render/Batcher.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+
+namespace lumo {
+namespace {
+
+constexpr int kMaxQuads = 16384;  // what 16-bit indices can reach
+
+constexpr const char* kVertexShader = R"(#version 300 es
+layout(location = 0) in vec4 placeAndUv;
+layout(location = 1) in vec4 color;
+out vec2 uv;
+flat out vec4 tint;
+void main() {
+  gl_Position = vec4(placeAndUv.xy, 0.0, 1.0);
+  uv = placeAndUv.zw;
+  tint = color;
+})";
+
+constexpr const char* kSpriteShader = R"(#version 300 es
+precision highp float;
+uniform highp sampler2D atlas;
+in vec2 uv;
+flat in vec4 tint;
+out vec4 result;
+void main() { result = texture(atlas, uv) * tint; })";
+
+constexpr const char* kMaskShader = R"(#version 300 es
+precision highp float;
+uniform highp sampler2D atlas;
+in vec2 uv;
+flat in vec4 tint;
+out vec4 result;
+void main() {
+  result = texture(atlas, uv) * tint;
+  if (result.a < 0.5) discard;
+})";
+
+void Attach(GLuint program, GLenum kind, const char* source) {
+  const GLuint shader = glCreateShader(kind);
+  glShaderSource(shader, 1, &source, nullptr);
+  glCompileShader(shader);
+  glAttachShader(program, shader);
+  glDeleteShader(shader);
+}
+
+std::vector<uint16_t> QuadIndices() {
+  std::vector<uint16_t> indices;
+  indices.reserve(size_t{kMaxQuads} * 6);
+  for (int quad = 0; quad < kMaxQuads; ++quad) {
+    for (const int corner : {0, 1, 2, 0, 2, 3}) indices.push_back(static_cast<uint16_t>(quad * 4 + corner));
+  }
+  return indices;
+}
+
+const void* BufferOffset(size_t bytes) {
+  return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr): GL takes offsets as pointers
+}
+
+void Allocate(GLuint renderbuffer, GLenum format, GLenum attachment, int width, int height) {
+  glBindRenderbuffer(GL_RENDERBUFFER, renderbuffer);
+  glRenderbufferStorage(GL_RENDERBUFFER, format, width, height);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, renderbuffer);
+}
+
+}  // namespace
+
+unsigned LinkProgram(const char* vertexSource, const char* fragmentSource) {
+  const GLuint program = glCreateProgram();
+  Attach(program, GL_VERTEX_SHADER, vertexSource);
+  Attach(program, GL_FRAGMENT_SHADER, fragmentSource);
+  glLinkProgram(program);
+  GLint linked = 0;
+  glGetProgramiv(program, GL_LINK_STATUS, &linked);
+  if (!linked) {
+    std::array<char, 256> log{};
+    glGetProgramInfoLog(program, log.size(), nullptr, log.data());
+    throw std::runtime_error(std::string("the graphics driver refused a shader: ") + log.data());
+  }
+  return program;
+}
+
+Batcher::Batcher() : atlas([this] { Flush(); }), spriteProgram(LinkProgram(kVertexShader, kSpriteShader)) {
+  glGenVertexArrays(1, &vertexArray);
+  glBindVertexArray(vertexArray);
+  glGenBuffers(1, &vertexBuffer);
+  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), nullptr);
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), BufferOffset(offsetof(Vertex, color)));
+
+  const std::vector<uint16_t> indices = QuadIndices();
+  glGenBuffers(1, &indexBuffer);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(indices) * 2, indices.data(), GL_STATIC_DRAW);
+
+  glGenFramebuffers(1, &framebuffer);
+  glGenRenderbuffers(1, &colorBuffer);
+  glGenRenderbuffers(1, &stencilBuffer);
+}
+
+Batcher::~Batcher() {
+  glDeleteRenderbuffers(1, &stencilBuffer);
+  glDeleteRenderbuffers(1, &colorBuffer);
+  glDeleteFramebuffers(1, &framebuffer);
+  glDeleteBuffers(1, &indexBuffer);
+  glDeleteBuffers(1, &vertexBuffer);
+  glDeleteVertexArrays(1, &vertexArray);
+  glDeleteProgram(maskProgram);
+  glDeleteProgram(spriteProgram);
+}
+
+void Batcher::BeginWindow(int width, int height, Pixel background) { Begin(0, width, height, background); }
+
+void Batcher::BeginOffscreen(int width, int height, Pixel background) {
+  if (width != offscreenWidth || height != offscreenHeight) {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    Allocate(colorBuffer, GL_RGBA8, GL_COLOR_ATTACHMENT0, width, height);
+    Allocate(stencilBuffer, GL_STENCIL_INDEX8, GL_STENCIL_ATTACHMENT, width, height);
+    offscreenWidth = width;
+    offscreenHeight = height;
+  }
+  Begin(framebuffer, width, height, background);
+}
+
+void Batcher::Begin(unsigned target, int width, int height, Pixel background) {
+  vertices.clear();
+  runs.clear();
+  stencil = Stencil::kIgnore;
+  mask = 0;
+  allOpaque = true;
+  drawCalls = 0;
+  glBindFramebuffer(GL_FRAMEBUFFER, target);
+  glViewport(0, 0, width, height);
+  const auto share = [](uint8_t channel) { return static_cast<float>(channel) / 255; };
+  glClearColor(share(background.r), share(background.g), share(background.b), share(background.a));
+  glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void Batcher::NewMask() {
+  // Each mask writes a number of its own, so the stencil is cleared only when the numbers start over.
+  if (mask == UINT8_MAX) {
+    Flush();
+    mask = 0;
+  }
+  if (mask++ == 0) glClear(GL_STENCIL_BUFFER_BIT);
+}
+
+void Batcher::Add(const std::array<Vertex, 4>& quad, bool opaque) {
+  if (vertices.size() == size_t{kMaxQuads} * 4) Flush();
+  // Only the backdrop is worth a call of its own to save the blending.
+  allOpaque &= opaque && stencil == Stencil::kIgnore;
+  const State state{stencil, stencil == Stencil::kIgnore ? uint8_t{0} : mask, !allOpaque};
+  if (runs.empty() || runs.back().state != state) runs.push_back({state, static_cast<int>(vertices.size() / 4), 0});
+  ++runs.back().quads;
+  vertices.insert(vertices.end(), quad.begin(), quad.end());
+}
+
+void Batcher::Flush() {
+  atlas.OnFlushed();
+  if (runs.empty()) return;
+  atlas.Bind();
+  glBindVertexArray(vertexArray);
+  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
+               GL_STREAM_DRAW);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  for (const Run& run : runs) {
+    Apply(run.state);
+    glDrawElements(GL_TRIANGLES, run.quads * 6, GL_UNSIGNED_SHORT, BufferOffset(sizeof(uint16_t) * 6 * run.firstQuad));
+    ++drawCalls;
+  }
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  vertices.clear();
+  runs.clear();
+}
+
+void Batcher::Apply(const State& state) {
+  const bool writing = state.stencil == Stencil::kWrite;
+  if (writing && !maskProgram) maskProgram = LinkProgram(kVertexShader, kMaskShader);
+  glUseProgram(writing ? maskProgram : spriteProgram);
+  glColorMask(!writing, !writing, !writing, !writing);
+  (state.blended ? glEnable : glDisable)(GL_BLEND);
+  (state.stencil == Stencil::kIgnore ? glDisable : glEnable)(GL_STENCIL_TEST);
+  glStencilFunc(writing ? GL_ALWAYS : state.stencil == Stencil::kInside ? GL_EQUAL : GL_NOTEQUAL, state.mask, 0xff);
+  glStencilOp(GL_KEEP, GL_KEEP, writing ? GL_REPLACE : GL_KEEP);
+}
+
+Bitmap Batcher::ReadBack() {
+  Flush();
+  Bitmap bitmap(offscreenWidth, offscreenHeight);
+  glReadPixels(0, 0, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+  for (int top = 0, bottom = bitmap.height - 1; top < bottom; ++top, --bottom) {
+    std::swap_ranges(&bitmap.At(0, top), &bitmap.At(0, top) + bitmap.width, &bitmap.At(0, bottom));
+  }
+  return bitmap;
+}
+
+}  // namespace lumo

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "engine/render/Atlas.h"
+#include "engine/render/Bitmap.h"
+
+namespace lumo {
+
+/// A corner of a quad: a place in the target from -1 to 1, a place in the atlas from 0 to 1, and a tint.
+struct Vertex {
+  float x, y, u, v;
+  Pixel color;
+};
+
+/// Queues quads and draws them with as few GL calls as their masks allow. Needs a current GL context.
+class Batcher {
+ public:
+  enum class Stencil : uint8_t { kIgnore, kWrite, kInside, kOutside };
+
+  Batcher();
+  ~Batcher();
+  Batcher(const Batcher&) = delete;
+  Batcher& operator=(const Batcher&) = delete;
+
+  /// Starts a picture in the window.
+  void BeginWindow(int width, int height, Pixel background);
+  /// Starts a picture that is only to be read back.
+  void BeginOffscreen(int width, int height, Pixel background);
+  void Flush();
+  Bitmap ReadBack();
+
+  /// Forgets the mask; quads added under `kWrite` make up the next one.
+  void NewMask();
+  void SetStencil(Stencil mode) { stencil = mode; }
+  void Add(const std::array<Vertex, 4>& quad, bool opaque);
+
+  Atlas& Tiles() { return atlas; }
+  /// Since the picture was begun.
+  int DrawCalls() const { return drawCalls; }
+
+ private:
+  struct State {
+    Stencil stencil;
+    uint8_t mask;
+    bool blended;
+
+    bool operator==(const State&) const = default;
+  };
+  struct Run {
+    State state;
+    int firstQuad, quads;
+  };
+
+  void Begin(unsigned target, int width, int height, Pixel background);
+  void Apply(const State& state);
+
+  Atlas atlas;
+  std::vector<Vertex> vertices;
+  std::vector<Run> runs;
+  Stencil stencil = Stencil::kIgnore;
+  uint8_t mask = 0;
+  bool allOpaque = true;
+  int drawCalls = 0;
+  int offscreenWidth = 0, offscreenHeight = 0;
+  unsigned spriteProgram = 0, maskProgram = 0, vertexArray = 0, vertexBuffer = 0, indexBuffer = 0;
+  unsigned framebuffer = 0, colorBuffer = 0, stencilBuffer = 0;
+};
+
+/// Compiles and links two GLSL sources; throws if the driver refuses them.
+unsigned LinkProgram(const char* vertexSource, const char* fragmentSource);
+
+}  // namespace lumo
