@@ -14,13 +14,16 @@ constexpr int kMaxQuads = 16384;  // what 16-bit indices can reach
 
 constexpr const char* kVertexShader = R"(#version 300 es
 layout(location = 0) in vec4 placeAndUv;
-layout(location = 1) in vec4 color;
+layout(location = 1) in vec4 cornerTint;
+layout(location = 2) in vec3 cornerWash;
 out vec2 uv;
 flat out vec4 tint;
+flat out vec3 wash;
 void main() {
   gl_Position = vec4(placeAndUv.xy, 0.0, 1.0);
   uv = placeAndUv.zw;
-  tint = color;
+  tint = cornerTint;
+  wash = cornerWash;
 })";
 
 constexpr const char* kSpriteShader = R"(#version 300 es
@@ -28,8 +31,12 @@ precision highp float;
 uniform highp sampler2D atlas;
 in vec2 uv;
 flat in vec4 tint;
+flat in vec3 wash;
 out vec4 result;
-void main() { result = texture(atlas, uv) * tint; })";
+void main() {
+  vec4 texel = texture(atlas, uv);
+  result = texel * tint + vec4(wash * texel.a, 0.0);
+})";
 
 constexpr const char* kMaskShader = R"(#version 300 es
 precision highp float;
@@ -63,6 +70,12 @@ const void* BufferOffset(size_t bytes) {
   return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr): GL takes offsets as pointers
 }
 
+void Clear(Pixel pixel) {
+  const Color color = Color::FromBytes(pixel.r, pixel.g, pixel.b, pixel.a);
+  glClearColor(color.r, color.g, color.b, color.a);
+  glClear(GL_COLOR_BUFFER_BIT);
+}
+
 void Allocate(GLuint renderbuffer, GLenum format, GLenum attachment, int width, int height) {
   glBindRenderbuffer(GL_RENDERBUFFER, renderbuffer);
   glRenderbufferStorage(GL_RENDERBUFFER, format, width, height);
@@ -94,7 +107,9 @@ Batcher::Batcher() : atlas([this] { Flush(); }), spriteProgram(LinkProgram(kVert
   glEnableVertexAttribArray(0);
   glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), nullptr);
   glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), BufferOffset(offsetof(Vertex, color)));
+  glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), BufferOffset(offsetof(Vertex, tint)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), BufferOffset(offsetof(Vertex, wash)));
 
   const std::vector<uint16_t> indices = QuadIndices();
   glGenBuffers(1, &indexBuffer);
@@ -117,31 +132,38 @@ Batcher::~Batcher() {
   glDeleteProgram(spriteProgram);
 }
 
-void Batcher::BeginWindow(int width, int height, Pixel background) { Begin(0, width, height, background); }
+void Batcher::BeginWindow(const Rect& viewport, Pixel background) {
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  if (viewport.min != Vec2(0)) {
+    glDisable(GL_SCISSOR_TEST);
+    Clear({0, 0, 0, 255});
+  }
+  Begin(viewport, background);
+}
 
 void Batcher::BeginOffscreen(int width, int height, Pixel background) {
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   if (width != offscreenWidth || height != offscreenHeight) {
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     Allocate(colorBuffer, GL_RGBA8, GL_COLOR_ATTACHMENT0, width, height);
     Allocate(stencilBuffer, GL_STENCIL_INDEX8, GL_STENCIL_ATTACHMENT, width, height);
     offscreenWidth = width;
     offscreenHeight = height;
   }
-  Begin(framebuffer, width, height, background);
+  Begin({Vec2(0), Vec2(width, height)}, background);
 }
 
-void Batcher::Begin(unsigned target, int width, int height, Pixel background) {
+void Batcher::Begin(const Rect& viewport, Pixel background) {
   vertices.clear();
   runs.clear();
   stencil = Stencil::kIgnore;
   mask = 0;
   allOpaque = true;
   drawCalls = 0;
-  glBindFramebuffer(GL_FRAMEBUFFER, target);
-  glViewport(0, 0, width, height);
-  const auto share = [](uint8_t channel) { return static_cast<float>(channel) / 255; };
-  glClearColor(share(background.r), share(background.g), share(background.b), share(background.a));
-  glClear(GL_COLOR_BUFFER_BIT);
+  const glm::ivec2 corner(viewport.min), size(viewport.Size());
+  glViewport(corner.x, corner.y, size.x, size.y);
+  glScissor(corner.x, corner.y, size.x, size.y);
+  (viewport.min == Vec2(0) ? glDisable : glEnable)(GL_SCISSOR_TEST);
+  Clear(background);
 }
 
 void Batcher::NewMask() {
@@ -180,6 +202,11 @@ void Batcher::Flush() {
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   vertices.clear();
   runs.clear();
+}
+
+void Batcher::Finish() {
+  Flush();
+  glFinish();
 }
 
 void Batcher::Apply(const State& state) {

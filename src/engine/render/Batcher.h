@@ -6,13 +6,14 @@
 
 #include "engine/render/Atlas.h"
 #include "engine/render/Bitmap.h"
+#include "engine/system/Math.h"
 
 namespace lumo {
 
-/// A corner of a quad: a place in the target from -1 to 1, a place in the atlas from 0 to 1, and a tint.
+/// A corner of a quad: a place in the target from -1 to 1, a place in the atlas from 0 to 1, and its brush.
 struct Vertex {
   float x, y, u, v;
-  Pixel color;
+  Pixel tint, wash;
 };
 
 /// Queues quads and draws them with as few GL calls as their masks allow. Needs a current GL context.
@@ -25,11 +26,13 @@ class Batcher {
   Batcher(const Batcher&) = delete;
   Batcher& operator=(const Batcher&) = delete;
 
-  /// Starts a picture in the window.
-  void BeginWindow(int width, int height, Pixel background);
+  /// Starts a picture in a rectangle of the window's pixels; the rest is black.
+  void BeginWindow(const Rect& viewport, Pixel background);
   /// Starts a picture that is only to be read back.
   void BeginOffscreen(int width, int height, Pixel background);
   void Flush();
+  /// Waits until all has been drawn.
+  void Finish();
   Bitmap ReadBack();
 
   /// Forgets the mask; quads added under `kWrite` make up the next one.
@@ -54,7 +57,7 @@ class Batcher {
     int firstQuad, quads;
   };
 
-  void Begin(unsigned target, int width, int height, Pixel background);
+  void Begin(const Rect& viewport, Pixel background);
   void Apply(const State& state);
 
   Atlas atlas;

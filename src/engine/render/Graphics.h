@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "engine/render/Texture.h"
+#include "engine/system/Service.h"
+
+namespace lumo {
+
+class Batcher;
+class DrawList;
+class Window;
+
+/// What one picture of the loaded scenes shows.
+struct Shot {
+  Rect view;  // in the world
+  Vec2 size;  // pixels
+  Color background = kClear;
+  std::optional<float> beyondZ = {};  // leaves out what is this near or nearer
+  bool withScreen = false;            // also what lies on the screen itself
+};
+
+/// Draws the loaded scenes. It touches GL only when asked for a picture, and needs no window for a texture.
+class Graphics {
+ public:
+  Graphics();
+  ~Graphics();
+
+  /// Draws the main camera's view and the screen's canvases; the window has yet to present them.
+  void DrawFrame(const Window& window);
+
+  /// The frame that a window would show now.
+  Texture CaptureScreen() { return Render(ScreenShot()); }
+  Texture Render(const Shot& shot);
+
+  /// Draws that frame and waits until it is done, without reading it back. For measuring.
+  void DrawUnseen();
+
+  /// Of the latest picture.
+  int DrawCalls() const;
+
+ private:
+  static Shot ScreenShot();
+  Batcher& GetBatcher();
+  void DrawOffscreen(const Shot& shot);
+
+  std::unique_ptr<Window> hiddenWindow;
+  std::unique_ptr<Batcher> batcher;
+  std::unique_ptr<DrawList> list;
+};
+
+}  // namespace lumo

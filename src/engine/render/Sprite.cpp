@@ -1,0 +1,61 @@
+#include "engine/render/Sprite.h"
+
+#include <map>
+
+#include "engine/assets/Assets.h"
+#include "engine/render/Texture.h"
+#include "engine/render/TiledImage.h"
+#include "engine/system/Log.h"
+
+namespace lumo {
+namespace {
+
+Rect AroundPivot(Vec2 size, Vec2 pivot) { return {-pivot * size, (1.0F - pivot) * size}; }
+
+}  // namespace
+
+/// The baked sprites that something still holds; one that nothing holds is freed at once.
+struct Sprite::Loaded : std::map<std::string, std::weak_ptr<const Data>, std::less<>> {};
+
+Sprite::Sprite(std::string_view guid) : Sprite(Find(guid)) {
+  if (!data) ReportError("There is no sprite \"{}\".", guid);
+}
+
+Sprite::Sprite(const Texture& texture, Vec2 pivot, float pixelsPerUnit) {
+  if (!texture) return;
+  const Vec2 size = Vec2(texture.Width(), texture.Height()) / pixelsPerUnit;
+  data = std::make_shared<Data>(Data{{}, AroundPivot(size, pivot), texture.image});
+}
+
+Sprite Sprite::Find(std::string_view guid) {
+  Loaded& loaded = Service<Loaded>();
+  Sprite sprite;
+  if (const auto known = loaded.find(guid); known != loaded.end()) sprite.data = known->second.lock();
+  if (sprite) return sprite;
+
+  std::optional<Picture> picture = ParsePicture(Service<Assets>().Read(PictureEntry(guid)).value_or(""));
+  if (!picture) return sprite;
+  const PictureFrame frame = picture->frame;
+  sprite.data = std::make_shared<Data>(Data{std::string(guid),
+                                            AroundPivot({frame.width, frame.height}, {frame.pivotX, frame.pivotY}),
+                                            std::make_shared<BakedImage>(std::move(*picture))});
+  loaded[sprite.Guid()] = sprite.data;
+  return sprite;
+}
+
+const std::string& Sprite::Guid() const {
+  static const std::string none;
+  return data ? data->guid : none;
+}
+
+std::string Sprite::Name() const { return Guid().substr(Guid().find_last_of("/:") + 1); }
+
+Texture Sprite::CopyTexture() const { return data ? Texture(data->image->Whole()) : Texture(); }
+
+Sprite Sprite::WithTexture(const Texture& texture) const {
+  Sprite sprite;
+  if (texture) sprite.data = std::make_shared<Data>(Data{{}, Bounds(), texture.image});
+  return sprite;
+}
+
+}  // namespace lumo

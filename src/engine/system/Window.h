@@ -1,0 +1,75 @@
+#pragma once
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "engine/system/Math.h"
+
+union SDL_Event;
+
+namespace lumo {
+
+class Input;
+struct Environment;
+
+/// There is nothing to draw on; what() is one line for the player.
+class DisplayError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+/// A window with a current OpenGL ES context, and the device's events. There is one at a time.
+class Window {
+ public:
+  enum class Mode { Windowed, Fullscreen, Offscreen };
+  struct Options {
+    Mode mode = Mode::Windowed;
+    std::string title = {};
+  };
+
+  /// Throws DisplayError.
+  explicit Window(const Options& options);
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+  ~Window();
+
+  static bool AnyIsOpen();
+
+  /// From the bytes of a PNG file.
+  void SetIcon(std::string_view png);
+
+  /// Fills in the language, the memory and the screen's size.
+  void Describe(Environment& environment) const;
+
+  /// Passes on what has happened since the last call, and brings the screen's size and the tilt up to date.
+  void Poll(Input& input, Environment& environment);
+
+  /// Sleeps until something happens.
+  void WaitForEvent() const;
+
+  /// The pixels that show the game: all of them, unless the window is narrower than 4:3 or wider than 21:9.
+  Rect Viewport() const;
+  void Present();
+
+  /// Also after SIGINT and SIGTERM.
+  bool IsCloseRequested() const { return closeRequested; }
+  bool IsVisible() const;
+  bool HasLostFocus() const { return lostFocus; }
+
+ private:
+  struct Device;
+
+  void Open(const Options& options);
+  void Handle(const SDL_Event& event, Input& input);
+  Vec2 PixelSize() const;
+  /// From shares of the window, y down, to the viewport's pixels, y up.
+  Vec2 ToScreen(Vec2 share) const;
+  Vec2 MouseToScreen(int x, int y) const;
+
+  std::unique_ptr<Device> device;
+  bool closeRequested = false;
+  bool lostFocus = false;
+};
+
+}  // namespace lumo
