@@ -136,7 +136,8 @@ void ParticleSystem::Draw(Painter& painter) const {
     const float aside = wobble * (std::sin(particle.phase + particle.age * kWobbleRate) - std::sin(particle.phase));
     const float opacity = fade > 0 ? Clamp01((1 - life) / fade) : 1;
 
-    painter.SetSpace(toWorld * Affine{Vec2(up.y, -up.x) * scale * stretch, up * scale, particle.position + Vec2(aside, 0)});
+    painter.SetSpace(toWorld *
+                     Affine{Vec2(up.y, -up.x) * scale * stretch, up * scale, particle.position + Vec2(aside, 0)});
     painter.DrawSprite(sprite, sprite.Bounds(), color * particle.color * kWhite.WithAlpha(opacity));
   }
 }

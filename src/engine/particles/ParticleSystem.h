@@ -10,9 +10,9 @@ namespace lumo {
 /// Throws out small pictures that fly, change and fade. Any field may be set while it runs. Its randomness is its own,
 /// so an effect never changes how the game goes.
 class ParticleSystem : public Renderer {
-  LUMO_COMPONENT(ParticleSystem, Renderer, sprites, colors, playOnAwake, looping, prewarm, duration, destroyWhenDone, rate,
-                 burst, maxParticles, area, direction, spread, lifetime, speed, size, stretch, variation, endSize, fade,
-                 gravity, drag, spin, alignToMotion, wobble, localSpace, Play, Stop)
+  LUMO_COMPONENT(ParticleSystem, Renderer, sprites, colors, playOnAwake, looping, prewarm, duration, destroyWhenDone,
+                 rate, burst, maxParticles, area, direction, spread, lifetime, speed, size, stretch, variation, endSize,
+                 fade, gravity, drag, spin, alignToMotion, wobble, localSpace, Play, Stop)
 
  public:
   static constexpr bool kWakesFirst = true;
@@ -53,13 +53,13 @@ class ParticleSystem : public Renderer {
   int burst = 0;                 // particles at the start of each round
   int maxParticles = 400;
 
-  Vec2 area{0};          // the box in which they start
-  float direction = 90;  // degrees anticlockwise from the object's right
-  float spread = 30;     // degrees, in all
-  float lifetime = 1;    // seconds
-  float speed = 2;       // units a second
-  float size = 0.4F;     // the longer side, in units
-  float stretch = 1;     // multiplies the width
+  Vec2 area{0};             // the box in which they start
+  float direction = 90;     // degrees anticlockwise from the object's right
+  float spread = 30;        // degrees, in all
+  float lifetime = 1;       // seconds
+  float speed = 2;          // units a second
+  float size = 0.4F;        // the longer side, in units
+  float stretch = 1;        // multiplies the width
   float variation = 0.25F;  // the share by which lifetime, speed and size differ either way
 
   float endSize = 1;           // multiplies the size by the end of a life

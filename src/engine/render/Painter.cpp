@@ -117,7 +117,9 @@ float Painter::BendAt(float height) const {
 
 void Painter::DrawBent(TiledImage& image, const Affine& placement, const Rect& part, const Brush& brush) {
   if (BendAt(0) == 0 && BendAt(1) == 0) return tiles.Draw(image, placement, part, brush);
-  const auto heightOf = [&](int strip) { return Lerp(part.min.y, part.max.y, static_cast<float>(strip) / kBendStrips); };
+  const auto heightOf = [&](int strip) {
+    return Lerp(part.min.y, part.max.y, static_cast<float>(strip) / kBendStrips);
+  };
   const int level = TilePainter::LevelFor(image, static_cast<float>(image.Height()) / glm::length(placement.y));
   for (int strip = 0; strip < kBendStrips; ++strip) {
     const float bottom = heightOf(strip), top = heightOf(strip + 1);

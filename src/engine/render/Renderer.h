@@ -48,7 +48,9 @@ struct DrawScope {
   std::optional<int> groupOrder;
 
   /// Narrows the clip.
-  void ClipTo(const Rect& rect) { clip = clip ? Rect{glm::max(clip->min, rect.min), glm::min(clip->max, rect.max)} : rect; }
+  void ClipTo(const Rect& rect) {
+    clip = clip ? Rect{glm::max(clip->min, rect.min), glm::min(clip->max, rect.max)} : rect;
+  }
 };
 
 /// Changes, while it is enabled, how its object and all below it are drawn.

@@ -27,7 +27,8 @@ Pixel Bilinear(const Bitmap& bitmap, Vec2 place) {
   const Vec2 corner = glm::floor(place - 0.5F);
   const Vec2 share = place - 0.5F - corner;
   const int x = static_cast<int>(corner.x), y = static_cast<int>(corner.y);
-  const Vec4 mixed = Lerp(Lerp(at(x, y), at(x + 1, y), share.x), Lerp(at(x, y + 1), at(x + 1, y + 1), share.x), share.y);
+  const Vec4 mixed =
+      Lerp(Lerp(at(x, y), at(x + 1, y), share.x), Lerp(at(x, y + 1), at(x + 1, y + 1), share.x), share.y);
   return {ToByte(mixed.r), ToByte(mixed.g), ToByte(mixed.b), ToByte(mixed.a)};
 }
 

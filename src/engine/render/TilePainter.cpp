@@ -63,7 +63,8 @@ Pixel Multiply(Pixel a, Pixel b) {
 
 /// From the image's pixels to the atlas's 0..1.
 Affine Fetch(Batcher& batcher, const TiledImage& image, int level, TiledImage::Tile& tile) {
-  if (tile.fill == PictureTile::Fill::kSolid) return {Vec2(0), Vec2(0), Vec2(Atlas::kWhiteX, Atlas::kWhiteY) / kAtlasSize};
+  if (tile.fill == PictureTile::Fill::kSolid)
+    return {Vec2(0), Vec2(0), Vec2(Atlas::kWhiteX, Atlas::kWhiteY) / kAtlasSize};
   Atlas& atlas = batcher.Tiles();
   if (!atlas.Use(tile.slot)) {
     tile.slot = atlas.Add(image.Load(level, tile));

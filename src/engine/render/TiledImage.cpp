@@ -113,7 +113,8 @@ Bitmap& WritableImage::Edit(int left, int top, int columns, int rows) {
   blurred.reset();
   for (int level = 0; level < Levels(); ++level) {
     const auto touches = [level](int from, int count, int tileFrom, int tileCount) {
-      return from >> level < tileFrom + tileCount + kTileGutter && (from + count - 1) >> level >= tileFrom - kTileGutter;
+      return from >> level < tileFrom + tileCount + kTileGutter &&
+             (from + count - 1) >> level >= tileFrom - kTileGutter;
     };
     for (Tile& tile : levels[level]) {
       tile.changed |= touches(left, columns, tile.x, tile.width) && touches(top, rows, tile.y, tile.height);

@@ -3,7 +3,7 @@
 #include <SDL.h>
 
 #include "engine/input/Input.h"
-#include "engine/render/Png.h"
+#include "engine/render/Bitmap.h"
 #include "engine/system/Environment.h"
 
 namespace lumo {
@@ -111,11 +111,9 @@ void Window::Open(const Options& options) {
 
 bool Window::AnyIsOpen() { return SDL_WasInit(SDL_INIT_VIDEO) && SDL_GL_GetCurrentContext(); }
 
-void Window::SetIcon(std::string_view png) {
-  std::optional<Bitmap> icon = DecodeImage(png);
-  if (!icon) return;
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon->pixels.data(), icon->width, icon->height, 32,
-                                                            icon->width * 4, SDL_PIXELFORMAT_RGBA32);
+void Window::SetIcon(Bitmap icon) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), icon.width, icon.height, 32,
+                                                            icon.width * 4, SDL_PIXELFORMAT_RGBA32);
   SDL_SetWindowIcon(device->window, surface);
   SDL_FreeSurface(surface);
 }
@@ -179,10 +177,10 @@ void Window::Handle(const SDL_Event& event, Input& input) {
   }
 }
 
-void Window::WaitForEvent() const {
+bool Window::WaitForEvent() const {
   // A signal is only noticed when SDL next looks for events.
   constexpr int kLongestWaitMs = 200;
-  SDL_WaitEventTimeout(nullptr, kLongestWaitMs);
+  return SDL_WaitEventTimeout(nullptr, kLongestWaitMs) != 0;
 }
 
 Rect Window::Viewport() const {

@@ -11,6 +11,7 @@ union SDL_Event;
 namespace lumo {
 
 class Input;
+struct Bitmap;
 struct Environment;
 
 /// There is nothing to draw on; what() is one line for the player.
@@ -36,8 +37,7 @@ class Window {
 
   static bool AnyIsOpen();
 
-  /// From the bytes of a PNG file.
-  void SetIcon(std::string_view png);
+  void SetIcon(Bitmap icon);
 
   /// Fills in the language, the memory and the screen's size.
   void Describe(Environment& environment) const;
@@ -45,8 +45,8 @@ class Window {
   /// Passes on what has happened since the last call, and brings the screen's size and the tilt up to date.
   void Poll(Input& input, Environment& environment);
 
-  /// Sleeps until something happens.
-  void WaitForEvent() const;
+  /// Sleeps until something happens, or for a moment; answers whether anything did.
+  bool WaitForEvent() const;
 
   /// The pixels that show the game: all of them, unless the window is narrower than 4:3 or wider than 21:9.
   Rect Viewport() const;
