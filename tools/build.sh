@@ -23,17 +23,10 @@ install_packages() {
   apt_install $(awk -v wanted="[$1]" '/^\[/ {on = ($0 == wanted); next} on && !/^#/' "$root/tools/packages.txt")
 }
 
-install_stock_pictures() {
-  [[ -d $root/node_modules/@iconify-json/fluent-emoji-flat ]] && return
-  command -v npm >/dev/null || apt_install npm
-  echo "Installing: the stock pictures"
-  (cd "$root" && npm ci --ignore-scripts --no-audit --no-fund)
-} >&2
-
 # build TARGET...: installs what is missing, then builds and bakes. The programs end up in $bin.
 build() {
   install_packages game
-  install_stock_pictures
+  command -v npm >/dev/null || apt_install npm
   bin=$root/build/$preset/bin
   [[ -f $root/build/$preset/build.ninja ]] || cmake -S "$root" --preset "$preset"
   cmake --build "$root/build/$preset" --target content "$@"
