@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/entities/IEntity.h"
+
+namespace lumo::characters {
+class CharacterBehaviour;
+}
+
+namespace lumo::core {
+
+/// Lays one character down and pulls its child "BedSheet" over it.
+class IEBed : public IEntity {
+  LUMO_COMPONENT(IEBed, IEntity, rightOriented, sleepPoint, isBabyOnly)
+
+ public:
+  void Init() override;
+  bool OnHandleInteractee(IObject& interactee) override;
+  void OnChildRemoved(IEntity& child) override;
+  std::string GetTemplateGuidForStaticObject() const override;
+
+  Ref<characters::CharacterBehaviour> GetCharacter() const { return currentCharacter; }
+  bool IsCharacterPresent() const { return static_cast<bool>(currentCharacter); }
+
+  bool rightOriented = false;  // the pillow is on the right
+  Vec3 sleepPoint{0};
+  bool isBabyOnly = false;
+
+ private:
+  bool StandsInPortal() const;
+
+  Ref<characters::CharacterBehaviour> currentCharacter;
+};
+
+}  // namespace lumo::core

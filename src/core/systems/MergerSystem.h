@@ -1,0 +1,39 @@
+#pragma once
+
+#include <vector>
+
+#include "core/entities/IObject.h"
+#include "shell/assets/DataAssetWithPreBuild.h"
+
+namespace lumo::core {
+
+/// Two foods, in either order, and the dish that they make.
+struct MergeItems {
+  LUMO_RECORD(MergeItems, A, B, path)
+
+  ID::MergeID A = ID::MergeID::DEFAULT;
+  ID::MergeID B = ID::MergeID::DEFAULT;
+  Template<IObject> path;
+};
+
+/// The game's table of merges.
+class MergerScriptable : public shell::DataAssetWithPreBuild {
+  LUMO_COMPONENT(MergerScriptable, shell::DataAssetWithPreBuild, mergerItems)
+
+ public:
+  std::vector<MergeItems> mergerItems;
+};
+
+/// Turns two foods into a dish.
+class MergerSystem : public Component {
+  LUMO_COMPONENT(MergerSystem, Component, mergerDataAsset)
+
+ public:
+  /// If the two merge, hides both and answers the dish, which stands where the interactor stood.
+  Ref<IEntity> OnMergerSystem(IEntity& interactee, IEntity& interactor);
+
+ private:
+  Template<MergerScriptable> mergerDataAsset;
+};
+
+}  // namespace lumo::core

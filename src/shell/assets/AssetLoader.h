@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/scene/Component.h"
+#include "shell/assets/CustomAssetManager.h"
+
+/// Finds templates in the catalogues of the asset packages. Sprites and sounds find themselves by GUID and key.
+/// T is a component of the template's root, or Node. What is not found is none.
+namespace lumo::shell::AssetLoader {
+
+/// The GUID of the first template of that name in catalogue order, or empty.
+std::string GuidOfName(std::string_view name);
+
+/// The GUID of the template at that path of a package, or empty.
+std::string GuidOfPath(std::string_view path);
+
+template <class T = Node>
+Ref<T> LoadAssetByName(std::string_view name) {
+  return Template<T>(GuidOfName(name)).Get();
+}
+
+template <class T = Node>
+Ref<T> LoadAssetByPath(std::string_view path) {
+  return Template<T>(GuidOfPath(path)).Get();
+}
+
+/// The template; or, for the GUID of something customised, a live copy restored from its file (see Node::IsTemplate).
+template <class T = Node>
+Ref<T> LoadAssetByGUID(std::string_view guid) {
+  if (const Ref<Node> root = FindTemplate(guid)) return root->Get<T>();
+  return CustomAssetManager::LoadCustomAsset<T>(guid);
+}
+
+template <class T>
+Ref<T> LoadAssetByGUID(std::string_view guid, const Ref<T>& defaultAsset) {
+  const Ref<T> found = guid.empty() || guid == "none" ? nullptr : LoadAssetByGUID<T>(guid);
+  return found ? found : defaultAsset;
+}
+
+}  // namespace lumo::shell::AssetLoader

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/scene/Component.h"
+
+namespace lumo::shell {
+
+struct CustomizableData {
+  std::string templateGuid;
+  std::string fileName;  // the object's own GUID
+  Json data;
+};
+
+/// Something that the child has changed, kept in a file of its own.
+class ICustomizable {
+ public:
+  virtual ~ICustomizable() = default;
+  virtual CustomizableData GetCustomizableData() = 0;
+  virtual void SetCustomizableData(const std::string& guid, const Json& node) = 0;
+};
+
+/// Keeps the files of customised objects.
+namespace CustomAssetManager {
+
+void SaveCustomizable(ICustomizable& customizable);
+void DestroyCustomizable(std::string_view customizedGuid);
+
+/// A live copy restored from the file, at the root of the scene. None unless the file names a template that is
+/// customisable and that `isWanted`.
+Ref<Node> LoadCustomObject(std::string_view guid, bool (*isWanted)(const Node& original));
+
+template <class T = Node>
+Ref<T> LoadCustomAsset(std::string_view guid) {
+  const Ref<Node> copy = LoadCustomObject(guid, [](const Node& node) { return static_cast<bool>(node.Get<T>()); });
+  return copy ? copy->Get<T>() : nullptr;
+}
+
+}  // namespace CustomAssetManager
+
+}  // namespace lumo::shell

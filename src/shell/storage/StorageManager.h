@@ -1,0 +1,38 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/system/Json.h"
+
+/// The game's own files. Names are relative to the storage folder and may have sub-folders; one that is empty or leads
+/// outside is refused. Texts that are not there are read from the copies shipped in the asset packages.
+namespace lumo::shell::StorageManager {
+
+/// Where a file's shipped copy lies in a package.
+std::string ShippedPath(std::string_view file);
+
+/// Replaces the file in one step. When that fails it logs, keeps the old file and answers false.
+bool Write(std::string_view file, std::string_view data);
+
+std::string ReadNow(std::string_view file, std::string_view defaultData = {});
+
+/// From the storage folder only.
+std::optional<std::string> ReadBytesNow(std::string_view file);
+
+/// A file that holds a JSON object, with an array under `listKey` if one is named. A damaged file is kept aside as
+/// NAME.damaged and the shipped copy read instead. Without either, the answer is an empty object.
+Json ReadJson(std::string_view file, std::string_view listKey = {});
+
+/// In the storage folder, or shipped.
+bool IsFileExist(std::string_view file);
+bool Delete(std::string_view file);
+
+/// Deletes the files directly in the storage folder. Sub-folders stay.
+void EraseEverything();
+
+/// Whether fewer than two files lie directly in the storage folder.
+bool IsStorageEmpty();
+
+}  // namespace lumo::shell::StorageManager
