@@ -21,7 +21,8 @@ struct Portion {
 
 /// Stands for the base class of what is saved.
 class BakedThing : public Component {
-  LUMO_COMPONENT(BakedThing, Component, templateGuid, path, weight, mood, portions, part, box, picture, call, Ring, Turn)
+  LUMO_COMPONENT(BakedThing, Component, templateGuid, path, weight, mood, portions, part, box, picture, call, Ring,
+                 Turn)
 
  public:
   static constexpr bool kNeedsCollider = true;
@@ -54,8 +55,9 @@ class BakedToy : public BakedThing {
 LUMO_DEFINE(BakedToy);
 
 BakerTest::BakerTest() {
-  Write("palette.css", ".red{fill:#ff0000} .red-d{fill:#800000} .blue{fill:#0000ff} .blue-d{fill:#000080}\n"
-                       "/* .gone{} */ .green{fill:#00ff00}");
+  Write("palette.css",
+        ".red{fill:#ff0000} .red-d{fill:#800000} .blue{fill:#0000ff} .blue-d{fill:#000080}\n"
+        "/* .gone{} */ .green{fill:#00ff00}");
   Write("common/base.yaml", "Prop: {BakedThing: {weight: 1}}");
   WriteFile(folder.Path() + "/icons.json",
             R"({"icons": {"red-apple": {"body": "<path fill='#f00' d='M4 8h20v10H4z'/>"}}, "aliases": {}})",

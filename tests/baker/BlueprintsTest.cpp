@@ -72,7 +72,8 @@ Lidded: {like: Box, children: {Lid: {collider: {mark: box/Inside}}}})");
   EXPECT_EQ(ColliderOf(Blueprint("toys/Loose"), ""), "[4,2] at [3,1]");
   EXPECT_EQ(ColliderOf(Blueprint("toys/Knob"), ""), "[1,1] at [0,0.3]");
   EXPECT_EQ(ColliderOf(Blueprint("toys/Lidded"), "Lid"), "[2,1] at [1.5,-1]");
-  EXPECT_EQ(Fields(Blueprint("toys/Square"), "", "Collider").Dump(), R"({"offset":[0,0],"size":[3,4],"isTrigger":true})");
+  EXPECT_EQ(Fields(Blueprint("toys/Square"), "", "Collider").Dump(),
+            R"({"offset":[0,0],"size":[3,4],"isTrigger":true})");
   EXPECT_TRUE(Fields(Blueprint("toys/Ghost"), "", "Collider").IsNull());
 }
 
@@ -125,7 +126,8 @@ Shelf:
 }
 
 TEST_F(BakerBlueprints, ARoomShipsWithoutItsItemsWhichStandOnTheirFeet) {
-  WriteSvg("shop/hall.svg", R"(<g id="Rug"><rect x="200" y="1068" width="200" height="100"/></g>)", R"(data-origin="0 768")");
+  WriteSvg("shop/hall.svg", R"(<g id="Rug"><rect x="200" y="1068" width="200" height="100"/></g>)",
+           R"(data-origin="0 768")");
   Write("shop/hall.scene.yaml", R"(
 Hall:
   children: {Rug: {like: Prop, sprite: Rug}, Scene: {}}

@@ -46,8 +46,9 @@ TEST_F(BakerPictures, EachGroupIsCutToWhatItPaintsAndListed) {
   EXPECT_EQ(Frame("toys", "toys/cut/Sky").width, 8);
   EXPECT_NEAR(Frame("toys", "toys/cut/Glow").width, 1.25, 0.1);
   EXPECT_EQ(Pixels("toys", "toys/cut/Nothing").pixels, std::vector<Pixel>(1));
-  EXPECT_EQ((*Json::Parse(Entry("toys", "toys")))["sprites"][0],
-            Json::Object({{"name", "Clipped"}, {"guid", "toys/cut/Clipped"}, {"path", PictureEntry("toys/cut/Clipped")}}));
+  EXPECT_EQ(
+      (*Json::Parse(Entry("toys", "toys")))["sprites"][0],
+      Json::Object({{"name", "Clipped"}, {"guid", "toys/cut/Clipped"}, {"path", PictureEntry("toys/cut/Clipped")}}));
 }
 
 TEST_F(BakerPictures, RecolorSwapsClassesAndShadesInAndBelowAnObject) {

@@ -84,7 +84,7 @@ class Reader {
 
   void ReadInto(Drawing& drawing) {
     const pugi::xml_parse_result parsed = document.load_buffer(file.bytes.data(), file.bytes.size());
-    if (!parsed) throw Mistake(At(parsed.offset), fmt::format("not valid SVG: {}", parsed.description()));
+    if (!parsed) throw Unreadable(At(parsed.offset), fmt::format("not valid SVG: {}", parsed.description()));
     svg = document.document_element();
     TakeOutMarks(drawing);
     IndexIdsAndStyles();

@@ -52,6 +52,12 @@ std::string Place::Text() const { return fmt::format("{}:{}", file->shownPath, l
 Mistake::Mistake(const Place& place, std::string message)
     : file(place.file->shownPath), line(place.line), message(std::move(message)) {}
 
+Mistake Unreadable(const Place& place, std::string message) {
+  Mistake mistake(place, std::move(message));
+  mistake.losesFile = true;
+  return mistake;
+}
+
 Mistake Unknown(const Place& place, std::string_view what, std::string_view name, std::vector<std::string> known) {
   std::ranges::sort(known);
   known.erase(std::unique(known.begin(), known.end()), known.end());
@@ -91,7 +97,10 @@ bool Mistakes::Any() const {
 std::vector<std::string> Mistakes::Lines() const {
   const std::lock_guard lock(mutex);
   std::vector<std::string> lines;
-  for (const auto& [file, line, message] : found) lines.push_back(fmt::format("{}:{}: {}", file, line, message));
+  const bool anyFileLost = std::ranges::any_of(found, &Mistake::losesFile);
+  for (const auto& [file, line, message, losesFile] : found) {
+    if (losesFile == anyFileLost) lines.push_back(fmt::format("{}:{}: {}", file, line, message));
+  }
   return lines;
 }
 

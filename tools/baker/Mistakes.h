@@ -36,9 +36,13 @@ struct Mistake {
   std::string file;
   int line;
   std::string message;
+  bool losesFile = false;
 
   auto operator<=>(const Mistake&) const = default;
 };
+
+/// A syntax error. It is reported without the other mistakes, as all that names something in that file follows from it.
+Mistake Unreadable(const Place& place, std::string message);
 
 /// The mistake of naming a `what` that does not exist, with the likeliest of the `known` names as a suggestion.
 Mistake Unknown(const Place& place, std::string_view what, std::string_view name, std::vector<std::string> known);

@@ -116,7 +116,7 @@ Yaml Yaml::Parse(const SourceFile& file, Mistakes& mistakes) {
   try {
     if (YAML::Parser(stream).HandleNextDocument(builder)) return builder.root;
   } catch (const YAML::Exception& error) {
-    mistakes.Add({{&file, error.mark.line + 1}, "not valid YAML: " + error.msg});
+    mistakes.Add(Unreadable({&file, error.mark.line + 1}, "not valid YAML: " + error.msg));
   }
   return Null({&file, 1});
 }
