@@ -7,7 +7,8 @@ namespace lumo {
 
 class ScrollStrip;
 
-/// Gives under a finger, and sounds and acts when the finger is lifted on it. In a scroll strip, a drag scrolls instead.
+/// Gives under a finger, and sounds and acts when the finger is lifted on it. In a scroll strip, a drag scrolls
+/// instead.
 class Button : public PointerArea {
   LUMO_COMPONENT(Button, PointerArea, onClick, sound, interactable, pressedScale)
 

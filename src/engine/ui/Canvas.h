@@ -5,8 +5,8 @@
 
 namespace lumo {
 
-/// A sheet of widgets that is sorted as one thing. A screen canvas lies over the camera's picture and is as large as the
-/// window: 15.36 high, with 0,0 in the middle. Any other is part of the world and has a `size`.
+/// A sheet of widgets that is sorted as one thing. A screen canvas lies over the camera's picture and is as large as
+/// the window: 15.36 high, with 0,0 in the middle. Any other is part of the world and has a `size`.
 class Canvas : public DrawModifier, public Boxed {
   LUMO_COMPONENT(Canvas, DrawModifier, screen, order, size)
 

@@ -14,7 +14,7 @@ namespace {
 
 // Close enough together that a glyph is never shrunk so far that its strokes break up.
 constexpr std::array kSizes{12, 16, 20, 26, 34, 44, 56, 72, 92, 120, 160, 220};  // pixels per em
-constexpr int kMargin = 1;  // pixels; lets the edges fade
+constexpr int kMargin = 1;                                                       // pixels; lets the edges fade
 
 }  // namespace
 

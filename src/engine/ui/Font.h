@@ -18,7 +18,8 @@ class Font {
   bool Has(char32_t code) const;
   float Advance(char32_t code, bool bold);
 
-  /// A white picture of the letter with its pivot on the baseline, fine enough to be shown at this size. None for a blank.
+  /// A white picture of the letter with its pivot on the baseline, fine enough to be shown at this size. None for a
+  /// blank.
   const Sprite& Glyph(char32_t code, bool bold, float pixelsPerEm);
 
  private:

@@ -36,7 +36,7 @@ class ScrollStrip : public PointerArea {
   void Place();
 
   std::optional<int> pointerId;
-  float grip = 0;    // the place on the content that the finger holds
+  float grip = 0;  // the place on the content that the finger holds
   float offset = 0;
   float lastOffset = 0;
   float speed = 0;  // units a frame
