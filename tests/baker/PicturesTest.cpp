@@ -14,7 +14,8 @@ class BakerPictures : public BakerTest {
     WriteSvg("toys/flag.svg", R"(
       <defs><rect id="half" width="50" height="40"/></defs>
       <g id="Flag"><use href="#half" class="red"/><use href="#half" x="50" class="red-d"/></g>
-      <g id="Pole"><rect width="10" height="200" class="green"/></g>)");
+      <g id="Pole"><rect width="10" height="200"/></g>)",
+             R"(class="green")");
   }
 
   PictureFrame Frame(const std::string& package, const std::string& guid) const {
@@ -57,6 +58,7 @@ Blue: {recolor: {red: blue}, sprite: Pole, children: {Flag: {sprite: Flag}}}
 Green: {recolor: {blue: green}, children: {Inner: {like: Blue}}})");
   BakeAll();
   EXPECT_EQ(SpriteOf("toys/Blue"), "toys/flag/Pole");
+  EXPECT_EQ(Pixels("toys", "toys/flag/Pole").At(5, 5), kGreen);
   const Bitmap blue = Pixels("toys", SpriteOf("toys/Blue", "Flag"));
   EXPECT_EQ(blue.At(10, 10), kBlue);
   EXPECT_EQ(blue.At(90, 10), kDarkBlue);

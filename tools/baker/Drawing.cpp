@@ -29,6 +29,12 @@ void ForEachElement(Element element, const Visit& visit) {
 
 std::vector<std::string_view> ClassesOf(Element element) { return Split(element.attribute("class").value()); }
 
+/// Whether an attribute of the <svg> element says how its groups are painted.
+bool IsInherited(std::string_view attribute) {
+  return attribute == "class" || attribute == "style" || attribute.starts_with("fill") ||
+         attribute.starts_with("stroke") || attribute.starts_with("font") || attribute.starts_with("text");
+}
+
 /// The ids that an element names in `href="#id"` and `url(#id)`.
 std::vector<std::string_view> ReferencesOf(Element element) {
   std::vector<std::string_view> ids;
@@ -176,17 +182,21 @@ class Reader {
     if (!(group.density > 0)) throw Mistake(group.place, "expected data-density to be a number above 0");
 
     const std::vector<Element> parts = WithAllItNeeds(element);
-    std::ostringstream markup;
-    markup << "<defs>";
-    for (size_t i = 1; i < parts.size(); ++i) parts[i].print(markup, "", pugi::format_raw);
-    markup << "</defs>";
-    element.print(markup, "", pugi::format_raw);
-    group.markup = std::move(markup).str();
-    for (Element part : parts) {
-      ForEachElement(part, [&](Element inner) {
-        for (std::string_view name : ClassesOf(inner)) group.classes.emplace(name);
-      });
+    pugi::xml_document alone;
+    Element whole = alone.append_child("g");
+    for (pugi::xml_attribute attribute : svg.attributes()) {
+      if (IsInherited(attribute.name())) whole.append_copy(attribute);
     }
+    Element defs = whole.append_child("defs");
+    for (size_t i = 1; i < parts.size(); ++i) defs.append_copy(parts[i]);
+    whole.append_copy(element);
+
+    ForEachElement(whole, [&](Element inner) {
+      for (std::string_view name : ClassesOf(inner)) group.classes.emplace(name);
+    });
+    std::ostringstream markup;
+    whole.print(markup, "", pugi::format_raw);
+    group.markup = std::move(markup).str();
     return group;
   }
 

@@ -1,8 +1,11 @@
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include <CLI/CLI.hpp>
 
 #include "baker/Bake.h"
+
+constexpr int kHeapStep = 16 << 20;  // bytes
 
 int main(int argc, char** argv) {
   lumo::baker::Options options;
@@ -16,13 +19,16 @@ int main(int argc, char** argv) {
   app.add_option("--cache", options.cache, "The folder for results that later runs reuse")->capture_default_str();
   CLI11_PARSE(app, argc, argv);
 
+  // By default each thread's heap grows a page at a time, with a system call for each.
+  mallopt(M_TOP_PAD, kHeapStep);
   try {
     lumo::baker::Bake bake(std::move(options));
     bake.Run();
     for (const std::string& line : bake.mistakes.Lines()) fmt::print(stderr, "{}\n", line);
-    return bake.mistakes.Any() ? 1 : 0;
+    // Taking the bake apart again would add a tenth to the run.
+    std::quick_exit(bake.mistakes.Any() ? EXIT_FAILURE : EXIT_SUCCESS);
   } catch (const std::exception& error) {
     fmt::print(stderr, "lumo-bake: {}\n", error.what());
-    return 1;
+    return EXIT_FAILURE;
   }
 }
