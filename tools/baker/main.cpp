@@ -19,8 +19,8 @@ int main(int argc, char** argv) {
   app.add_option("--cache", options.cache, "The folder for results that later runs reuse")->capture_default_str();
   CLI11_PARSE(app, argc, argv);
 
-  // By default each thread's heap grows a page at a time, with a system call for each.
-  mallopt(M_TOP_PAD, kHeapStep);
+  // By default the heaps grow and shrink in small steps, and a third of the run goes on system calls.
+  for (const int setting : {M_TOP_PAD, M_MMAP_THRESHOLD, M_TRIM_THRESHOLD}) mallopt(setting, kHeapStep);
   try {
     lumo::baker::Bake bake(std::move(options));
     bake.Run();
