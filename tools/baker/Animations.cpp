@@ -11,9 +11,9 @@
 namespace lumo::baker {
 namespace {
 
-constexpr std::array kStateKeys = {"loop",    "length", "speed", "speedParameter", "next",  "layer",
-                                   "blend",   "enter",  "exit",  "like",           "reset", "default",
-                                   "trigger", "when",   "from",  "events",         "sounds"};
+constexpr std::array kStateKeys = {"loop",  "length", "speed",  "speedParameter", "next",           "layer",   "blend",
+                                   "enter", "exit",   "like",   "reset",          "default",        "trigger", "when",
+                                   "from",  "events", "sounds", "weight",         "offsetParameter"};
 
 /// One name or a list of them.
 std::vector<Yaml> OneOrMore(const Yaml& value) { return value.IsScalar() ? std::vector{value} : value.Items(); }
@@ -112,8 +112,8 @@ class AnimatorBaker {
     if (key == "loop" || key == "reset") state.Set(key, value.Bool());
     if (key == "default") state.Set("isDefault", value.Bool());
     if (key == "length" || key == "blend") state.Set(key, ReadTime(value));
-    if (key == "speed") state.Set(key, value.Number());
-    if (key == "speedParameter") state.Set(key, value.Text());
+    if (key == "speed" || key == "weight") state.Set(key, value.Number());
+    if (key == "speedParameter" || key == "offsetParameter") state.Set(key, value.Text());
     if (key == "next") state.Set(key, StateName(value));
     if (key == "layer") {
       if (value.Integer() < 0) throw value.Expected("a layer from 0 up");

@@ -41,8 +41,8 @@ struct AnimationEvent {
 };
 
 struct AnimationState {
-  LUMO_RECORD(AnimationState, name, tracks, events, length, loop, speed, speedParameter, layer, blend, reset, isDefault,
-              next, when, from, triggers, enter, exit)
+  LUMO_RECORD(AnimationState, name, tracks, events, length, loop, speed, speedParameter, offsetParameter, layer, weight,
+              blend, reset, isDefault, next, when, from, triggers, enter, exit)
 
   std::string name;
   std::vector<AnimationTrack> tracks;
@@ -51,8 +51,10 @@ struct AnimationState {
   bool loop = false;
   float speed = 1;
   std::string speedParameter;
+  std::string offsetParameter;
   int layer = 0;
-  float blend = 0;  // seconds
+  float weight = 1;  // of its layer, to begin with
+  float blend = 0;   // seconds
   bool reset = false;
   bool isDefault = false;
   std::string next;

@@ -37,6 +37,7 @@ class Animator::Playback {
   explicit Playback(Animator& animator) : animator(animator), poser(*animator.states, animator.targets) {
     for (const AnimationState& state : *animator.states) {
       layers.resize(std::max<std::size_t>(layers.size(), state.layer + 1));
+      if (state.isDefault) layers[state.layer].weight = state.weight;
     }
   }
 
@@ -150,7 +151,8 @@ class Animator::Playback {
     const std::optional<Request> request = std::exchange(layer.request, std::nullopt);
     if (!request || (request->state == layer.state && !request->restartAt)) return;
     const AnimationState* left = std::exchange(layer.state, request->state);
-    layer.time = layer.eventsFiredUntil = request->restartAt.value_or(0) * layer.state->length;
+    const float start = request->restartAt.value_or(0) + animator.GetFloat(layer.state->offsetParameter);
+    layer.time = layer.eventsFiredUntil = start * layer.state->length;
     layer.age = 0;
     poser.Enter(*layer.state);
     changed = needsPose = true;

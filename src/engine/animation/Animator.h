@@ -40,7 +40,7 @@ class Animator : public Component {
   void SetFloat(std::string_view name, float value);
   float GetFloat(std::string_view name) const;
 
-  /// Layers start with weight 1.
+  /// A layer starts with the `weight` of its default state, else 1.
   void SetLayerWeight(int layer, float weight);
   float LayerWeight(int layer) const;
 
