@@ -1,0 +1,316 @@
+#include "engine/assets/Assets.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/PictureFormat.h"
+#include "engine/render/QuadRenderer.h"
+#include "engine/render/SortingGroup.h"
+#include "engine/render/SpriteMask.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Define.h"
+#include "support/EngineTest.h"
+
+namespace lumo {
+
+void PrintTo(const Color& color, std::ostream* out) {
+  *out << fmt::format("({:.2}, {:.2}, {:.2}, {:.2})", color.r, color.g, color.b, color.a);
+}
+
+namespace {
+
+constexpr Color kRed{1, 0, 0}, kGreen{0, 1, 0}, kBlue{0, 0, 1}, kYellow{1, 1, 0};
+
+MATCHER_P(Is, wanted, "") {
+  const Color off = arg - wanted;
+  return std::max({std::abs(off.r), std::abs(off.g), std::abs(off.b), std::abs(off.a)}) < 0.03F;
+}
+
+class Scoped : public DrawModifier {
+  LUMO_COMPONENT(Scoped, DrawModifier)
+
+ public:
+  void Modify(DrawScope& scope) const override { scope = wanted; }
+
+  DrawScope wanted;
+};
+LUMO_DEFINE(Scoped);
+
+/// A black view from -8 to 8 both ways, at 16 pixels a unit.
+class Drawing : public EngineTest {
+ protected:
+  Drawing() { SetScene(); }
+
+  void SetScene() {
+    Env().screenSize = {256, 256};
+    camera = Make<Camera>();
+    camera->orthographicSize = 8;
+    camera->background = kBlack;
+  }
+
+  static Sprite Plain(float side) { return {Texture(1, 1, kWhite), Vec2(0.5F), 1 / side}; }
+
+  /// Four units across: red and green below, blue and yellow above.
+  static Sprite Quarters() {
+    Texture texture(64, 64, kRed);
+    texture.Fill(32, 0, 32, 32, kGreen);
+    texture.Fill(0, 32, 32, 32, kBlue);
+    texture.Fill(32, 32, 32, 32, kYellow);
+    return {texture, Vec2(0.5F), 16};
+  }
+
+  /// The bitmap as it comes out of a package, at 100 pixels a unit.
+  Sprite Baked(const Bitmap& bitmap) {
+    const std::string guid = fmt::format("baked/{}", ++bakedCount);
+    const Vec2 size = Vec2(bitmap.width, bitmap.height) / kPixelsPerUnit;
+    const std::string entry = EncodePicture(bitmap, {size.x, size.y});
+    Service<Assets>().Mount(Package::FromBytes(guid, Package::Encode({{PictureEntry(guid), entry}})));
+    return Sprite(guid);
+  }
+
+  SpriteRenderer& Show(const Sprite& sprite, Color color = kWhite, Vec3 at = {}, const Ref<Node>& parent = nullptr) {
+    auto& renderer = Make<SpriteRenderer>(parent);
+    renderer.sprite = sprite;
+    renderer.color = color;
+    renderer.GetNode().SetLocalPosition(at);
+    return renderer;
+  }
+
+  SpriteMask& Mask(Vec3 at, const Ref<Node>& parent = nullptr) {
+    auto& mask = Make<SpriteMask>(parent);
+    mask.sprite = Plain(2);
+    mask.GetNode().SetLocalPosition(at);
+    return mask;
+  }
+
+  Color At(float x, float y) {
+    const glm::ivec2 pixel(camera->WorldToScreen({x, y}));
+    return Service<Graphics>().CaptureScreen().GetPixel(pixel.x, pixel.y);
+  }
+
+  Ref<Camera> camera;
+  int bakedCount = 0;
+};
+
+TEST_F(Drawing, SortsByOrderThenDepthThenTree) {
+  auto& red = Show(Plain(4), kRed, {0, 0, -47});
+  auto& green = Show(Plain(4), kGreen, {0, 0, -47});
+  EXPECT_THAT(At(0, 0), Is(kGreen));
+  green.GetNode().SetSiblingIndex(0);
+  EXPECT_THAT(At(0, 0), Is(kRed));
+  green.GetNode().SetPosition({0, 0, -47.0001F});
+  EXPECT_THAT(At(0, 0), Is(kGreen));
+  red.GetNode().SetPosition({0, 0, 500});
+  green.sortingOrder = -1;
+  EXPECT_THAT(At(0, 0), Is(kRed));
+  red.SetEnabled(false);
+  EXPECT_THAT(At(0, 0), Is(kGreen));
+  green.GetNode().SetActive(false);
+  EXPECT_THAT(At(0, 0), Is(kBlack));
+}
+
+TEST_F(Drawing, AGroupIsSortedAsOneThingWhileEnabled) {
+  auto& group = Make<SortingGroup>();
+  Show(Plain(2), kRed, {}, group.GetNode()).sortingOrder = 9;
+  Show(Plain(6), kBlue, {}, group.GetNode()).sortingOrder = -9;
+  Show(Plain(4), kGreen, {0, 0, -1});
+  EXPECT_THAT(At(0, 0), Is(kGreen));
+  group.sortingOrder = 1;
+  EXPECT_THAT(At(0, 0), Is(kRed));
+  EXPECT_THAT(At(1.5F, 0), Is(kBlue));
+  group.SetEnabled(false);
+  EXPECT_THAT(At(0, 0), Is(kRed));
+  EXPECT_THAT(At(1.5F, 0), Is(kGreen));
+}
+
+TEST_F(Drawing, MasksActOnTheirGroupAndLooseOnesEverywhere) {
+  Node& group = Make<SortingGroup>().GetNode();
+  Mask({-4, 0, 0}, group);
+  auto& loose = Mask({4, 0, 0});
+  Show(Plain(16), kRed, {}, group).maskInteraction = MaskInteraction::VisibleInsideMask;
+  auto& outsider = Show(Plain(16), kGreen.WithAlpha(0.5F), {0, 0, -1});
+  outsider.maskInteraction = MaskInteraction::VisibleOutsideMask;
+  EXPECT_THAT(At(-4, 0), Is(Color{0.5F, 0.5F, 0}));
+  EXPECT_THAT(At(0, 0), Is(Color{0, 0.5F, 0}));
+  EXPECT_THAT(At(4, 0), Is(kRed));
+
+  Texture ring(32, 32, kWhite);
+  ring.Fill(8, 8, 16, 16, kClear);
+  loose.sprite = loose.sprite.WithTexture(ring);
+  outsider.SetEnabled(false);
+  EXPECT_THAT(At(4, 0), Is(kBlack));
+  EXPECT_THAT(At(4.75F, 0), Is(kRed));
+}
+
+TEST_F(Drawing, MoreMasksThanTheStencilHasNumbers) {
+  for (int i = 0; i < 300; ++i) {
+    Node& group = Make<SortingGroup>().GetNode();
+    Mask({i < 255 ? -4 : 4, i == 0 ? 4 : 0, 0}, group);
+    Show(Plain(16), i < 255 ? kRed : kGreen, {}, group).maskInteraction = MaskInteraction::VisibleInsideMask;
+  }
+  EXPECT_THAT(At(-4, 4), Is(kRed));
+  EXPECT_THAT(At(4, 0), Is(kGreen));
+}
+
+TEST_F(Drawing, TintsFlipsTurnsAndSurvivesDegenerateScales) {
+  auto& sprite = Show(Quarters());
+  EXPECT_THAT(At(-1, 1), Is(kBlue));
+  sprite.flipX = true;
+  EXPECT_THAT(At(-1, 1), Is(kYellow));
+  sprite.color = {1, 0.5F, 1, 0.5F};
+  EXPECT_THAT(At(-1, 1), Is(Color{0.5F, 0.25F, 0}));
+  sprite.color = kWhite;
+  sprite.GetNode().SetAngle(90);
+  EXPECT_THAT(At(-1, 1), Is(kBlue));
+  sprite.GetNode().SetLocalScale({1, -1, 0});
+  EXPECT_THAT(At(-1, 1), Is(kRed));
+  sprite.GetNode().SetLocalScale({0, 0, 0});
+  EXPECT_THAT(At(0, 0), Is(kBlack));
+}
+
+TEST_F(Drawing, Materials) {
+  const struct {
+    Material material;
+    Vec2 at;
+    Color wanted;
+  } cases[] = {
+      {{.shader = Shader::Additive}, {-1, -1}, {1, 0, 0.5F}},
+      {{.shader = Shader::Water, .tint = kGreen, .waterLine = -1}, {-1, -0.5F}, kRed},
+      {{.shader = Shader::Water, .tint = kGreen, .waterLine = -1}, {-1, -1.5F}, {0.5F, 0.5F, 0}},
+      {{.shader = Shader::LevelClip, .tint = kGreen, .level = 0.75F}, {1, 0.8F}, kGreen},
+      {{.shader = Shader::LevelClip, .level = 0.75F}, {1, 1.2F}, {0, 0, 0.5F}},
+      {{.shader = Shader::LevelClip, .level = 0.75F, .sideways = true}, {0.8F, 1.2F}, kYellow},
+      {{.shader = Shader::LevelClip, .level = 0}, {1, -2}, {0, 0, 0.5F}},
+      {{.shader = Shader::Blur, .blur = -10}, {0, -1.9F}, {0.47F, 0.53F, 0}},
+      {{.shader = Shader::Scroll, .scroll = {-2.75F, 0}}, {-0.5F, -1}, kGreen},
+      {{.shader = Shader::Scroll, .scroll = {-2.75F, 0}}, {1.5F, -1}, kRed},
+      {{.shader = Shader::Bend, .bend = 1, .bendBy = "Wind"}, {3, 1.9F}, kYellow},
+      {{.shader = Shader::Bend, .bend = 1, .bendBy = "Wind"}, {-1.8F, -1.9F}, kRed},
+      {{.shader = Shader::Sway, .bend = 1}, {-2.5F, -1.9F}, kRed},
+  };
+  camera->background = {0, 0, 0.5F};
+  SetGlobalShaderValue("Wind", 2);
+  auto& sprite = Show(Quarters());
+  for (const auto& [material, at, wanted] : cases) {
+    sprite.material = material;
+    EXPECT_THAT(At(at.x, at.y), Is(wanted)) << NameOf(material.shader) << " at " << at.x << "," << at.y;
+  }
+}
+
+TEST_F(Drawing, LinesAndRepeatingQuads) {
+  auto& line = Make<LineRenderer>();
+  line.points = {{-6, 4}, {0, 4}, {0, 4}, {3, 7}};
+  line.width = 1;
+  line.color = kGreen;
+  for (const Vec2 on : {Vec2(-3, 4.4F), Vec2(-6.3F, 4), Vec2(2, 6)}) EXPECT_THAT(At(on.x, on.y), Is(kGreen));
+  for (const Vec2 off : {Vec2(-3, 4.6F), Vec2(-6.45F, 4.45F)}) EXPECT_THAT(At(off.x, off.y), Is(kBlack));
+
+  auto& belt = Make<QuadRenderer>();
+  belt.sprite = Quarters();
+  belt.vertices = {{{-4, 1}, {-4, -1}, {4, -1}, {4, 1}}};
+  belt.uvs = {{{-100.5F, 1}, {-100.5F, 0}, {-98.5F, 0}, {-98.5F, 1}}};
+  EXPECT_THAT(At(-3, 0.5F), Is(kYellow));
+  EXPECT_THAT(At(-1, -0.5F), Is(kRed));
+  EXPECT_THAT(At(3, 0.5F), Is(kBlue));
+}
+
+TEST_F(Drawing, ScopesFadeClipAndStayOnTheScreen) {
+  Show(Plain(100), kBlue).sortingOrder = 1000;
+  auto& canvas = Make<Scoped>();
+  canvas.wanted = {.alpha = 0.5F, .clip = Rect{{0, -8}, {8, 8}}, .onScreen = true};
+  Show(Plain(4), kRed, {}, canvas.GetNode()).GetNode().SetAngle(45);
+  camera->GetNode().SetPosition({30, 0, 0});
+  EXPECT_THAT(At(31, 0), Is(Color{0.5F, 0, 0.5F}));
+  EXPECT_THAT(At(29, 0), Is(kBlue));
+  EXPECT_THAT(camera->Render().GetPixel(144, 128), Is(kBlue));
+}
+
+TEST_F(Drawing, ACameraWithATargetPhotographsWhatLiesBeyondIt) {
+  Show(Quarters(), kWhite, {20, 0, 0});
+  Show(Plain(9), kWhite, {20, 0, -5});
+  auto& lens = Make<Camera>();
+  lens.targetSize = {40, 20};
+  lens.orthographicSize = 1;
+  lens.GetNode().SetPosition({20, 0, -5});
+  EXPECT_EQ(Camera::Main(), camera);
+
+  Texture photo = Texture::Decode(lens.Render().ToPng());
+  ASSERT_EQ(photo.Width(), 40);
+  Show(Sprite(photo, Vec2(0.5F), 10));
+  EXPECT_THAT(At(-1, 0.5F), Is(kBlue));
+  EXPECT_THAT(At(1, -0.5F), Is(kGreen));
+  photo.Fill(20, 0, 20, 10, kWhite);
+  EXPECT_THAT(At(1, -0.5F), Is(kWhite));
+}
+
+TEST_F(Drawing, BakedPicturesShowNoSeamsOrDarkFringes) {
+  // White, with a dot of the next shade in most tiles, so that stored tiles meet each other and plain ones.
+  Bitmap wall(900, 700, ToPixel(kWhite));
+  for (int x = 100; x < 700; x += 100) wall.At(x, 100) = wall.At(x, 400) = {254, 254, 254, 255};
+  Bitmap speck(40, 40);
+  for (int i = 0; i < 40 * 40; ++i) speck.pixels[i] = ToPixel(kWhite.WithAlpha(static_cast<float>(i % 7) / 6));
+  const Sprite panel = Baked(wall);
+  Show(panel, kWhite, {-4.5F, 0, 0});
+  Show(panel, kWhite, {4.5F, 0, 0});
+  Show(Baked(speck), kWhite, {1, 1, -1}).GetNode().SetAngle(20);
+
+  for (const float pixelsPerUnit : {9.0F, 30.0F, 46.875F, 93.75F, 140.0F}) {
+    const Rect view = Rect::Around({0.013F, 0.027F}, {16, 6});
+    const Texture shot = Service<Graphics>().Render({view, glm::floor(view.Size() * pixelsPerUnit), kBlack});
+    EXPECT_GE(std::ranges::min(shot.Pixels().pixels, {}, &Pixel::r).r, 252) << pixelsPerUnit;
+  }
+}
+
+TEST_F(Drawing, AnyMixOfPicturesAndMaterialsIsOneCallOverTheBackdrop) {
+  Show(Baked(Bitmap(1600, 1600, ToPixel(kBlue))), kWhite, {0, 0, 9});
+  for (int i = 0; i < 40; ++i) {
+    const Sprite sprite = i % 2 ? Quarters() : Baked(Bitmap(50, 50, ToPixel(kRed.WithAlpha(0.5F))));
+    Show(sprite).material.shader = static_cast<Shader>(i % 8);
+  }
+  Service<Graphics>().DrawUnseen();
+  EXPECT_EQ(Service<Graphics>().DrawCalls(), 2);
+}
+
+TEST_F(Drawing, StaysRightWhenMoreIsShownThanTheAtlasHolds) {
+  constexpr int kSide = 17;
+  const auto colorOf = [](int i) { return Color::FromBytes(i % kSide * 15, i / kSide * 15, 0); };
+  Env().screenSize = Vec2(kSide * 64);
+  camera->orthographicSize = kSide / 2.0F;
+  for (int i = 0; i < kSide * kSide; ++i) {
+    Show({Texture(130, 130, colorOf(i)), Vec2(0.5F), 130}, kWhite, {i % kSide - kSide / 2, i / kSide - kSide / 2, 0});
+  }
+  for (int frame = 0; frame < 2; ++frame) {
+    const Texture shot = Service<Graphics>().CaptureScreen();
+    for (int i = 0; i < kSide * kSide; ++i) {
+      ASSERT_THAT(shot.GetPixel(i % kSide * 64 + 32, i / kSide * 64 + 32), Is(colorOf(i))) << i;
+    }
+  }
+}
+
+TEST_F(Drawing, ATextureOutlivesTheRunThatDrewIt) {
+  const Sprite kept = Quarters();
+  Show(kept);
+  EXPECT_THAT(At(1, 1), Is(kYellow));
+  Relaunch();
+  SetScene();
+  Show(Plain(16), kRed);
+  Show(kept);
+  EXPECT_THAT(At(1, 1), Is(kYellow));
+}
+
+TEST_F(Drawing, ParticlesAreDrawnWhereTheyWereLeft) {
+  auto& effect = Make<ParticleSystem>();
+  effect.Stop();
+  effect.colors = {kGreen};
+  effect.speed = 0;
+  effect.size = 2;
+  effect.EmitAt({3, 3});
+  effect.GetNode().SetPosition({-5, 0, 0});
+  Step(10);
+  EXPECT_THAT(At(3, 3), Is(kGreen));
+  Wait(2);
+  EXPECT_THAT(At(3, 3), Is(kBlack));
+}
+
+}  // namespace
+}  // namespace lumo
