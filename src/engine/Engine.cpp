@@ -3,6 +3,7 @@
 #include <deque>
 
 #include "engine/assets/Assets.h"
+#include "engine/audio/Audio.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/routines/Scheduler.h"
@@ -69,6 +70,7 @@ void Engine::RunFixedSteps() {
 }
 
 void Engine::SetPaused(bool paused) {
+  Service<Audio>().SetPaused(paused);
   Service<World>().Broadcast("OnPause", [paused](Component& component) { component.OnPause(paused); });
 }
 

@@ -1,6 +1,6 @@
-#include "engine/system/FramePacer.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/system/FramePacer.h"
 
 namespace lumo {
 namespace {

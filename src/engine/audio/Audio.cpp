@@ -40,6 +40,10 @@ Audio::~Audio() = default;
 
 void Audio::Play(const Sound& sound, float soundVolume) { Begin(sound, soundVolume, nullptr, Role::OneShot); }
 
+void Audio::SetPaused(bool paused) {
+  if (speaker) speaker->SetPaused(paused);
+}
+
 void Audio::Begin(const Sound& sound, float soundVolume, const Ref<AudioSource>& source, Role role) {
   std::shared_ptr<SoundClip> clip = sound.Clip();
   if (!clip || clip->SampleCount() == 0) return;

@@ -28,6 +28,9 @@ class Audio {
   /// Plays a sound to its end, whatever becomes of the caller.
   void Play(const Sound& sound, float soundVolume = 1);
 
+  /// Holds the sound device still, for as long as no frames are stepped.
+  void SetPaused(bool paused);
+
   /// Fills `bins` with the strength of what is heard now, in equal bands from 0 Hz up, through a Hamming window.
   void Spectrum(std::span<float> bins);
 

@@ -34,6 +34,8 @@ Speaker::~Speaker() {
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+void Speaker::SetPaused(bool paused) { SDL_PauseAudioDevice(device, paused ? 1 : 0); }
+
 void Speaker::Follow(std::span<const Mixer::Voice> voices) {
   SDL_LockAudioDevice(device);
   mixer.Follow(voices);

@@ -18,6 +18,7 @@ class Speaker {
   ~Speaker();
 
   void Follow(std::span<const Mixer::Voice> voices);
+  void SetPaused(bool paused);
 
  private:
   Speaker() = default;

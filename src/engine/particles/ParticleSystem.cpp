@@ -36,10 +36,10 @@ void ParticleSystem::Clear() {
 }
 
 void ParticleSystem::Emit(int count) {
-  for (int i = 0; i < count; ++i) Spawn(GetNode().Position());
+  for (int i = 0; i < count; ++i) Spawn(GetNode().Position(), i, count);
 }
 
-void ParticleSystem::EmitAt(Vec2 worldPoint) { Spawn(worldPoint); }
+void ParticleSystem::EmitAt(Vec2 worldPoint) { Spawn(worldPoint, 0, 1); }
 
 void ParticleSystem::OnEnable() {
   if (playOnAwake) Begin();
@@ -93,7 +93,7 @@ void ParticleSystem::EmitDue() {
   }
 }
 
-void ParticleSystem::Spawn(Vec2 worldPoint) {
+void ParticleSystem::Spawn(Vec2 worldPoint, int lane, int lanes) {
   if (ParticleCount() >= maxParticles || !IsActiveAndEnabled()) return;
   RandomGenerator& random = Service<ParticleRandom>();
   const auto within = [&](float span) { return random.Range(-0.5F, 0.5F) * span; };
@@ -102,7 +102,8 @@ void ParticleSystem::Spawn(Vec2 worldPoint) {
   const Node& node = GetNode();
   Affine emitter = localSpace ? Affine{} : Affine::Flattened(node.Matrix());
   emitter.origin = localSpace ? Vec2(node.ToLocal(Vec3(worldPoint, node.Position().z))) : worldPoint;
-  const Vec2 heading = Heading(direction + within(spread));
+  const float across = (static_cast<float>(lane) + random.Value()) / static_cast<float>(lanes);
+  const Vec2 heading = Heading(direction + (across - 0.5F) * spread);
   particles.push_back({
       .position = emitter * Vec2{within(area.x), within(area.y)},
       .velocity = emitter.Direction(heading) * varied(speed),

@@ -84,7 +84,8 @@ class ParticleSystem : public Renderer {
   void Begin();
   void Advance();
   void EmitDue();
-  void Spawn(Vec2 worldPoint);
+  /// The spread is divided into lanes, so that a burst is not lopsided.
+  void Spawn(Vec2 worldPoint, int lane, int lanes);
   bool AllAreDone() const;
 
   std::vector<Particle> particles;
