@@ -1,6 +1,7 @@
 #include "engine/audio/AudioSource.h"
 
 #include "engine/audio/Audio.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Define.h"
 
 namespace lumo {
@@ -20,7 +21,13 @@ void AudioSource::Stop() { Service<Audio>().End(*this, true); }
 
 bool AudioSource::IsPlaying() const { return Service<Audio>().IsSounding(*this); }
 
-Vec2 AudioSource::Levels() const { return Vec2(mute ? 0 : Clamp01(volume)); }
+Vec2 AudioSource::Levels() const {
+  const float level = mute ? 0 : Clamp01(volume);
+  const Ref<Camera> listener = range > 0 ? Camera::Main() : nullptr;
+  if (!listener) return Vec2(level);
+  const Vec2 offset = Vec2(GetNode().Position() - listener->GetNode().Position()) / range;
+  return level * Clamp01(1 - glm::length(offset)) * Vec2(Clamp01(1 - offset.x), Clamp01(1 + offset.x));
+}
 
 void AudioSource::OnEnable() {
   if (playOnAwake) Play();

@@ -8,6 +8,7 @@ extern "C" {
 }
 
 #include <algorithm>
+#include <limits>
 #include <span>
 
 #include "engine/audio/SoundFormat.h"
@@ -18,8 +19,9 @@ namespace {
 
 constexpr int kLongestSide = 1920;
 constexpr double kLongestSeconds = 600;
-constexpr int kMostPicturesAtOnce = 4;
-constexpr double kFarBehindSeconds = 2;
+constexpr double kMostPixelsAtOnce = 30e6;
+constexpr int kLeastPixels = 100'000;  // what even the smallest picture is taken to cost
+constexpr double kFarBehindSeconds = 1;
 constexpr int kBufferBytes = 1 << 15;
 
 /// Playlist formats are left out: they would have FFmpeg open whatever file or address they name.
@@ -54,6 +56,7 @@ class VideoStream::Track {
   ~Track() {
     sws_freeContext(scaler);
     av_frame_free(&frame);
+    av_frame_free(&incoming);
     av_packet_free(&packet);
     avcodec_free_context(&decoder);
     avformat_close_input(&format);
@@ -65,15 +68,16 @@ class VideoStream::Track {
     return stream->duration > 0 ? ToSeconds(stream->duration) : static_cast<double>(format->duration) / AV_TIME_BASE;
   }
 
-  /// Decodes into `frame`; false at the end, or where the file is damaged.
+  /// Decodes into `frame`, which stays as it is at the end, or where the file is damaged.
   bool Next() {
-    while (avcodec_receive_frame(decoder, frame) < 0) {
+    while (avcodec_receive_frame(decoder, incoming) < 0) {
       const bool more = av_read_frame(format, packet) >= 0;
       const bool ours = !more || packet->stream_index == stream->index;
       const bool refused = ours && avcodec_send_packet(decoder, more ? packet : nullptr) < 0;
       av_packet_unref(packet);
       if (refused) return false;
     }
+    std::swap(frame, incoming);
     return true;
   }
 
@@ -128,6 +132,7 @@ class VideoStream::Track {
   AVFormatContext* format = nullptr;
   AVCodecContext* decoder = nullptr;
   AVPacket* packet = av_packet_alloc();
+  AVFrame* incoming = av_frame_alloc();
   SwsContext* scaler = nullptr;
 };
 
@@ -171,19 +176,21 @@ std::vector<float> VideoStream::DecodeSound() const {
   return samples;
 }
 
-bool VideoStream::DecodePicture(double time, Bitmap& picture) {
+bool VideoStream::Advance(double time) {
   if (time < askedTime || time > askedTime + kFarBehindSeconds) {
     pictures->SeekBefore(time);
     shownTime = -1;
   }
   askedTime = time;
   bool decoded = false;
-  for (int i = 0; i < kMostPicturesAtOnce && shownTime < time; ++i) {
-    decoded = pictures->Next();
-    shownTime = decoded ? pictures->FrameTime() : seconds;
+  for (double pixels = 0; pixels < kMostPixelsAtOnce && shownTime < time; pixels += std::max(Width() * Height(), kLeastPixels)) {
+    const bool more = pictures->Next();
+    shownTime = more ? pictures->FrameTime() : std::numeric_limits<double>::infinity();
+    decoded |= more;
   }
-  if (decoded) pictures->CopyFrame(picture);
   return decoded;
 }
+
+void VideoStream::CopyPicture(Bitmap& picture) { pictures->CopyFrame(picture); }
 
 }  // namespace lumo

@@ -23,8 +23,11 @@ class VideoStream {
   /// The whole sound track, mono at `kSampleRate`; empty if there is none.
   std::vector<float> DecodeSound() const;
 
-  /// Moves towards the picture that shows at `time`, a few pictures at most. Returns whether `picture` changed.
-  bool DecodePicture(double time, Bitmap& picture);
+  /// Moves on to the picture that shows at `time`, or a bounded way towards it. Answers whether it has a new one.
+  bool Advance(double time);
+
+  /// Fills the bitmap with the picture that `Advance` has just reached.
+  void CopyPicture(Bitmap& picture);
 
  private:
   class Track;
