@@ -2,6 +2,7 @@
 
 #include "baker/Blueprints.h"
 #include "baker/PlainFiles.h"
+#include "baker/film/Films.h"
 #include "baker/sound/Sounds.h"
 
 namespace lumo::baker {
@@ -22,13 +23,16 @@ void Bake::Run() {
   pictures.Read(sources, mistakes);
   definitions.Read(sources, mistakes);
   BakeSounds(*this);
+  const std::vector<FilmScript> films = ReadFilms(*this);
   BakeBlueprints(*this);
   pictures.AddTo(packages);
   BakePlainFiles(*this);
   BakeGameSettings(*this);
   packages.Write(cache, mistakes);
 
-  // A stage that plays the game on the packages goes here, and calls packages.Write again.
+  // These stages play the game on the packages.
+  if (!mistakes.Any()) RecordFilms(*this, films);
+  packages.Write(cache, mistakes);
 
   if (!mistakes.Any()) packages.RemoveOthers();
 }

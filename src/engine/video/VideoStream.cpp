@@ -183,7 +183,8 @@ bool VideoStream::Advance(double time) {
   }
   askedTime = time;
   bool decoded = false;
-  for (double pixels = 0; pixels < kMostPixelsAtOnce && shownTime < time; pixels += std::max(Width() * Height(), kLeastPixels)) {
+  for (double pixels = 0; pixels < kMostPixelsAtOnce && shownTime < time;
+       pixels += std::max(Width() * Height(), kLeastPixels)) {
     const bool more = pictures->Next();
     shownTime = more ? pictures->FrameTime() : std::numeric_limits<double>::infinity();
     decoded |= more;

@@ -24,8 +24,13 @@ void Check(int result, const std::string& action) {
   if (result < 0) throw std::runtime_error("FFmpeg could not " + action);
 }
 
-template <class T, void (*release)(T**)>
-using Owned = std::unique_ptr<T, decltype([](T* held) { release(&held); })>;
+template <auto release>
+struct Releaser {
+  void operator()(auto* held) const { release(&held); }
+};
+
+template <class T, auto release>
+using Owned = std::unique_ptr<T, Releaser<release>>;
 
 /// One stream of the file, with its encoder.
 class Track {
