@@ -2,10 +2,6 @@
 
 #include "core/entities/IEntity.h"
 
-namespace lumo::characters {
-class CharacterBehaviour;
-}
-
 namespace lumo::core {
 
 /// Lays one character down and pulls its child "BedSheet" over it.
@@ -18,7 +14,7 @@ class IEBed : public IEntity {
   void OnChildRemoved(IEntity& child) override;
   std::string GetTemplateGuidForStaticObject() const override;
 
-  Ref<characters::CharacterBehaviour> GetCharacter() const { return currentCharacter; }
+  Ref<IObject> GetCharacter() const { return currentCharacter; }
   bool IsCharacterPresent() const { return static_cast<bool>(currentCharacter); }
 
   bool rightOriented = false;  // the pillow is on the right
@@ -28,7 +24,7 @@ class IEBed : public IEntity {
  private:
   bool StandsInPortal() const;
 
-  Ref<characters::CharacterBehaviour> currentCharacter;
+  Ref<IObject> currentCharacter;
 };
 
 }  // namespace lumo::core

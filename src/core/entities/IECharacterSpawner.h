@@ -9,10 +9,6 @@ namespace lumo {
 class ParticleSystem;
 }
 
-namespace lumo::characters {
-class CharacterBehaviour;
-}
-
 namespace lumo::core {
 
 /// The pad where a finished character stands. A character dropped on it opens the character creator.
@@ -25,9 +21,9 @@ class IECharacterSpawner : public IEntity {
   void OnChildRemoved(IEntity& child) override;
 
   /// Sends whoever stands here aside, and presents this character, if any.
-  void SetCharacter(const Ref<characters::CharacterBehaviour>& character);
+  void SetCharacter(const Ref<IObject>& character);
 
-  Ref<characters::CharacterBehaviour> current;
+  Ref<IObject> current;
 
  private:
   Routine TakeIn();

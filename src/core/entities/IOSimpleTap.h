@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Event.h"
+#include "engine/system/Event.h"
 #include "core/entities/IOSimple.h"
 #include "core/sound/AudioObject.h"
 

@@ -22,7 +22,7 @@ class SoundManager : public Component {
 
   void Init();
 
-  /// The authored sound if there is one, else the default; empty if that is unknown too.
+  /// The authored sound if there is one, else the default.
   static Sound GetAudioKey(const Sound& authored, std::string_view defaultKey);
 
   /// The sixth sound at once cuts off the first. An empty sound plays nothing.

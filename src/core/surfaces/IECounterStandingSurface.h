@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Event.h"
+#include "engine/system/Event.h"
 #include "core/surfaces/IEGroundSurface.h"
 
 namespace lumo::core {

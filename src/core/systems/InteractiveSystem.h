@@ -8,7 +8,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "core/Event.h"
+#include "engine/system/Event.h"
 #include "core/systems/CreatorSystemHandler.h"
 #include "core/systems/GameSystemHandler.h"
 #include "engine/input/Input.h"

@@ -1,0 +1,86 @@
+#include "core/entities/IOSimpleTap.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/scene/Define.h"
+
+namespace lumo::core {
+
+LUMO_DEFINE(IOSimpleTap);
+
+void IOSimpleTap::Init() {
+  IOSimple::Init();
+  pickSound = dropSound = {};
+  if (!animator) animator = Get<Animator>();
+  if (!States.empty()) totalStates = static_cast<int>(States.size());
+  if (simulateTapOnStart) UpdateState();
+  if (std::ranges::any_of(tapSounds, &AudioObject::loop)) audioS = GetNode().Add<AudioSource>();
+}
+
+Json IOSimpleTap::ToJSON() {
+  return IOSimple::ToJSON().Set("name", Name()).Set("state", std::to_string(currentState));
+}
+
+void IOSimpleTap::FromJSON(const Json& record) {
+  if (!record.Has("state")) return;
+  currentState = record["state"].AsInt();
+  UpdateState();
+}
+
+Ref<IObject> IOSimpleTap::OnPointerDown(Vec2 worldPoint, int pointerId) {
+  return isStatic ? nullptr : IOSimple::OnPointerDown(worldPoint, pointerId);
+}
+
+Ref<IObject> IOSimpleTap::OnPointerDrag(Vec2 worldPoint, int pointerId) {
+  return isStatic ? nullptr : IOSimple::OnPointerDrag(worldPoint, pointerId);
+}
+
+Ref<IObject> IOSimpleTap::OnPointerUp(Vec2 worldPoint, int pointerId) {
+  return isStatic && !IsSelected() ? nullptr : IOSimple::OnPointerUp(worldPoint, pointerId);
+}
+
+bool IOSimpleTap::OnTap(Vec2 worldPoint, int /*pointerId*/) {
+  if (IsOnChild(worldPoint)) return false;
+  ++currentState;
+  UpdateState();
+  TapSound();
+  return true;
+}
+
+bool IOSimpleTap::IsOnChild(Vec2 worldPoint) const {
+  return std::ranges::any_of(children, [&](const Ref<IObject>& child) { return child && child->IsOverlapPoint(worldPoint); });
+}
+
+void IOSimpleTap::UpdateState() {
+  if (totalStates > 0) currentState %= totalStates;
+  if (currentState < 0) currentState = std::max(0, currentState + totalStates);
+
+  if (!States.empty()) {
+    for (int state = 0; state < std::ssize(States); ++state) {
+      if (States[state]) States[state]->SetActive(state == currentState);
+    }
+  } else if (animator) {
+    const bool hasTrigger = currentState < std::ssize(tapTriggers);
+    if (hasTrigger && !tapTriggers[currentState].empty()) {
+      animator->SetTrigger(tapTriggers[currentState]);
+    } else {
+      animator->Play(fmt::format("anim{}", currentState));
+    }
+    if (hasTrigger) return;
+  }
+  if (audio3D) audio3D->SetEnabled(currentState == 1);
+  OnTapped.Raise();
+}
+
+void IOSimpleTap::TapSound() {
+  if (audioS) audioS->Stop();
+  if (currentState < 0 || currentState >= std::ssize(tapSounds)) return;
+  const AudioObject& sound = tapSounds[currentState];
+  if (!audioS) return PlaySound(sound.Key);
+  audioS->clip = sound.Key;
+  audioS->loop = sound.loop;
+  audioS->volume = sound.volume;
+  audioS->Play();
+}
+
+}  // namespace lumo::core

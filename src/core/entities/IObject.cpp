@@ -1,0 +1,292 @@
+#include "core/entities/IObject.h"
+
+#include "core/Utilities.h"
+#include "core/surfaces/IEMainGround.h"
+#include "core/surfaces/WaterBody.h"
+#include "core/systems/IComboSystem.h"
+#include "core/systems/IInputSystem.h"
+#include "core/systems/InteractiveSystem.h"
+#include "core/systems/MergerSystem.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Define.h"
+#include "platform/AnalyticsManager.h"
+#include "shell/SceneConfigHelper.h"
+
+namespace lumo::core {
+
+namespace {
+
+using Analytics = platform::AnalyticsManager::Builder;
+
+constexpr float kLiftDelay = 0.2F;  // seconds
+constexpr float kLiftHeight = 1.5F;
+constexpr int kLiftFrames = 10;
+constexpr float kAutoScrollCatchUp = 0.3F;  // of the way to the finger
+constexpr float kSameDepth = 0.07F;
+
+/// The collider of the named child; without one, a copy of the model.
+Collider& FetchCollider(Node& owner, const std::string& name, Layer layer, const Collider& model) {
+  const Ref<Node> authored = owner.Find(name);
+  Node& child = authored ? *authored : Node::Create(name, owner);
+  child.SetLayer(layer);
+  if (!child.Get<Collider>()) child.Add<Collider>().CopyFrom(model);
+  return *child.Get<Collider>();
+}
+
+/// Sorts each run of entities at nearly one depth by their distance from the point.
+void PutNearestFirst(std::vector<Ref<IEntity>>& frontFirst, Vec3 point) {
+  const auto areApart = [](const Ref<IEntity>& front, const Ref<IEntity>& back) {
+    return back->Position().z - front->Position().z >= kSameDepth;
+  };
+  const auto distance = [point](const Ref<IEntity>& entity) { return glm::distance(entity->Position(), point); };
+  for (auto first = frontFirst.begin(); first != frontFirst.end();) {
+    auto end = std::adjacent_find(first, frontFirst.end(), areApart);
+    if (end != frontFirst.end()) ++end;
+    std::ranges::stable_sort(first, end, {}, distance);
+    first = end;
+  }
+}
+
+}  // namespace
+
+LUMO_DEFINE(IObject);
+
+void IObject::OnCreate() {
+  IEntity::OnCreate();
+  InteracteeCollider();
+  StartPosition = Position();
+}
+
+void IObject::OnRegistered() {
+  iSystem->RegisterIObject(*this);
+  iSystem->RegisterTouchCollider(TouchCollider(), *this);
+}
+
+void IObject::OnUnRegistered() {
+  iSystem->UnRegisterIObject(*this);
+  iSystem->UnRegisterTouchCollider(TouchCollider());
+}
+
+void IObject::IUpdate() {
+  if (IsSelected() && !isStatic) FollowFinger();
+  if (parent) UpdateInWater();
+}
+
+void IObject::FollowFinger() {
+  if (iSystem && iSystem->iInputSystem) touchPoint = iSystem->iInputSystem->GetCurrentWorldPosition(draggingPointerId);
+  currPos = touchPoint + offset;
+  speed = currPos - prevPos;
+  prevPos = Position();
+  SetPosition(Position() + Vec3(speed * speedMultiplier * kFrameTime, 0));
+}
+
+Ref<IObject> IObject::OnPointerDown(Vec2 worldPoint, int pointerId) {
+  if (IsSelected()) return nullptr;
+  touchPoint = worldPoint;
+  prevPos = currPos = Position();
+  offset = currPos - worldPoint;
+  draggingPointerId = pointerId;
+  if (!isStatic) OnSelected();
+  return this;
+}
+
+Ref<IObject> IObject::OnPointerDrag(Vec2 worldPoint, int pointerId) {
+  if (pointerId != draggingPointerId) return nullptr;
+  if (isInsideWater && Water()) DragInWater(*Water());
+  touchPoint = worldPoint;
+  if (!isStatic && iSystem && iSystem->iInputSystem) iSystem->iInputSystem->AutoScroll();
+  return this;
+}
+
+Ref<IObject> IObject::OnPointerUp(Vec2 /*worldPoint*/, int pointerId) {
+  constexpr float kSplashChance = 0.05F;
+  if (pointerId != draggingPointerId) return nullptr;
+  if (isInsideWater && Water()) {
+    Water()->SplashWaterAtPosition(Position() + Vec3(MainCollider().Offset().x, waterHeightOffset, -1), kSplashChance);
+  }
+  draggingPointerId = EMPTY;
+  if (!isStatic) OnReleased();
+  return this;
+}
+
+void IObject::AutoScrolled() {
+  SetPosition(Lerp(Position(), Vec3(touchPoint + offset, Position().z), kAutoScrollCatchUp));
+}
+
+void IObject::OnSelected() {
+  Analytics("Object_Selected").Add("Name", Name()).Add("Hierarchy", GetAnalyticsName(*this)).Send();
+  belongsToChild = true;
+  if (isInsideWater) return StopFloating();
+  SetParent(nullptr);
+  SetPosition(WithZ(Position(), DRAG_Z_ORDER));
+  moveRoutine.Stop();
+  Restart(liftRoutine, Elevate());
+  PlayPickSound();
+}
+
+/// Raises the object clear of the finger that would hide it.
+Routine IObject::Elevate() {
+  co_await Seconds(kLiftDelay);
+  if (!IsSelected()) co_return;
+  const float start = offset.y;
+  for (int frame = 1; frame <= kLiftFrames; ++frame) {
+    co_await NextFrame();
+    offset.y = start + kLiftHeight * Eased(Ease::outCirc, static_cast<float>(frame) / kLiftFrames);
+  }
+}
+
+Vec3 IObject::OnPositionUpdate(Vec3 newPosition) {
+  OnMoved(newPosition - Position());
+  return newPosition;
+}
+
+void IObject::OnMoved(Vec2 moveVector) {
+  if (isStatic) return;
+  dragVector = moveVector;
+  TrailBubbles(moveVector);
+  if (IsSelected()) UpdateHover();
+}
+
+void IObject::UpdateHover() {
+  if (const Ref<IEntity> partner = hoverInteractor) {
+    if (IsOverlapAABB(*partner) && OnHover(*partner)) return;
+    OnHoverExit(*partner);
+    hoverInteractor = nullptr;
+  }
+  for (const Ref<IEntity>& entity : GetCastedInteractors()) {
+    if (onReleaseFilter.IsMatch(entity->id) && OnHoverEnter(*entity)) {
+      hoverInteractor = entity;
+      return;
+    }
+  }
+}
+
+bool IObject::OnHoverEnter(IEntity& interactor) {
+  return interactor.id == ID::TRASH && interactor.OnHoverInteractee(*this);
+}
+
+void IObject::OnHoverExit(IEntity& interactor) {
+  if (interactor.id == ID::TRASH) interactor.OnHoverInteracteeExit(*this);
+}
+
+std::vector<Ref<IEntity>> IObject::GetCastedInteractors() const {
+  std::vector<Ref<IEntity>> entities;
+  if (!iSystem) return entities;
+  for (const Ref<Collider>& hit : CollidersTouching(InteracteeCollider())) {
+    Ref<IEntity> entity = iSystem->GetIEntityByInstanceId(hit->Id());
+    if (entity && !entity->GetNode().IsWithin(GetNode())) entities.push_back(std::move(entity));
+  }
+  PutNearestFirst(entities, Position());
+  return entities;
+}
+
+void IObject::OnReleased() {
+  if (isInsideWater) return StartFloating();
+  if (isStatic || !iSystem) return;
+  if (!SettleAmongEntities()) iSystem->mainGround->OnHandleInteractee(*this);
+  hoverInteractor = nullptr;
+  isInsideWater = static_cast<bool>(Water());
+}
+
+bool IObject::SettleOn(IEntity& interactor) {
+  if (!OnHandleInteractor(interactor)) return false;
+  isInsideWater = static_cast<bool>(Water());
+  return true;
+}
+
+bool IObject::SettleAmongEntities() {
+  if (const Ref<IEntity> partner = hoverInteractor) {
+    OnHoverExit(*partner);
+    if (OnHandleInteractor(*partner)) {
+      Report(Outcome::Taken, *partner);
+      return true;
+    }
+  }
+  for (const Ref<IEntity>& entity : GetCastedInteractors()) {
+    const Outcome outcome = OfferTo(*entity);
+    if (outcome == Outcome::Refused) continue;
+    Report(outcome, *entity);
+    return true;
+  }
+  return false;
+}
+
+IObject::Outcome IObject::OfferTo(IEntity& entity) {
+  if (onReleaseFilter.IsMatch(entity.id) && OnHandleInteractor(entity)) {
+    // If it picked the entity up instead, it still has to land somewhere itself.
+    return entity.GetNode().Parent() == &GetNode() ? Outcome::Refused : Outcome::Taken;
+  }
+  // Things that merely lay side by side must not turn into something else while the child is away.
+  const bool mayJoin = !iSystem->IsRestoring();
+  if (mayJoin && iSystem->ComboSystem->HandleCombination(*this, entity)) return Outcome::Combined;
+  if (entity.OnObstructInteractee(*this)) return Outcome::Obstructed;
+  return mayJoin && iSystem->mergerSystem->OnMergerSystem(*this, entity) ? Outcome::Taken : Outcome::Refused;
+}
+
+void IObject::Report(Outcome outcome, const IEntity& entity) const {
+  if (outcome == Outcome::Taken) {
+    Analytics("Interaction").Add("Interactee", Name()).Add("Interactor", entity.Name()).Send();
+    PlaySound("release");
+  } else if (outcome == Outcome::Obstructed) {
+    Analytics("Obstruction").Add("Interactee", Name()).Add("Obstructor", entity.Name()).Send();
+  }
+}
+
+void IObject::PlayPickSound() { PlaySound("pick up"); }
+
+void IObject::PlayGroundHitSound() { PlaySound("groundHit"); }
+
+Routine IObject::ResetPosition(float timeToWait) {
+  if (isStatic) {
+    co_await NextFrame();
+    co_return;
+  }
+  const auto show = [this, sprites = GetNode().GetAllInChildren<SpriteRenderer>()](bool shown) {
+    for (const Ref<SpriteRenderer>& sprite : sprites) {
+      if (sprite) sprite->SetEnabled(shown);
+    }
+    TouchCollider().SetEnabled(shown);
+    MainCollider().SetEnabled(shown);
+  };
+  show(false);
+  SetPosition(StartPosition);
+  co_await Seconds(timeToWait);
+  show(true);
+  SetParent(nullptr);
+  OnReleased();
+}
+
+Collider& IObject::TouchCollider() const {
+  if (!touchCollider) touchCollider = FetchCollider(GetNode(), "TouchCollider", kTouchableLayer, MainCollider());
+  return *touchCollider;
+}
+
+Collider& IObject::InteracteeCollider() const {
+  if (!interacteeCollider) {
+    interacteeCollider = FetchCollider(GetNode(), "InteracteeCollider", kInteractableLayer, TouchCollider());
+  }
+  return *interacteeCollider;
+}
+
+int IObject::GetTouchableInstanceID() const { return TouchCollider().Id(); }
+
+void IObject::ToggleAllColliders(bool enable) {
+  MainCollider().SetEnabled(enable);
+  TouchCollider().SetEnabled(enable);
+  InteracteeCollider().SetEnabled(enable);
+}
+
+Json IObject::ToJSON() {
+  if (templateGuid.empty() && iSystem && GetNode().Parent() == &iSystem->GetNode()) return {};
+  return Json::Object(
+      {{"name", Name()}, {"guid", templateGuid}, {"path", path}, {"pos", Position()}, {"rot", GetNode().Rotation()}});
+}
+
+void IObject::TriggerHiddenScene(shell::IslandNames island, const std::string& sceneName, const std::string& sceneID,
+                                 const std::string& bundleName) {
+  Analytics("Scene_Opened").Add("scene_id", fmt::format("{}_{}", NameOf(island), sceneName)).Send();
+  shell::SceneConfigHelper::ForRoom(island, sceneID, bundleName);
+}
+
+}  // namespace lumo::core

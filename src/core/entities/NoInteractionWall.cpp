@@ -1,0 +1,9 @@
+#include "core/entities/NoInteractionWall.h"
+
+#include "engine/scene/Define.h"
+
+namespace lumo::core {
+
+LUMO_DEFINE(NoInteractionWall);
+
+}  // namespace lumo::core

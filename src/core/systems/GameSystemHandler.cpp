@@ -1,0 +1,25 @@
+#include "core/systems/GameSystemHandler.h"
+
+#include "shell/assets/AssetLoader.h"
+
+namespace lumo::core {
+
+Routine GameSystemHandler::OnSceneLoaded(Json configData, Json /*sceneData*/) {
+  mannequin = Template<>(shell::AssetLoader::GuidOfName("Mannequin"));
+  const Ref<Drawer> original = shell::AssetLoader::LoadAssetByName<Drawer>("CharacterPalette");
+  if (!original) co_return;
+  palette = Instantiate(*original);
+  co_await palette->OnSceneLoaded(iSystem, configData);
+  palette->GetNode().SetActive(false);
+}
+
+void GameSystemHandler::OnSceneUnload(Json& /*data*/) {
+  if (palette) palette->OnSceneUnload();
+}
+
+Vec3 GameSystemHandler::UpdateCamera(Vec3 cameraPosition) {
+  if (palette && palette->GetNode().IsActive()) palette->UpdatePositions();
+  return ISystemHandler::UpdateCamera(cameraPosition);
+}
+
+}  // namespace lumo::core

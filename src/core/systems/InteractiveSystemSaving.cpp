@@ -1,0 +1,159 @@
+// How an InteractiveSystem loads and saves its room.
+
+#include "core/sound/SoundManager.h"
+#include "core/systems/IOScrollingObject.h"
+#include "core/systems/InteractiveSystem.h"
+#include "core/systems/SceneItems.h"
+#include "engine/Engine.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Guard.h"
+#include "engine/system/Strings.h"
+#include "platform/AnalyticsManager.h"
+#include "shell/SceneConfigHelper.h"
+#include "shell/assets/AssetLoader.h"
+#include "shell/storage/StorageManager.h"
+
+namespace lumo::core {
+
+namespace {
+
+namespace Config = shell::SceneConfigHelper;
+
+constexpr std::string_view kUnderwaterScene = "Beach";
+constexpr float kLongestLanding = 0.7F;  // seconds
+
+std::string SceneFile(const std::string& sceneId) { return sceneId + ".json"; }
+
+void SortHighestFirst(std::vector<Ref<IObject>>& objects) {
+  std::erase(objects, nullptr);
+  std::ranges::stable_sort(objects, std::greater(), [](const Ref<IObject>& object) { return object->Position().y; });
+}
+
+void Settle(const Ref<IObject>& object) {
+  if (!object || !object->IsActiveAndEnabled() || object->IsSelected()) return;
+  Guard(*object, "OnReleased", [&] { object->OnReleased(); });
+}
+
+}  // namespace
+
+Routine InteractiveSystem::OnSceneLoaded(Json config) {
+  isRestoring = true;
+  Configure(config);
+  const Json sceneData = ReadSceneFile();
+  scrollingListner->InitializeCameraPosition(configData, sceneData);
+  FetchAll();
+  StartIObjects();
+  if (!sceneId.empty()) co_await LoadAll(sceneData);
+  if (currentHandler) currentHandler->OnEnter();
+  if (sceneId == kUnderwaterScene) bubbleSpawner = Get<ParticleSystem>();
+  IsUnderwaterScene = static_cast<bool>(bubbleSpawner);
+  isRestoring = false;
+  gameStartTime = Now();
+}
+
+void InteractiveSystem::Configure(const Json& config) {
+  configData = config.IsNull() ? Json::Object() : config;
+  sceneId = Trim(Config::GetSceneIDName(config));
+  gameStartTime = Now();
+  if (config["createMode"].AsBool()) {
+    currentHandler = creator;
+  } else if (config["playMode"].AsBool()) {
+    currentHandler = gameplay;
+  }
+  const Ref<Node> layout = GetNode().Find("Scene");
+  if (layout && config.Has("export")) layout->SetActive(true);
+}
+
+Json InteractiveSystem::ReadSceneFile() const {
+  return sceneId.empty() ? Json::Object() : shell::StorageManager::ReadJson(SceneFile(sceneId), "items");
+}
+
+void InteractiveSystem::StartIObjects() {
+  std::vector<Ref<IObject>> objects = Objects();
+  SortHighestFirst(objects);
+  std::ranges::for_each(objects, Settle);
+}
+
+Routine InteractiveSystem::LoadAll(Json sceneData) {
+  std::vector<Ref<IObject>> restored;
+  for (const Json& record : sceneData["items"].Items()) {
+    const Ref<IObject> object = Recreate(record);
+    if (!object) continue;
+    // It settles only when all is there that it might stand on.
+    Guard(*object, "FromJSON", [&] { object->FromJSON(record); });
+    restored.push_back(object);
+    Audio->KeepSilentFor(kLongestLanding);
+    co_await Frames(2);
+  }
+  SortHighestFirst(restored);
+  for (const Ref<IObject>& object : restored) {
+    Audio->KeepSilentFor(kLongestLanding);
+    Settle(object);
+    co_await NextFrame();
+  }
+  if (currentHandler) co_await gameplay.OnSceneLoaded(configData, sceneData);
+  if (IsCreateMode()) co_await creator.OnSceneLoaded(configData, sceneData);
+}
+
+Ref<IObject> InteractiveSystem::GenerateIObject(const Json& record) {
+  Ref<IObject> object = Recreate(record);
+  Settle(object);
+  return object;
+}
+
+Ref<IObject> InteractiveSystem::Recreate(const Json& record) {
+  if (record.IsNull()) return nullptr;
+  const std::string guid = record["guid"].AsString();
+  Ref<IObject> object = IsSoundRecord(record) ? shell::AssetLoader::LoadAssetByGUID<IObject>(guid) : nullptr;
+  const bool isCustomised = object && !object->GetNode().IsTemplate();
+  if (!object || object->Keeper() != SavedBy::Room) {
+    if (isCustomised) object->GetNode().Destroy();
+    LogWarning("{}: skipped a saved object \"{}\" that cannot be restored", sceneId, guid);
+    return nullptr;
+  }
+
+  const Vec3 position = record["pos"].AsVec3();
+  const Quat rotation = record["rot"].AsQuat();
+  if (isCustomised) {
+    object->GetNode().SetParent(GetNode());
+    object->GetNode().SetPosition(position);
+    object->GetNode().SetRotation(rotation);
+    object->StartPosition = position;
+  } else {
+    object = Instantiate(*object, {.parent = GetNode(), .position = position, .rotation = rotation});
+  }
+  object->belongsToChild = true;
+  Attach(object->GetNode());
+  return object;
+}
+
+Json InteractiveSystem::ExportJSON() {
+  return Json::Object({{"items", SerializeItems(*this)}, {"cameraPosition", cameraPosition.x}});
+}
+
+void InteractiveSystem::SaveAll(const Json& data) const {
+  if (!sceneId.empty()) shell::StorageManager::Write(SceneFile(sceneId), data.Dump());
+}
+
+Routine InteractiveSystem::OnSceneUnload() {
+  if (std::exchange(isUnloaded, true)) co_return;
+  ReleaseAllPointers();
+  scrollingListner->SaveCameraPosition(configData);
+  if (currentHandler && !isRestoring) {
+    Json data = ExportJSON();
+    Guard(*this, "saving the characters", [&] { gameplay.OnSceneUnload(data); });
+    Guard(*this, "saving the skins", [&] { creator.OnSceneUnload(data); });
+    SaveAll(data);
+  }
+  platform::AnalyticsManager::Builder("Scene_Closed")
+      .Add("scene_id", fmt::format("{}_{}", NameOf(Config::GetWorldName(configData)), Config::GetSceneIDName(configData)))
+      .Add("Time_Played_in_mins", (Now() - gameStartTime) / 60)
+      .Send();
+}
+
+void InteractiveSystem::OnQuit() {
+  if (currentHandler) FinishBeforeQuit(Start(OnSceneUnload()));
+}
+
+}  // namespace lumo::core

@@ -1,0 +1,100 @@
+#include "core/systems/SceneItems.h"
+
+#include <map>
+#include <set>
+
+#include "core/surfaces/ChildrenSerializer.h"
+#include "core/systems/InteractiveSystem.h"
+#include "engine/render/Camera.h"
+
+namespace lumo::core {
+
+namespace {
+
+constexpr int kDeepestRecord = 150;  // leaves the whole file within what the parser takes
+constexpr float kFarthestPosition = 10000;
+
+/// Gathers a room's items. What a record covers is read off the record itself, so no holder has to report it.
+class ItemWriter {
+ public:
+  explicit ItemWriter(const InteractiveSystem& hub) : drawers(hub.Camera->GetNode()) {
+    WriteChildren(hub.GetNode());
+    RescueBelow(hub.GetNode());
+  }
+
+  Json items = Json::Array();
+
+ private:
+  using Identity = std::tuple<std::string, float, float, float>;
+
+  static Identity IdentityOf(std::string guid, Vec3 position) { return {std::move(guid), position.x, position.y, position.z}; }
+
+  template <class Set>
+  static bool TakeOne(Set& set, const typename Set::key_type& key) {
+    return !set.extract(key).empty();
+  }
+
+  void WriteChildren(const Node& group) {
+    for (const Ref<Node>& child : group.Children()) {
+      if (!child->IsActive()) continue;
+      if (const Ref<IObject> object = child->Get<IObject>()) {
+        if (object->IsEnabled()) Write(*object);
+      } else if (child->Get<ChildrenSerializer>()) {
+        WriteChildren(*child);
+      }
+    }
+  }
+
+  void Write(IObject& object) {
+    const Json record = IEntity::SaveChild(object);
+    if (!IsSoundRecord(record)) return;
+    items.Add(record);
+    NoteContents(record, mentions[&object.GetNode()]);
+  }
+
+  void NoteContents(const Json& value, std::multiset<std::string>& texts) {
+    if (value.IsString()) texts.insert(value.AsString());
+    for (const Json& item : value.Items()) NoteContents(item, texts);
+    const bool isRecord = value.Has("guid") && value.Has("pos");
+    if (isRecord) recorded.insert(IdentityOf(value["guid"].AsString(), value["pos"].AsVec3()));
+    for (const auto& [key, member] : value.Members()) {
+      if (!isRecord || (key != "guid" && key != "path")) NoteContents(member, texts);
+    }
+  }
+
+  /// By a record of its own, or by a holder that keeps no more than its GUID.
+  bool TakeCover(const IObject& object) {
+    if (TakeOne(recorded, IdentityOf(object.templateGuid, object.Position()))) return true;
+    for (Ref<Node> holder = object.GetNode().Parent(); holder; holder = holder->Parent()) {
+      const auto found = mentions.find(holder.Get());
+      if (found != mentions.end() && TakeOne(found->second, object.templateGuid)) return true;
+    }
+    return false;
+  }
+
+  void RescueBelow(const Node& holder) {
+    for (const Ref<Node>& child : holder.Children()) {
+      if (!child->IsActive() || child == drawers) continue;
+      const Ref<IObject> object = child->Get<IObject>();
+      if (object && object->Keeper() == SavedBy::Palette) continue;
+      if (object && object->belongsToChild && !TakeCover(*object)) Write(*object);
+      RescueBelow(*child);
+    }
+  }
+
+  Ref<Node> drawers;
+  std::multiset<Identity> recorded;
+  std::map<const Node*, std::multiset<std::string>> mentions;  // the texts inside each item's record
+};
+
+}  // namespace
+
+Json SerializeItems(const InteractiveSystem& hub) { return ItemWriter(hub).items; }
+
+bool IsSoundRecord(const Json& record) {
+  if (record["guid"].AsString().empty() || record.Depth() > kDeepestRecord || !record.IsFinite()) return false;
+  // Both comparisons fail for what is not a number, such as the text "nan".
+  return glm::length(record["pos"].AsVec3()) < kFarthestPosition && glm::length(record["rot"].AsQuat()) < kFarthestPosition;
+}
+
+}  // namespace lumo::core

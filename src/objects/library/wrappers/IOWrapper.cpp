@@ -1,0 +1,88 @@
+#include "objects/library/wrappers/IOWrapper.h"
+
+#include "core/systems/InteractiveSystem.h"
+#include "engine/scene/Define.h"
+
+namespace lumo::library {
+
+using namespace core;
+
+LUMO_DEFINE(IOWrapper);
+
+void IOWrapper::Init() {
+  onReleaseFilter.AddInteractors({ID::GROUND, ID::WALL, ID::TRASH});
+  entities.clear();
+  for (const Ref<Node>& child : GetNode().Children()) {
+    const Ref<IEntity> entity = child->Get<IEntity>();
+    if (entity && entity->IsEnabled() && child->IsActiveSelf()) entities.push_back(entity);
+  }
+}
+
+void IOWrapper::InitInCreateMode() {
+  isPlayMode = isStatic = false;
+  if (iSystem) iSystem->RegisterTouchCollider(TouchCollider(), *this);
+}
+
+void IOWrapper::InitInPlayMode() {
+  isPlayMode = isStatic = true;
+  if (!iSystem) return;
+  iSystem->UnRegisterTouchCollider(TouchCollider());
+  for (const Ref<IEntity>& entity : entities) {
+    if (entity) entity->SetISystem(iSystem);
+  }
+}
+
+void IOWrapper::OnRegistered() {
+  IObject::OnRegistered();
+  if (isPlayMode) iSystem->UnRegisterTouchCollider(TouchCollider());
+}
+
+Ref<IObject> IOWrapper::OnPointerDown(Vec2 worldPoint, int pointerId) {
+  return isPlayMode ? nullptr : IObject::OnPointerDown(worldPoint, pointerId);
+}
+
+Ref<IObject> IOWrapper::OnPointerDrag(Vec2 worldPoint, int pointerId) {
+  return isPlayMode ? nullptr : IObject::OnPointerDrag(worldPoint, pointerId);
+}
+
+Ref<IObject> IOWrapper::OnPointerUp(Vec2 worldPoint, int pointerId) {
+  return isPlayMode && !IsSelected() ? nullptr : IObject::OnPointerUp(worldPoint, pointerId);
+}
+
+void IOWrapper::OnReleased() {
+  IObject::OnReleased();
+  if (!iSystem || !iSystem->IsCreateMode()) return;
+  for (const Ref<IEntity>& entity : entities) {
+    if (entity) InitIEntityForCreateMode(*entity);
+  }
+}
+
+void IOWrapper::InitIEntityForCreateMode(IEntity& entity) const {
+  if (entity.As<WorksInCreateMode>()) {
+    iSystem->Attach(entity.GetNode());
+  } else {
+    entity.SetISystem(nullptr);
+  }
+}
+
+Json IOWrapper::ToJSON() {
+  Json record = IObject::ToJSON();
+  if (record.IsNull()) return record;
+  Json children = Json::Array();
+  for (const Ref<IEntity>& entity : entities) {
+    // A part that was carried off is saved where it lies now.
+    children.Add(entity && entity->GetNode().IsWithin(GetNode()) ? entity->ToJSON() : Json());
+  }
+  return record.Set("children", children);
+}
+
+void IOWrapper::FromJSON(const Json& record) {
+  const Json children = record["children"];
+  for (int i = 0; i < children.Size() && i < std::ssize(entities); ++i) {
+    if (!entities[i]) continue;
+    entities[i]->SetISystem(iSystem);
+    entities[i]->FromJSON(children[i]);
+  }
+}
+
+}  // namespace lumo::library
