@@ -1,6 +1,7 @@
 #include "baker/Bake.h"
 
 #include "baker/Blueprints.h"
+#include "baker/Layouts.h"
 #include "baker/PlainFiles.h"
 #include "baker/film/Films.h"
 #include "baker/sound/Sounds.h"
@@ -32,6 +33,7 @@ void Bake::Run() {
 
   // These stages play the game on the packages.
   if (!mistakes.Any()) RecordFilms(*this, films);
+  if (!mistakes.Any()) BakeLayouts(*this);
   packages.Write(cache, mistakes);
 
   if (!mistakes.Any()) packages.RemoveOthers();

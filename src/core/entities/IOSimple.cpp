@@ -21,9 +21,15 @@ LUMO_DEFINE(IOSimple);
 void IOSimple::Init() {
   id = ID::SIMPLE;
   MergeId = mergerID;
-  onReleaseFilter.AddInteractors({ID::DELETE, ID::GROUND, ID::WALL, ID::GROUNDSURFACE, ID::CHARACTER_HAND, ID::BOUNDARIES, ID::BASKET, ID::CHAIR, ID::DUSTBIN, ID::CONVEYOR_BELT, ID::GIFTPAPER, ID::GAP, ID::TRASH, ID::LUGGAGECARRIER, ID::SWIMMINGPOOL, ID::CHARCOAL, ID::SPATUB, ID::BATHROOM, ID::BUCKET_SPA, ID::CONVEYOR_BELT_MACHINE, ID::ESCALATOR, ID::BALL_STAND});
+  onReleaseFilter.AddInteractors({ID::DELETE,         ID::GROUND,         ID::WALL,         ID::GROUNDSURFACE,
+                                  ID::CHARACTER_HAND, ID::BOUNDARIES,     ID::BASKET,       ID::CHAIR,
+                                  ID::DUSTBIN,        ID::CONVEYOR_BELT,  ID::GIFTPAPER,    ID::GAP,
+                                  ID::TRASH,          ID::LUGGAGECARRIER, ID::SWIMMINGPOOL, ID::CHARCOAL,
+                                  ID::SPATUB,         ID::BATHROOM,       ID::BUCKET_SPA,   ID::CONVEYOR_BELT_MACHINE,
+                                  ID::ESCALATOR,      ID::BALL_STAND});
   pickSound = SoundManager::GetAudioKey(pickSound, "book impact");
-  dropSound = SoundManager::GetAudioKey(dropSound, isHeavySound ? "heavy object impact sound" : "light object drop impact");
+  dropSound =
+      SoundManager::GetAudioKey(dropSound, isHeavySound ? "heavy object impact sound" : "light object drop impact");
 }
 
 bool IOSimple::OnDump() {

@@ -17,9 +17,7 @@ void IOSimpleTap::Init() {
   if (std::ranges::any_of(tapSounds, &AudioObject::loop)) audioS = GetNode().Add<AudioSource>();
 }
 
-Json IOSimpleTap::ToJSON() {
-  return IOSimple::ToJSON().Set("name", Name()).Set("state", std::to_string(currentState));
-}
+Json IOSimpleTap::ToJSON() { return IOSimple::ToJSON().Set("name", Name()).Set("state", std::to_string(currentState)); }
 
 void IOSimpleTap::FromJSON(const Json& record) {
   if (!record.Has("state")) return;
@@ -48,7 +46,8 @@ bool IOSimpleTap::OnTap(Vec2 worldPoint, int /*pointerId*/) {
 }
 
 bool IOSimpleTap::IsOnChild(Vec2 worldPoint) const {
-  return std::ranges::any_of(children, [&](const Ref<IObject>& child) { return child && child->IsOverlapPoint(worldPoint); });
+  return std::ranges::any_of(children,
+                             [&](const Ref<IObject>& child) { return child && child->IsOverlapPoint(worldPoint); });
 }
 
 void IOSimpleTap::UpdateState() {

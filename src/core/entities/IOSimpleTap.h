@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/system/Event.h"
 #include "core/entities/IOSimple.h"
 #include "core/sound/AudioObject.h"
+#include "engine/system/Event.h"
 
 namespace lumo {
 class AudioSource;

@@ -90,7 +90,8 @@ void IObject::SetLocalScaleLerped(Vec3 scale) {
 
 void IObject::SetLocalRotationLerped(Quat rotation) {
   if (!GetNode().IsActive()) return GetNode().SetLocalRotation(rotation);
-  Restart(localRotationRoutine, Over(kSmoothingTime, [this, rotation, from = GetNode().LocalRotation()](float progress) {
+  Restart(localRotationRoutine,
+          Over(kSmoothingTime, [this, rotation, from = GetNode().LocalRotation()](float progress) {
             GetNode().SetLocalRotation(Slerp(from, rotation, progress));
           }));
 }

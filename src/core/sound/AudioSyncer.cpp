@@ -59,7 +59,9 @@ void AudioSyncScale::OnUpdate() {
 }
 
 void AudioSyncScale::OnBeat() {
-  React([this, from = GetNode().LocalScale()](float progress) { GetNode().SetLocalScale(Lerp(from, beatScale, progress)); });
+  React([this, from = GetNode().LocalScale()](float progress) {
+    GetNode().SetLocalScale(Lerp(from, beatScale, progress));
+  });
 }
 
 void AudioSyncParticle::OnUpdate() {

@@ -42,7 +42,8 @@ void SoundManager::Stop() {
 }
 
 bool SoundManager::IsPlaying() const {
-  return loopSource->IsPlaying() || std::ranges::any_of(players, [](const auto& player) { return player->IsPlaying(); });
+  return loopSource->IsPlaying() ||
+         std::ranges::any_of(players, [](const auto& player) { return player->IsPlaying(); });
 }
 
 void SoundManager::KeepSilentFor(float seconds) { silentUntil = std::max(silentUntil, GameTime() + seconds); }

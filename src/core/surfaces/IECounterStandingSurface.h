@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/system/Event.h"
 #include "core/surfaces/IEGroundSurface.h"
+#include "engine/system/Event.h"
 
 namespace lumo::core {
 

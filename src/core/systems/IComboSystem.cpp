@@ -10,7 +10,8 @@ LUMO_DEFINE(IComboSystem);
 
 bool IComboSystem::HandleCombination(IEntity& interactee, IEntity& interactor) {
   const auto setup = std::ranges::find_if(combinations, [&](const IComboSetup& each) {
-    return std::minmax(each.interactee.Guid(), each.interactor.Guid()) == std::minmax(interactee.templateGuid, interactor.templateGuid);
+    return std::minmax(each.interactee.Guid(), each.interactor.Guid()) ==
+           std::minmax(interactee.templateGuid, interactor.templateGuid);
   });
   if (setup == combinations.end() || !setup->preparedObj) return false;
 

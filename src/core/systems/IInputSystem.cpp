@@ -21,7 +21,8 @@ IInputSystem::IInputSystem(InteractiveSystem& hub) : iSystem(hub) {}
 
 Ref<IObject> IInputSystem::OnPointerDown(const PointerEventData& event) {
   std::optional<PointerEvent>& record = pointerEvents[SlotOf(event.pointerId)];
-  record = {.eventData = event, .startWorldPos = iSystem->Camera->ScreenToWorld(event.position), .startFrame = FrameCount()};
+  record = {
+      .eventData = event, .startWorldPos = iSystem->Camera->ScreenToWorld(event.position), .startFrame = FrameCount()};
   Ref<IObject> owner = Deliver(event, nullptr, &IObject::OnPointerDown);
   if (owner && !owner->isStatic) owner->belongsToChild = true;
   record->iObject = owner;
@@ -71,7 +72,10 @@ Ref<IObject> IInputSystem::Deliver(const PointerEventData& event, const Ref<IObj
 void IInputSystem::OnTap(Vec2 worldPos, int pointerId) const {
   for (const Ref<IObject>& candidate : OverlappingListeners(worldPos)) {
     if (!candidate->OnTap(worldPos, pointerId)) continue;
-    platform::AnalyticsManager::Builder("Tapped").Add("Name", candidate->Name()).Add("Hierarchy", GetAnalyticsName(*candidate)).Send();
+    platform::AnalyticsManager::Builder("Tapped")
+        .Add("Name", candidate->Name())
+        .Add("Hierarchy", GetAnalyticsName(*candidate))
+        .Send();
     return;
   }
 }

@@ -19,7 +19,7 @@ namespace {
 constexpr float kAutoScrollStep = 0.15F;  // units a call
 constexpr float kTrackEasing = 0.2F;      // of the way, each frame
 constexpr std::size_t kSpeedSamples = 5;
-constexpr int kFlingFrames = 6;     // a finger that has rested this long does not fling
+constexpr int kFlingFrames = 6;       // a finger that has rested this long does not fling
 constexpr float kSwipeLength = 0.2F;  // screens
 constexpr int kSwipeFrames = 18;
 constexpr int kPanFrames = 100;
@@ -87,7 +87,8 @@ void IOScrollingObject::IUpdate() {
     targetPosition = WithinLimits(targetPosition + Vec2(dragVelocity * kFrameTime, 0));
     dragVelocity *= 1 - friction;
   }
-  const Vec2 next = WithinLimits({targetPosition.x, Lerp(camPosition.y, targetPosition.y, isDragged ? 1 : kTrackEasing)});
+  const Vec2 next =
+      WithinLimits({targetPosition.x, Lerp(camPosition.y, targetPosition.y, isDragged ? 1 : kTrackEasing)});
   if (!lockX) camPosition.x = next.x;
   if (!lockY) camPosition.y = next.y;
   UpdateParallax();
@@ -125,8 +126,10 @@ Ref<IObject> IOScrollingObject::OnPointerDrag(Vec2 worldPoint, int pointer) {
 
   // The finger stays on the same point of the room only as far as the camera can follow.
   const Vec2 next = WithinLimits(targetPosition + movement);
-  if (lockX) movement.x = 0;
-  else movement.x = next.x - targetPosition.x;
+  if (lockX)
+    movement.x = 0;
+  else
+    movement.x = next.x - targetPosition.x;
   if (movement.y != 0) movement.y = next.y - targetPosition.y;
   targetPosition += movement;
   lastTouch = worldPoint + movement;
@@ -144,7 +147,8 @@ Ref<IObject> IOScrollingObject::OnPointerUp(Vec2 worldPoint, int pointer) {
 
 float IOScrollingObject::DragSpeed() const {
   if (dragVelocities.empty() || FrameCount() - lastTouchFrame >= kFlingFrames) return 0;
-  return std::accumulate(dragVelocities.begin(), dragVelocities.end(), 0.0F) / static_cast<float>(dragVelocities.size());
+  return std::accumulate(dragVelocities.begin(), dragVelocities.end(), 0.0F) /
+         static_cast<float>(dragVelocities.size());
 }
 
 void IOScrollingObject::WobbleBuildings(float movement) {

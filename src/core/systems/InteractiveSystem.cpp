@@ -84,7 +84,8 @@ void InteractiveSystem::CreateServices() {
 
 void InteractiveSystem::SortTaggedByHeight() {
   GetNode().Walk([this](Node& node) {
-    if (node.Tag() == "SortOnInitialize") node.SetPosition(WithZ(node.Position(), mainGround->GetZOrder(BottomOf(node))));
+    if (node.Tag() == "SortOnInitialize")
+      node.SetPosition(WithZ(node.Position(), mainGround->GetZOrder(BottomOf(node))));
   });
 }
 
@@ -106,7 +107,8 @@ void InteractiveSystem::StepObjects() {
 void InteractiveSystem::UpdateCamera() {
   FitToScreen();
   scrollingListner->IUpdate();
-  cameraPosition = currentHandler ? currentHandler->UpdateCamera(cameraPosition) : Vec3(scrollingListner->camPosition, kCameraZ);
+  cameraPosition =
+      currentHandler ? currentHandler->UpdateCamera(cameraPosition) : Vec3(scrollingListner->camPosition, kCameraZ);
   Camera->GetNode().SetLocalPosition(cameraPosition);
 }
 
@@ -201,7 +203,9 @@ void InteractiveSystem::RegisterTouchCollider(Collider& touchCollider, IObject& 
   touchColliders.emplace(touchCollider.Id(), object);
 }
 
-void InteractiveSystem::UnRegisterTouchCollider(const Collider& touchCollider) { touchColliders.erase(touchCollider.Id()); }
+void InteractiveSystem::UnRegisterTouchCollider(const Collider& touchCollider) {
+  touchColliders.erase(touchCollider.Id());
+}
 
 Ref<IEntity> InteractiveSystem::GetIEntityByInstanceId(int instanceId) const { return LookUp(iEntities, instanceId); }
 

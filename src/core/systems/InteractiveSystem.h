@@ -8,10 +8,10 @@
 #include <unordered_set>
 #include <vector>
 
-#include "engine/system/Event.h"
 #include "core/systems/CreatorSystemHandler.h"
 #include "core/systems/GameSystemHandler.h"
 #include "engine/input/Input.h"
+#include "engine/system/Event.h"
 
 namespace lumo {
 class Camera;

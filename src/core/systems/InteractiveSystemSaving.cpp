@@ -147,7 +147,8 @@ Routine InteractiveSystem::OnSceneUnload() {
     SaveAll(data);
   }
   platform::AnalyticsManager::Builder("Scene_Closed")
-      .Add("scene_id", fmt::format("{}_{}", NameOf(Config::GetWorldName(configData)), Config::GetSceneIDName(configData)))
+      .Add("scene_id",
+           fmt::format("{}_{}", NameOf(Config::GetWorldName(configData)), Config::GetSceneIDName(configData)))
       .Add("Time_Played_in_mins", (Now() - gameStartTime) / 60)
       .Send();
 }

@@ -27,7 +27,9 @@ class ItemWriter {
  private:
   using Identity = std::tuple<std::string, float, float, float>;
 
-  static Identity IdentityOf(std::string guid, Vec3 position) { return {std::move(guid), position.x, position.y, position.z}; }
+  static Identity IdentityOf(std::string guid, Vec3 position) {
+    return {std::move(guid), position.x, position.y, position.z};
+  }
 
   template <class Set>
   static bool TakeOne(Set& set, const typename Set::key_type& key) {
@@ -94,7 +96,8 @@ Json SerializeItems(const InteractiveSystem& hub) { return ItemWriter(hub).items
 bool IsSoundRecord(const Json& record) {
   if (record["guid"].AsString().empty() || record.Depth() > kDeepestRecord || !record.IsFinite()) return false;
   // Both comparisons fail for what is not a number, such as the text "nan".
-  return glm::length(record["pos"].AsVec3()) < kFarthestPosition && glm::length(record["rot"].AsQuat()) < kFarthestPosition;
+  return glm::length(record["pos"].AsVec3()) < kFarthestPosition &&
+         glm::length(record["rot"].AsQuat()) < kFarthestPosition;
 }
 
 }  // namespace lumo::core
