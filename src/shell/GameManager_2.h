@@ -10,7 +10,6 @@
 
 namespace lumo {
 class Anchor;
-class Text;
 }  // namespace lumo
 
 namespace lumo::platform {
@@ -26,7 +25,7 @@ class ScreenManager;
 class GameManager_2 : public Component {
   LUMO_COMPONENT(GameManager_2, Component, backButton, GlobalVolumeButtonON, GlobalVolumeButtonOFF, gameSceneData,
                  SoundPack, updatedRecttransform, initialRectTransform, interstitialInterval, screenManager,
-                 pluginManager, resetLumoText, privacyPolicyText, OnBack, ToggleGlobalVolume, ToggleSoundButton)
+                 pluginManager, OnBack, ToggleGlobalVolume, ToggleSoundButton)
 
  public:
   /// Made on the spot if there is none. To ask without making one, use `InstanceOf<GameManager_2>()`.
@@ -50,7 +49,7 @@ class GameManager_2 : public Component {
   void OnBack();
   int HistoryCount() const { return historyS.Count(); }
 
-  const GameSceneDataScriptable& GameSceneData() const;
+  GameSceneDataScriptable& GameSceneData() const;
 
   /// 1 with the sound on, 0 with it off.
   static int GlobalVolume();
@@ -89,8 +88,6 @@ class GameManager_2 : public Component {
   int interstitialInterval = 60;  // seconds
   Ref<ScreenManager> screenManager;
   Ref<platform::PluginManager> pluginManager;
-  Ref<Text> resetLumoText;
-  Ref<Text> privacyPolicyText;
 
   SceneStack historyS;
   std::string currentSceneID;

@@ -38,7 +38,7 @@ class SceneDelegate : public Object {
 
 /// Changes from one scene to the next behind the loading transition. Requests come from GameManager_2.
 class SceneBuilder : public Component {
-  LUMO_COMPONENT(SceneBuilder, Component, snowFall, LoadingScreenTemplate, OnClick_snowfall)
+  LUMO_COMPONENT(SceneBuilder, Component, snowFall, snowButton, LoadingScreenTemplate, OnClick_snowfall)
 
  public:
   /// None until the home screen has been loaded.
@@ -56,8 +56,10 @@ class SceneBuilder : public Component {
     return nullptr;
   }
 
-  /// Answers whether the load began: not while another runs, nor for a scene that the game does not have.
-  bool LoadScene(const std::string& sceneName, const Json& configData);
+  /// Whether a request would be taken: not while a load runs, nor for a scene that the game does not have.
+  static bool CanLoad(const std::string& sceneName);
+
+  void LoadScene(const std::string& sceneName, const Json& configData);
 
   /// Whether the latest load is over, its transition included.
   bool IsAtRest() const { return !latestLoad; }
@@ -69,7 +71,6 @@ class SceneBuilder : public Component {
 
   void OnCreate() override;
   void OnUpdate() override;
-  void OnQuit() override;
 
   SceneDelegate sceneDelegate;
 
@@ -79,10 +80,11 @@ class SceneBuilder : public Component {
  private:
   Routine Load(std::string sceneName, Json configData);
   Routine ReplaceScene(std::string sceneName, Json configData);
-  Routine Reveal(Ref<SceneTransition> transition, Json configData);
+  void Settle(const Json& configData, int month);
   void SwitchMenuMusic(const Json& configData);
 
   Template<> snowFall;
+  Ref<Node> snowButton;
   Template<SceneTransition> LoadingScreenTemplate;
 
   RoutineHandle loadingRoutine;

@@ -12,6 +12,8 @@ class Anchor : public Component {
  public:
   static constexpr bool kWakesFirst = true;
 
+  Vec2 Offset() const { return Vec2(GetNode().LocalPosition()) - applied; }
+
   /// Puts the object at this offset from the point.
   void SetOffset(Vec2 offset);
 
