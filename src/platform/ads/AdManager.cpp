@@ -1,6 +1,7 @@
 #include "platform/ads/AdManager.h"
 
 #include "engine/scene/Define.h"
+#include "platform/ads/NativeAdDelegate.h"
 
 namespace lumo::platform {
 namespace {
@@ -45,6 +46,10 @@ RewardedAdDelegate& AdManager::LoadRewardedAd(const std::string& placement) {
 
 InterstitialAdDelegate& AdManager::LoadInterstitialAd(const std::string& placement) {
   return InterstitialAdDelegate::LoadInterstitial(placement);
+}
+
+NativeAdDelegate& AdManager::LoadNativeAd(const std::string& placement) {
+  return NativeAdDelegate::LoadNativeAd(placement);
 }
 
 bool AdManager::ShowRewardAd(const std::string& placement, Ref<RewardedAdDelegate>& delegate) {

@@ -30,7 +30,7 @@ class ConsentDialog : public Overlay {
   void OnToggleChanged();
   void OnAgreementChanged();
 
-  void OnStart() override;
+  void OnCreate() override;
 
   /// The first time, there is no way past the panel.
   void OnBack() override;

@@ -9,11 +9,12 @@
 
 namespace lumo {
 class Canvas;
-class Image;
 class Sprite;
 }  // namespace lumo
 
 namespace lumo::platform {
+
+class MoreAppsButton;
 
 /// Promotes the maker's other games from a downloaded list: as a strip of pictures, or one picture in a corner.
 class MoreAppsThumb : public Object {
@@ -47,10 +48,9 @@ class MoreAppsThumb : public Object {
 
  private:
   Routine RefreshList();
-  Routine CheckVersion();
   void UseList(PromotionList parsed);
   Routine RunStrip(Ref<Node> content, Ref<Node> panel);
-  void BuildStrip(Node& content, Node& panel);
+  Routine BuildStrip(Ref<Node> content, Ref<Node> panel);
   Routine RunSinglePicture();
   void ShowSinglePicture(const XmlContent& entry, const Sprite& picture);
 
@@ -61,7 +61,7 @@ class MoreAppsThumb : public Object {
 
   Ref<Canvas> canvas;
   int buildIndex = 0;
-  Ref<Image> moreAppsButton;
+  Ref<MoreAppsButton> moreAppsButton;
   std::string webviewPageUrl;
 };
 
