@@ -1,14 +1,13 @@
 #include "baker/film/Films.h"
 
 #include "baker/Bake.h"
+#include "baker/UsedAssets.h"
 #include "baker/film/FilmWriter.h"
 #include "engine/Engine.h"
-#include "engine/assets/Assets.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/SoundFormat.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
-#include "engine/render/PictureFormat.h"
 #include "engine/video/Film.h"
 
 namespace lumo::baker {
@@ -33,19 +32,6 @@ FilmScript ReadFilm(Bake& bake, const Yaml::Entry& written) {
     film.height = static_cast<int>(sides[1]);
   }
   return film;
-}
-
-/// Adds to the key every picture, sound and template that the value names, and whatever those templates name.
-void AddUsedAssets(const Json& value, Key& key, std::set<std::string>& seen) {
-  for (const Json& item : value.Items()) AddUsedAssets(item, key, seen);
-  for (const auto& [name, member] : value.Members()) AddUsedAssets(member, key, seen);
-  if (!value.IsString() || !seen.insert(value.AsString()).second) return;
-  const Assets& assets = Service<Assets>();
-  const std::string name = value.AsString();
-  for (const std::string& entry : {PictureEntry(name), SoundEntry(name), TemplatePath(name)}) {
-    key.Add(assets.Read(entry).value_or(""));
-  }
-  AddUsedAssets(assets.ReadJson(TemplatePath(name)), key, seen);
 }
 
 /// Lengthens the sound track to the end of the present frame.
@@ -95,8 +81,7 @@ void RecordFilms(Bake& bake, const std::vector<FilmScript>& films) {
   for (const FilmScript& film : films) {
     Engine engine({.assetDirs = {bake.options.output}, .screenSize = Vec2(film.width, film.height)});
     Key key = Key("film", kVersion).Add(film.seconds).Add(film.width).Add(film.height);
-    std::set<std::string> seen;
-    AddUsedAssets(film.stage, key, seen);
+    AddUsedAssets(film.stage, key);
     bake.mistakes.Attempt([&] {
       const std::string entry = Film(film.name).Entry();
       bake.packages.Add(kPackage, entry, bake.cache.Get(key, [&] { return Record(engine, film); }));
