@@ -123,7 +123,8 @@ void GameManager_2::ChangeStack(const std::string& levelSelectScene) {
 
 void GameManager_2::OnBack() {
   if (platform::UIManager::OnBack() || SceneBuilder::IsSceneLoading() || ScreenManager::OnBack()) return;
-  if (const Ref<core::InteractiveSystem> hub = FindOfType<core::InteractiveSystem>(); hub && hub->OnBackButton()) return;
+  if (const Ref<core::InteractiveSystem> hub = FindOfType<core::InteractiveSystem>(); hub && hub->OnBackButton())
+    return;
 
   if (HistoryCount() > 1) {
     ReturnToPreviousScene();

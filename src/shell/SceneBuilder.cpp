@@ -33,7 +33,8 @@ Ref<platform::LovingTheGame> RateUsPrompt() {
 Routine ShowInterstitialIfAsked(Json configData) {
   if (!configData["showInterstitial"].AsBool()) co_return;
   const Ref<platform::PluginManager> plugin = platform::PluginManager::Instance();
-  if (Ref<platform::InterstitialAdDelegate> ad; plugin && plugin->adManager && plugin->adManager->ShowInterstitialAd(ad)) {
+  if (Ref<platform::InterstitialAdDelegate> ad;
+      plugin && plugin->adManager && plugin->adManager->ShowInterstitialAd(ad)) {
     co_await WaitWhile([ad] { return ad->IsShowing(); });
   }
   configData.Remove("showInterstitial");

@@ -3,6 +3,7 @@
 #include "baker/Blueprints.h"
 #include "baker/Layouts.h"
 #include "baker/PlainFiles.h"
+#include "baker/RoomPictures.h"
 #include "baker/film/Films.h"
 #include "baker/sound/Sounds.h"
 
@@ -34,6 +35,8 @@ void Bake::Run() {
   // These stages play the game on the packages.
   if (!mistakes.Any()) RecordFilms(*this, films);
   if (!mistakes.Any()) BakeLayouts(*this);
+  packages.Write(cache, mistakes);
+  if (!mistakes.Any()) TakeRoomPictures(*this);
   packages.Write(cache, mistakes);
 
   if (!mistakes.Any()) packages.RemoveOthers();

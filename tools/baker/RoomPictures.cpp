@@ -49,7 +49,7 @@ void TakeRoomPictures(Bake& bake) {
   {
     const Engine engine(environment);
     for (const Room& room : bake.rooms) {
-      if (SceneExists(room.scene->name)) keys.emplace(room.scene->name, KeyOf(room.scene->name));
+      if (SceneExists(room.scene->guid)) keys.emplace(room.scene->guid, KeyOf(room.scene->guid));
     }
   }
   for (const auto& [room, key] : keys) {

@@ -177,7 +177,8 @@ Routine DailyRewardScreen::Give(std::vector<Gift> gifts) {
   GameManager_2& manager = GameManager_2::Instance();
   if (const std::optional<Destination> room = DrawDestination(manager.GameSceneData())) {
     manager.ChangeStack(room->levelSelectScene);
-    GameManager_2::LoadScene(room->sceneName, SceneConfigHelper::ForRoom(room->island, room->sceneName, room->bundleName));
+    GameManager_2::LoadScene(room->sceneName,
+                             SceneConfigHelper::ForRoom(room->island, room->sceneName, room->bundleName));
     co_await PlaceGifts(gifts);
   }
   ScreenManager::SetScreen(nullptr);
@@ -214,7 +215,8 @@ Routine DailyRewardScreen::PlaceGifts(std::vector<Gift> gifts) {
   const Rect extent = iSystem->Extent();
   for (std::size_t i = 0; i < gifts.size(); ++i) {
     if (i > 0) co_await Seconds(0.5F);
-    const Vec3 point(Random().Range(extent.min.x + kLandingMargin, extent.max.x - kLandingMargin), kLandingY, kLandingZ);
+    const Vec3 point(Random().Range(extent.min.x + kLandingMargin, extent.max.x - kLandingMargin), kLandingY,
+                     kLandingZ);
     co_await iSystem->scrollingListner->PanCameraSmoothly(iSystem->cameraPosition.x, point.x, 0);
     particleEffect.Instantiate({.position = point});
     co_await Seconds(1.5F);

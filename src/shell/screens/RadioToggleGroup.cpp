@@ -23,7 +23,8 @@ void RadioToggleGroup::SetCurrentToggle(const Ref<Toggle>& toggle) {
 
 void RadioToggleGroup::OnToggleStateChanged() {
   if (isSwitching) return;
-  const auto chosen = std::ranges::find_if(toggles, [this](const auto& each) { return each != currentOn && each->IsOn(); });
+  const auto chosen =
+      std::ranges::find_if(toggles, [this](const auto& each) { return each != currentOn && each->IsOn(); });
   SetCurrentToggle(chosen == toggles.end() ? currentOn : *chosen);
 }
 
