@@ -2,9 +2,25 @@
 find_package(GTest REQUIRED)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 
+lumo_glob(play_sources tools/play)
+add_library(lumo_play STATIC ${play_sources})
+target_include_directories(lumo_play PUBLIC tools)
+target_link_libraries(lumo_play PUBLIC lumo_common)
+lumo_precompile(lumo_play)
+
+lumo_glob(tool_sources tools/dev tests/bench)
+lumo_program(lumo-tool ${tool_sources})
+target_link_libraries(lumo-tool PRIVATE lumo_play PkgConfig::ENGINE_LIBS)
+lumo_precompile(lumo-tool)
+
 lumo_glob(test_sources tests)
 list(FILTER test_sources EXCLUDE REGEX "^tests/(bench|fuzz)/")
 lumo_program(lumo-tests ${test_sources})
-target_include_directories(lumo-tests PRIVATE tests tools)
-target_link_libraries(lumo-tests PRIVATE lumo_baker GTest::gmock GTest::gtest_main PkgConfig::HTTPLIB)
+target_include_directories(lumo-tests PRIVATE tests)
+target_link_libraries(lumo-tests PRIVATE lumo_play lumo_baker GTest::gmock GTest::gtest_main PkgConfig::HTTPLIB)
 lumo_precompile(lumo-tests <gtest/gtest.h> <gmock/gmock.h>)
+
+enable_testing()
+include(GoogleTest)
+gtest_discover_tests(lumo-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 1200)
+add_test(NAME Content.Check COMMAND lumo-tool check)

@@ -38,4 +38,11 @@ class EngineTest : public testing::Test {
 /// What every test runs in: fixed seed, calendar, language and screen, and the tests' own content beside the game's.
 Environment TestEnvironment(const std::string& dataDir);
 
+inline void PrintTo(const Json& json, std::ostream* out) { *out << json.Dump(); }
+
 }  // namespace lumo
+
+namespace glm {
+inline void PrintTo(const vec2& v, std::ostream* out) { *out << lumo::Json(v).Dump(); }
+inline void PrintTo(const vec3& v, std::ostream* out) { *out << lumo::Json(v).Dump(); }
+}  // namespace glm

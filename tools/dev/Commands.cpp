@@ -1,0 +1,74 @@
+#include "dev/Commands.h"
+
+#include <iostream>
+#include <sstream>
+
+#include "dev/Census.h"
+#include "play/Room.h"
+#include "play/Script.h"
+#include "play/ScriptedEnvironment.h"
+#include "play/Snapshot.h"
+#include "shell/assets/AssetLoader.h"
+
+namespace lumo::dev {
+namespace {
+
+Vec2 ParseSize(const std::string& text) {
+  constexpr int kMaxSide = 8192;
+  int width = 0;
+  int height = 0;
+  char by = 0;
+  std::istringstream(text) >> width >> by >> height;
+  if (by != 'x' || std::min(width, height) < 1 || std::max(width, height) > kMaxSide) {
+    throw play::PlayError("a size is written like 1280x720");
+  }
+  return {width, height};
+}
+
+int WithGame(const Arguments& arguments, const std::function<void(play::Game&)>& command) {
+  const TemporaryDir scratch;
+  Environment environment = play::ScriptedEnvironment(arguments.dataDir.empty() ? scratch.Path() : arguments.dataDir);
+  environment.seed = arguments.seed;
+  environment.screenSize = ParseSize(arguments.size);
+  play::Game game(environment);
+  command(game);
+  game.GetEngine().Close();
+  return game.TakeErrors().empty() ? 0 : 1;
+}
+
+}  // namespace
+
+int RunCheck(const Arguments& arguments) { return WithGame(arguments, Check); }
+
+int RunList(const Arguments& arguments) {
+  return WithGame(arguments, [&](play::Game& game) {
+    const Census census = TakeCensus(game);
+    if (arguments.subject == "rooms") {
+      for (const auto& [id, room] : census.rooms) fmt::print("{}\t{}\t{}\n", id, room.island, room.touchables);
+    } else {
+      for (const auto& [name, users] : census.users) fmt::print("{}\t{}\n", name, users.size());
+    }
+  });
+}
+
+int RunShot(const Arguments& arguments) {
+  return WithGame(arguments, [&](play::Game& game) {
+    const std::string& name = arguments.subject;
+    const play::SnapshotOptions options{Env().screenSize, arguments.whole, arguments.colliders};
+    if (SceneExists(name)) {
+      game.Open(name);
+      return play::SavePng(play::SnapshotScene(options), arguments.output);
+    }
+    const std::string guid = FindTemplate(name) ? name : shell::AssetLoader::GuidOfName(name);
+    if (guid.empty()) throw play::PlayError("there is no scene or template " + name);
+    play::SavePng(play::SnapshotTemplate(guid, options), arguments.output);
+  });
+}
+
+int RunPlay(const Arguments& arguments) {
+  const auto script = ReadFile(arguments.subject == "-" ? "/dev/stdin" : arguments.subject);
+  if (!script) throw play::PlayError("cannot read " + arguments.subject);
+  return WithGame(arguments, [&](play::Game& game) { play::PlayScript(game, *script, std::cout); });
+}
+
+}  // namespace lumo::dev

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace lumo::dev {
+
+/// What the command line said.
+struct Arguments {
+  std::string subject;  // what to list, show, play or measure
+  std::string output;
+  std::string size = "1280x720";
+  std::string dataDir;  // empty: a temporary one
+  std::uint64_t seed = 1;
+  bool whole = false;
+  bool colliders = false;
+};
+
+// Each answers the program's exit code, which is not 0 if the engine reported any error.
+int RunCheck(const Arguments& arguments);
+int RunList(const Arguments& arguments);
+int RunShot(const Arguments& arguments);
+int RunPlay(const Arguments& arguments);
+
+}  // namespace lumo::dev

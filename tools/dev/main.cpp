@@ -1,0 +1,49 @@
+#include <CLI/CLI.hpp>
+
+#include "dev/Bench.h"
+#include "dev/Commands.h"
+#include "play/Script.h"
+
+int main(int argc, char** argv) {
+  using namespace lumo::dev;
+  CLI::App app("The developer's tool of Lumo World.", "tool");
+  app.require_subcommand(1);
+  Arguments arguments;
+  int exitCode = 0;
+  const auto command = [&](const std::string& name, const std::string& help, int (*run)(const Arguments&)) {
+    return app.add_subcommand(name, help)->callback([&, run] { exitCode = run(arguments); });
+  };
+
+  command("check", "Load every scene and template, and find classes that no child can reach", RunCheck);
+
+  CLI::App* list = command("list", "List the reachable rooms, or the classes with their number of users", RunList);
+  list->add_option("what", arguments.subject)->required()->check(CLI::IsMember({"rooms", "classes"}));
+
+  CLI::App* shot = command("shot", "Take a picture of a scene or a template", RunShot);
+  shot->add_option("name", arguments.subject)->required();
+  shot->add_option("png", arguments.output)->required();
+  shot->add_option("--size", arguments.size, "WIDTHxHEIGHT in pixels");
+  shot->add_flag("--whole", arguments.whole, "A room from end to end");
+  shot->add_flag("--colliders", arguments.colliders, "Outline the colliders; touch areas are green");
+
+  CLI::App* play = command("play", "Play a script (- for standard input) without a display", RunPlay);
+  play->add_option("script", arguments.subject)->required();
+  play->add_option("--data-dir", arguments.dataDir, "Keep the saves here");
+  play->add_option("--seed", arguments.seed);
+  play->add_option("--size", arguments.size, "WIDTHxHEIGHT in pixels");
+  play->footer(std::string(lumo::play::kScriptHelp));
+
+  CLI::App* bench = app.add_subcommand("bench", "Measure speed and memory");
+  bench->add_option("only", arguments.subject, "Part of a measurement's name");
+  bench->callback([&] { RunMeasurements(arguments.subject); });
+
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& error) {
+    return app.exit(error);
+  } catch (const std::exception& error) {
+    std::cerr << error.what() << '\n';
+    return 1;
+  }
+  return exitCode;
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+
+namespace lumo::play {
+
+/// A step of a script or test could not be played, such as a tap on something that is not there.
+class PlayError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+/// The game without a window, stepped as fast as it goes.
+class Game {
+ public:
+  /// No scene is loaded until Launch or Open.
+  explicit Game(Environment environment);
+
+  /// Starts from the first scene, as the real program does.
+  void Launch();
+
+  /// Goes straight to a room or menu, and waits until it can be played.
+  void Open(const std::string& sceneId);
+
+  /// Closes the game in good order and starts it again, in the scene that was last opened.
+  void Relaunch();
+
+  /// Ends the run, in good order or as a power cut would, and begins a new one without a scene.
+  void Restart(bool orderly = true);
+
+  void Step(int frames = 1);
+  void Wait(float seconds);
+
+  /// Steps until the condition holds. Throws PlayError, naming `what`, when it never does.
+  void WaitUntil(const std::function<bool()>& condition, const std::string& what, float maxSeconds = 60);
+
+  /// Steps until no scene is being loaded.
+  void WaitForScene();
+
+  /// What the engine has reported, in all runs, since the last call.
+  std::vector<std::string> TakeErrors();
+
+  Engine& GetEngine() { return *engine; }
+
+  /// For the next run.
+  Environment environment;
+
+  /// Called in each step where a window would draw.
+  std::function<void()> draw;
+
+ private:
+  void CollectErrors();
+
+  std::optional<Engine> engine;
+  std::string openedScene;
+  std::vector<std::string> errors;
+};
+
+}  // namespace lumo::play

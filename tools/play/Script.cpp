@@ -1,0 +1,88 @@
+#include "play/Script.h"
+
+#include <regex>
+#include <sstream>
+
+#include "play/Child.h"
+#include "play/Room.h"
+#include "play/Snapshot.h"
+
+namespace lumo::play {
+
+const std::string_view kScriptHelp = R"(A script has one step a line. AT is an object's name or path, or x,y in the world.
+  open ID              go to a room or menu          wait SECONDS
+  tap AT                                             back
+  drag AT to AT        scrolls as needed             return       leave the room and come back
+  pick AT / carry AT / drop   a drag in three parts  relaunch
+  down N AT / move N AT / up N   bare finger N       shot FILE [whole] [colliders]
+  scroll AT                                          dump         the scene's objects, as JSON
+  spawn GUID at x,y                                  # a comment)";
+
+namespace {
+
+using Words = std::smatch;
+
+At Place(const std::string& text) {
+  static const std::regex kPoint(R"((-?[\d.]+(?:e-?\d+)?), ?(-?[\d.]+(?:e-?\d+)?))");
+  Words point;
+  return std::regex_match(text, point, kPoint) ? At(std::stof(point[1]), std::stof(point[2])) : At(text);
+}
+
+struct Step {
+  std::regex form;
+  std::function<void(const Words&)> play;
+};
+
+std::vector<Step> Steps(Game& game, Child& child, std::ostream& out) {
+  using std::regex;
+  return {
+      {regex("open (.+)"), [&](const Words& w) { game.Open(w[1]); }},
+      {regex("tap (.+)"), [&](const Words& w) { child.Tap(Place(w[1])); }},
+      {regex("drag (.+) to (.+)"), [&](const Words& w) { child.Drag(Place(w[1]), Place(w[2])); }},
+      {regex("pick (.+)"), [&](const Words& w) { child.PickUp(Place(w[1])); }},
+      {regex("carry (.+)"), [&](const Words& w) { child.CarryTo(Place(w[1])); }},
+      {regex("drop"), [&](const Words&) { child.LetGo(); }},
+      {regex(R"(down (\d+) (.+))"), [&](const Words& w) { child.Down(std::stoi(w[1]), Place(w[2])); }},
+      {regex(R"(move (\d+) (.+))"), [&](const Words& w) { child.Move(std::stoi(w[1]), Place(w[2])); }},
+      {regex(R"(up (\d+))"), [&](const Words& w) { child.Up(std::stoi(w[1])); }},
+      {regex("scroll (.+)"), [&](const Words& w) { child.ScrollTo(Place(w[1]).Middle().x); }},
+      {regex("spawn (.+) at (.+)"), [&](const Words& w) { Room::Spawn(w[1], Place(w[2]).Middle()); }},
+      {regex(R"(wait ([\d.]+))"), [&](const Words& w) { child.Wait(std::stof(w[1])); }},
+      {regex("back"), [&](const Words&) { child.Back(); }},
+      {regex("return"), [&](const Words&) { child.LeaveAndReturn(); }},
+      {regex("relaunch"), [&](const Words&) { child.Relaunch(); }},
+      {regex("dump"), [&](const Words&) { out << Room::Dump().Dump() << '\n'; }},
+      {regex("shot (.+?)( whole)?( colliders)?"),
+       [&](const Words& w) { SavePng(SnapshotScene({Env().screenSize, w[2].matched, w[3].matched}), w[1]); }},
+  };
+}
+
+void PlayLine(const std::vector<Step>& steps, const std::string& line) {
+  Words words;
+  const auto step = std::ranges::find_if(steps, [&](const Step& s) { return std::regex_match(line, words, s.form); });
+  if (step == steps.end()) throw PlayError("no such step");
+  step->play(words);
+}
+
+}  // namespace
+
+void PlayScript(Game& game, std::string_view script, std::ostream& out) {
+  Child child(game);
+  const std::vector<Step> steps = Steps(game, child, out);
+  std::istringstream lines{std::string(script)};
+  bool begun = false;
+  int number = 0;
+  for (std::string line; std::getline(lines, line);) {
+    ++number;
+    line = std::regex_replace(line, std::regex(R"(^\s+|(^|\s+)#( .*)?$|\s+$)"), "");
+    if (line.empty()) continue;
+    if (!std::exchange(begun, true) && !line.starts_with("open ")) game.Launch();
+    try {
+      PlayLine(steps, line);
+    } catch (const std::exception& error) {
+      throw PlayError(fmt::format("line {} ({}): {}", number, line, error.what()));
+    }
+  }
+}
+
+}  // namespace lumo::play
