@@ -1,0 +1,93 @@
+#include "core/entities/IOSimpleTap.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/system/Random.h"
+#include "support/GameTest.h"
+
+namespace lumo {
+namespace {
+
+struct Kitchen : GameTest {
+  Kitchen() : GameTest("Apartment_Kitchen") {}
+
+  float Foot(std::string_view name) { return room.Get<core::IEntity>(name).Bottom(); }
+};
+
+TEST_F(Kitchen, ThingsStayWhereTheyArePut) {
+  child.Drag("Apple", "Trolley");  // a screen away, so the room has to scroll
+  child.Drag("Teddy", "WindowSill");
+  child.Drag("HillPicture", {35.5F, 4});
+  child.Drag("Teapot", {14, -6});
+  const Json before = room.Dump();
+  const Vec2 teapot = room.Position("Teapot");
+
+  child.Relaunch();
+  EXPECT_EQ(room.HolderOf("Apple"), "Trolley");
+  EXPECT_EQ(room.HolderOf("Teddy"), "WindowSill");
+  EXPECT_THAT(room.Position("HillPicture"), IsNear(Vec2(35.5F, 4)));
+  EXPECT_THAT(room.Position("Teapot"), IsNear(teapot));
+  EXPECT_EQ(room.Dump().Size(), before.Size());
+}
+
+TEST_F(Kitchen, WhatIsLetGoInFrontOfTheWallFallsOntoWhatIsBelow) {
+  child.Drag("Jar", {13, 1.2F});
+  EXPECT_EQ(room.HolderOf("Jar"), "Counter");
+  child.Drag("Tin", {35, 2});
+  EXPECT_EQ(room.HolderOf("Tin"), "");
+  EXPECT_NEAR(Foot("Tin"), -4.6F, 0.05F);
+}
+
+TEST_F(Kitchen, TheLampLightsUpAndIsStillOnNextTime) {
+  const auto bulbColor = [&] {
+    child.ScrollTo(room.Position("CeilingLamp").x);
+    const Vec2 pixel = Camera::Main()->WorldToScreen(room.Position("CeilingLamp/Bulb") - Vec2(0, 0.15F));
+    return Service<Graphics>().CaptureScreen().GetPixel(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+  };
+  EXPECT_GT(bulbColor().b, 0.8F);
+  child.Tap("CeilingLamp");
+  EXPECT_EQ(room.TimesHeard("switch on"), 1);
+  child.LeaveAndReturn();
+  EXPECT_LT(bulbColor().b, 0.4F);
+}
+
+TEST_F(Kitchen, TwoFoodsMakeADishThatIsStillThereNextTime) {
+  child.Drag("Orange", "Apple");
+  EXPECT_TRUE(room.Has("Orange") && room.Has("Apple"));
+  child.Drag("Bread", "Apple");
+  child.LeaveAndReturn();
+  EXPECT_EQ(room.Count("ApplePie"), 1);
+}
+
+TEST_F(Kitchen, TenFingersCarryTenThings) {
+  const std::vector<std::string> things = {"HoneyPot", "Jar",    "Tin",    "Salt",   "Teapot",
+                                           "Bowl",     "Teacup", "Kettle", "Cactus", "HousePlant"};
+  const auto spot = [](int finger) { return Vec2(4.0F + 1.9F * static_cast<float>(finger), -6); };
+  for (int finger = 0; finger < 10; ++finger) child.Down(finger, things[finger]);
+  child.Wait(0.5F);
+  for (int finger = 0; finger < 10; ++finger) child.CarryTo(spot(finger), finger);
+  for (int finger = 0; finger < 10; ++finger) child.Up(finger);
+  child.Wait(1);
+  for (int finger = 0; finger < 10; ++finger) {
+    EXPECT_NEAR(room.Position(things[finger]).x, spot(finger).x, 0.1F) << things[finger];
+  }
+}
+
+TEST(KitchenVisit, TheSameTouchesGiveTheSameRoomDrawnOrNot) {
+  const auto visit = [](bool drawn) {
+    const TemporaryDir dataDir;
+    Environment environment = TestEnvironment(dataDir.Path());
+    environment.screenSize = {320, 180};
+    play::Game game(environment);
+    game.Open("Apartment_Kitchen");
+    if (drawn) game.draw = [] { Service<Graphics>().DrawUnseen(); };
+    play::Child child(game);
+    child.Tap("Kettle");
+    child.Drag("Bread", "Apple");
+    child.Drag("Jar", {18, 3});
+    return std::pair(play::Room::Dump().Dump(), Random().Value());
+  };
+  EXPECT_EQ(visit(true), visit(false));
+}
+
+}  // namespace
+}  // namespace lumo
