@@ -1,6 +1,5 @@
 #include "engine/animation/Animator.h"
-
-#include "engine/Probe.h"
+#include "engine/audio/Audio.h"
 #include "support/EngineTest.h"
 
 namespace lumo {
@@ -11,7 +10,6 @@ struct Animators : EngineTest {
 
   Node& gate = Template<>("tests/AnimatedGate").Instantiate();
   Animator& animator = *gate.Get<Animator>();
-  Probe& probe = *gate.Get<Probe>();
 };
 
 TEST_F(Animators, ABoolLeadsThroughItsStatesOnceAndBack) {
@@ -23,7 +21,7 @@ TEST_F(Animators, ABoolLeadsThroughItsStatesOnceAndBack) {
   EXPECT_EQ(animator.CurrentState(), "open");
   EXPECT_EQ(Bar().y, 5);
   EXPECT_TRUE(gate.Find("Flag")->IsActive());
-  EXPECT_EQ(probe.count, 2);
+  EXPECT_EQ(Service<Audio>().TimesPlayed("tick"), 2);
 
   animator.SetBool("isOpen", false);
   Wait(3);
@@ -47,7 +45,7 @@ TEST_F(Animators, PlayDoesNotRestartButReplayDoesAndTheLastRequestWins) {
 TEST_F(Animators, ALoopFiresItsEventOnceALap) {
   animator.SetTrigger("rattle");
   Wait(10.25F);
-  EXPECT_EQ(probe.count, 21);
+  EXPECT_EQ(Service<Audio>().TimesPlayed("tick"), 21);
 }
 
 TEST_F(Animators, AHigherLayerIsLaidOverByItsWeightAndLetsGoAgain) {

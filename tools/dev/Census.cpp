@@ -59,7 +59,8 @@ class Explorer {
       if (isOwn || scene == SceneNameAt(1)) Use(&component->Type(), ScenePath(scene));
     }
     if (std::ranges::count(play::AllRooms(), scene) > 0) {
-      census.rooms[scene] = {std::string(NameOf(play::IslandOf(scene))), static_cast<int>(play::Room::Touchables().size())};
+      census.rooms[scene] = {std::string(NameOf(play::IslandOf(scene))),
+                             static_cast<int>(play::Room::Touchables().size())};
     }
   }
 
@@ -89,7 +90,8 @@ void Check(play::Game& game) {
   std::set<std::string_view> excused;
   for (const auto& [name, reason] : unplaced.Members()) {
     for (const TypeInfo* type = FindType(name); type; type = type->base) excused.insert(type->name);
-    if (census.users.contains(name) && !census.users.at(name).empty()) ReportError("{} is placed: take it off unplaced.yaml", name);
+    if (census.users.contains(name) && !census.users.at(name).empty())
+      ReportError("{} is placed: take it off unplaced.yaml", name);
   }
   for (const auto& [name, users] : census.users) {
     if (!users.empty() || excused.contains(name)) continue;

@@ -134,7 +134,8 @@ void Child::CarryTo(const At& to, int finger) {
   const Ref<Node> targetObject = to.Object();
   for (int pass = 0; pass < kPasses && !targetObject.IsExpired(); ++pass) {
     const Ref<core::IObject> object = carried();
-    if (pass > 0 && (!object || glm::distance(GoalOver(target, *object), Vec2(object->Position())) < kCloseEnough)) return;
+    if (pass > 0 && (!object || glm::distance(GoalOver(target, *object), Vec2(object->Position())) < kCloseEnough))
+      return;
     const Vec2 fingerPoint = Camera::Main()->ScreenToWorld(fingers.at(finger));
     const Vec2 goal = object ? GoalOver(target, *object) + fingerPoint - Vec2(object->Position()) : target.Middle();
     Glide(finger, [&] { return ToPixels(goal, targetObject); });
@@ -153,7 +154,8 @@ void Child::Glide(int finger, const std::function<Vec2()>& pixel) {
   Vec2 lastWanted = pixel();
   for (int frame = 0, stillFrames = 0; frame < kMaxGlideFrames && stillFrames < 3; ++frame) {
     const Vec2 wanted = pixel();
-    const Vec2 next = MoveTowards(fingers.at(finger), glm::clamp(wanted, Vec2(1), screen - 1.0F), kFingerSpeed * screen.x);
+    const Vec2 next =
+        MoveTowards(fingers.at(finger), glm::clamp(wanted, Vec2(1), screen - 1.0F), kFingerSpeed * screen.x);
     const bool isStill = glm::distance(next, fingers.at(finger)) < 0.01F && std::exchange(lastWanted, wanted) == wanted;
     stillFrames = isStill ? stillFrames + 1 : 0;
     MoveOnScreen(finger, next);
@@ -197,7 +199,8 @@ void Child::ScrollTo(float worldX) {
     const float way = std::clamp(worldX, background->LeftLimit(), background->RightLimit()) - view.Center().x;
     if (std::abs(worldX - view.Center().x) < kWellInside * view.Width() || std::abs(way) < kCloseEnough) return;
 
-    const Rect startArea = Rect::Around(view.Center() + Vec2(Sign(way) * view.Width() / 5, 0), view.Size() * Vec2(0.5F, 0.8F));
+    const Rect startArea =
+        Rect::Around(view.Center() + Vec2(Sign(way) * view.Width() / 5, 0), view.Size() * Vec2(0.5F, 0.8F));
     const std::vector<Vec2> spots = SpotsIn(startArea);
     const auto free = std::ranges::find_if(spots, [&](Vec2 spot) { return FrontObjectAt(spot) == background; });
     if (free == spots.end()) return;

@@ -36,7 +36,8 @@ std::vector<Ref<Node>> Room::FindAll(std::string_view name) {
   const std::string ending = fmt::format("/{}", name);
   std::vector<Ref<Node>> found;
   const auto collect = [&](Node& node) {
-    if (node.IsActive() && name.ends_with(node.Name()) && ("/" + node.Path()).ends_with(ending)) found.emplace_back(node);
+    if (node.IsActive() && name.ends_with(node.Name()) && ("/" + node.Path()).ends_with(ending))
+      found.emplace_back(node);
   };
   for (const Ref<Node>& root : AllRoots()) root->Walk(collect, Search::Active);
   if (std::ranges::any_of(found, IsEntity)) std::erase_if(found, std::not_fn(IsEntity));
@@ -70,7 +71,8 @@ Node& Room::Spawn(const std::string& guid, Vec2 position) {
 std::vector<Ref<core::IObject>> Room::Touchables() {
   std::vector<Ref<core::IObject>> objects = Hub().Objects();
   std::erase_if(objects, [](const Ref<core::IObject>& object) {
-    const bool isScenery = object.As<core::NoInteractionWall>() || (object.As<library::IOWrapper>() && Hub().IsPlayMode());
+    const bool isScenery =
+        object.As<core::NoInteractionWall>() || (object.As<library::IOWrapper>() && Hub().IsPlayMode());
     return !object || isScenery || !object->TouchCollider().IsActiveAndEnabled() ||
            object->GetNode().IsWithin(Hub().Camera->GetNode());
   });

@@ -9,7 +9,8 @@
 
 namespace lumo::play {
 
-const std::string_view kScriptHelp = R"(A script has one step a line. AT is an object's name or path, or x,y in the world.
+const std::string_view kScriptHelp =
+    R"(A script has one step a line. AT is an object's name or path, or x,y in the world.
   open ID              go to a room or menu          wait SECONDS
   tap AT                                             back
   drag AT to AT        scrolls as needed             return       leave the room and come back

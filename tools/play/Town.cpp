@@ -42,7 +42,8 @@ Json ConfigurationFor(const std::string& sceneId) {
     return Json::Object({{"sceneId", sceneId}, {"playMode", true}, {"CharacterCreator", true}});
   }
   if (sceneId == "SceneCreator") return Json::Object({{"sceneId", "custom_rooms/1"}, {"createMode", 1}});
-  if (HasSceneFile(sceneId) || IsTestScene(sceneId)) return shell::SceneConfigHelper::ForRoom(IslandOf(sceneId), sceneId);
+  if (HasSceneFile(sceneId) || IsTestScene(sceneId))
+    return shell::SceneConfigHelper::ForRoom(IslandOf(sceneId), sceneId);
   return Json::Object();
 }
 
