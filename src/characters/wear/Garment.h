@@ -1,0 +1,53 @@
+#pragma once
+
+#include "characters/wear/GarmentParts.h"
+#include "core/entities/IOSimple.h"
+
+namespace lumo::characters {
+
+namespace ID = core::ID;
+
+/// Clothes of any size: they lie folded, hang open while they are carried, and do not go into a hand.
+class Garment : public core::IOSimple, public GarmentSprites {
+  LUMO_COMPONENT(Garment, IOSimple, top, bottom, folded, hanged, LUMO_GARMENT_PARTS)
+
+ public:
+  void OnCreate() override;
+  void Init() override = 0;
+  void OnSelected() override;
+  void OnReleased() override;
+
+  Ref<SpriteRenderer> renderer;
+
+ protected:
+  void InitGarment(int kind, std::initializer_list<int> receivers);
+
+ private:
+  // Pieces of the wardrobe, for the parts that have no picture of their own.
+  Template<ShirtAsset> top;
+  Template<PantAsset> bottom;
+};
+
+class BabyWear : public Garment {
+  LUMO_COMPONENT(BabyWear, Garment)
+
+ public:
+  void Init() override { InitGarment(ID::BABY_WEAR, {ID::BABY_CHARACTER}); }
+};
+
+class NewBornBabyWear : public Garment {
+  LUMO_COMPONENT(NewBornBabyWear, Garment)
+
+ public:
+  void Init() override { InitGarment(ID::NEW_BORN_BABY_WEAR, {ID::BABY_CHARACTER, ID::NEW_BORN_BABY_CHARACTER}); }
+};
+
+/// Handles like clothes, but fits nobody.
+class BodyColor : public Garment {
+  LUMO_COMPONENT(BodyColor, Garment)
+
+ public:
+  void Init() override { InitGarment(ID::BODY_WEAR, {ID::CHARACTER}); }
+};
+
+}  // namespace lumo::characters
