@@ -1,9 +1,13 @@
 #include "play/Game.h"
 
-#include "core/systems/InteractiveSystem.h"
 #include "engine/scene/Scene.h"
-#include "play/Room.h"
+#include "engine/system/Settings.h"
+#include "platform/dialogs/ConsentDialog.h"
 #include "play/Town.h"
+#include "shell/GameManager_2.h"
+#include "shell/GameSceneDataScriptable.h"
+#include "shell/SceneBuilder.h"
+#include "shell/screens/SplashScreen.h"
 
 namespace lumo::play {
 
@@ -17,16 +21,23 @@ void Game::Launch() {
 
 void Game::Open(const std::string& sceneId) {
   if (!SceneExists(sceneId)) throw PlayError("there is no scene " + sceneId);
-  const auto finish = [this](Component& owner, Routine routine) {
-    const RoutineHandle handle = owner.Start(std::move(routine));
-    WaitUntil([&] { return !handle; }, "the scene to change");
-  };
-  if (const auto hub = Room::FindHub()) finish(*hub, hub->OnSceneUnload());
-  SwitchToScene(sceneId);
-  Step();
-  if (const auto hub = Room::FindHub()) finish(*hub, hub->OnSceneLoaded(ConfigurationFor(sceneId)));
-  Wait(1);
+  if (!shell::SceneBuilder::Instance()) SkipToHome();
+  WaitForScene();
+  shell::GameManager_2& manager = shell::GameManager_2::Instance();
+  for (const shell::SceneNamesWithIsland& island : manager.GameSceneData().scenesData) {
+    const bool isListed = std::ranges::count(island.sceneName, sceneId, &shell::SceneNameEntry::sceneName) > 0;
+    if (isListed) manager.ChangeStack(island.levelSelectScene);
+  }
+  shell::GameManager_2::LoadScene(sceneId, ConfigurationFor(sceneId));
+  WaitForScene();
   openedScene = sceneId;
+}
+
+void Game::SkipToHome() {
+  Service<Settings>().SetInt(platform::ConsentDialog::CONSENT_AGREEMENT, 1);
+  if (const auto splash = FindOfType<shell::SplashScreen>()) splash->GetNode().Destroy();
+  SwitchToScene(SceneNameAt(1));
+  Step(2);
 }
 
 void Game::Restart(bool orderly) {
@@ -58,7 +69,8 @@ void Game::WaitUntil(const std::function<bool()>& condition, const std::string& 
 }
 
 void Game::WaitForScene() {
-  WaitUntil([] { return !Room::FindHub() || !Room::FindHub()->IsRestoring(); }, "the scene to load");
+  const auto isAtRest = [] { return shell::SceneBuilder::Instance() && shell::SceneBuilder::Instance()->IsAtRest(); };
+  WaitUntil(isAtRest, "the scene to load");
 }
 
 void Game::CollectErrors() { std::ranges::move(lumo::TakeErrors(), std::back_inserter(errors)); }

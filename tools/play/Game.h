@@ -25,7 +25,7 @@ class Game {
   /// Starts from the first scene, as the real program does.
   void Launch();
 
-  /// Goes straight to a room or menu, and waits until it can be played.
+  /// Has the game manager go straight to a room or menu, and waits until it can be played. Back leads to its island.
   void Open(const std::string& sceneId);
 
   /// Closes the game in good order and starts it again, in the scene that was last opened.
@@ -40,7 +40,7 @@ class Game {
   /// Steps until the condition holds. Throws PlayError, naming `what`, when it never does.
   void WaitUntil(const std::function<bool()>& condition, const std::string& what, float maxSeconds = 60);
 
-  /// Steps until no scene is being loaded.
+  /// Steps until the intro is over and no scene is being loaded: the transition has gone, and any advertisement too.
   void WaitForScene();
 
   /// What the engine has reported, in all runs, since the last call.
@@ -55,6 +55,8 @@ class Game {
   std::function<void()> draw;
 
  private:
+  /// As a child whose parents have given their consent, and without the film.
+  void SkipToHome();
   void CollectErrors();
 
   std::optional<Engine> engine;

@@ -39,7 +39,7 @@ shell::IslandNames IslandOf(const std::string& sceneId) {
 
 Json ConfigurationFor(const std::string& sceneId) {
   if (sceneId == "CharacterCreator") {
-    return Json::Object({{"sceneId", sceneId}, {"playMode", true}, {"CharacterCreator", true}});
+    return Json::Object({{"sceneId", sceneId}, {"CharacterCreator", true}, {"nextSceneType", "GAME_SCENE"}});
   }
   if (sceneId == "SceneCreator") return Json::Object({{"sceneId", "custom_rooms/1"}, {"createMode", 1}});
   if (HasSceneFile(sceneId) || IsTestScene(sceneId))

@@ -10,7 +10,6 @@ namespace {
 
 constexpr float kSlack = 0.4F;          // units by which a small finger may slip off
 constexpr float kSqueezeStep = 0.025F;  // of the scale, per frame
-constexpr float kPaleAlpha = 0.45F;
 
 }  // namespace
 
@@ -62,7 +61,7 @@ void Button::OnLateUpdate() {
   SetSqueeze(MoveTowards(squeeze, press && press->isOver && interactable ? pressedScale : 1, kSqueezeStep));
   if (isPale != interactable) return;
   isPale = !interactable;
-  GetNode().GetOrAdd<CanvasGroup>().alpha = isPale ? kPaleAlpha : 1;
+  GetNode().GetOrAdd<CanvasGroup>().alpha = isPale ? paleAlpha : 1;
 }
 
 bool Button::Reaches(Vec2 pixels) const {

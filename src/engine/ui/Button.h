@@ -10,7 +10,7 @@ class ScrollStrip;
 /// Gives under a finger, and sounds and acts when the finger is lifted on it. In a scroll strip, a drag scrolls
 /// instead.
 class Button : public PointerArea {
-  LUMO_COMPONENT(Button, PointerArea, onClick, sound, interactable, pressedScale)
+  LUMO_COMPONENT(Button, PointerArea, onClick, sound, interactable, paleAlpha, pressedScale)
 
  public:
   /// As if it were tapped.
@@ -26,6 +26,7 @@ class Button : public PointerArea {
   Call onClick;
   Sound sound;
   bool interactable = true;  // when false it is pale and only blocks
+  float paleAlpha = 0.45F;
   float pressedScale = 0.9F;
 
  protected:
