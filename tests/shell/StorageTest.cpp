@@ -1,0 +1,80 @@
+#include "engine/system/Settings.h"
+#include "shell/GameSceneDataScriptable.h"
+#include "shell/assets/AssetLoader.h"
+#include "shell/storage/PlayerInfo.h"
+#include "shell/storage/StorageManager.h"
+#include "support/EngineTest.h"
+
+namespace lumo::shell {
+namespace {
+
+using Storage = EngineTest;
+using namespace StorageManager;
+
+TEST_F(Storage, NoNameLeadsOutOfTheFolder) {
+  const std::string outside = dataDir.Path() + "/secret";
+  WriteFile(outside, "kept");
+  Write("custom_rooms/1.json", "room");
+  for (const std::string& name : {outside, std::string("../secret"), std::string("custom_rooms/../../secret"), std::string()}) {
+    EXPECT_FALSE(IsFileExist(name) || Write(name, "spoilt") || Delete(name) || ReadBytesNow(name)) << name;
+    EXPECT_EQ(ReadNow(name, "default"), "default");
+  }
+  EXPECT_EQ(ReadFile(outside), "kept");
+}
+
+TEST_F(Storage, AStoredFileHidesTheShippedOneUntilItIsErased) {
+  const std::string shipped = ReadNow("Yard.json");
+  ASSERT_THAT(shipped, testing::HasSubstr("tests/Pebble"));
+  Write("Yard.json", "mine");
+  Write("custom_rooms/1.json", "room");
+  EXPECT_EQ(ReadNow("Yard.json"), "mine");
+  EXPECT_TRUE(IsStorageEmpty());
+  Write("SystemTabs.json", "{}");
+  EXPECT_FALSE(IsStorageEmpty());
+  EraseEverything();
+  EXPECT_EQ(ReadNow("Yard.json"), shipped);
+  EXPECT_EQ(ReadNow("custom_rooms/1.json"), "room");
+}
+
+TEST_F(Storage, ARefusedWriteIsReportedAndHarmsNothing) {
+  Write("room", "old");
+  EXPECT_FALSE(Write("room/inside", "new"));
+  EXPECT_EQ(ReadNow("room"), "old");
+}
+
+TEST_F(Storage, CustomFilesCannotNameOneAnother) {
+  Write("first", R"({"PrefabGuid":"second"})");
+  Write("second", R"({"PrefabGuid":"first"})");
+  Write("plain", R"({"PrefabGuid":"tests/Pebble"})");
+  EXPECT_FALSE(AssetLoader::LoadAssetByGUID("first"));
+  EXPECT_FALSE(AssetLoader::LoadAssetByGUID("plain")) << "a pebble cannot be customised";
+  EXPECT_EQ(AssetLoader::LoadAssetByName("Pebble"), AssetLoader::LoadAssetByGUID("tests/Pebble"));
+  EXPECT_TRUE(AssetLoader::LoadAssetByPath("tests/Pebble.template"));
+}
+
+TEST_F(Storage, LaunchesAreRecordedUnderOneUser) {
+  const PlayerInfo first = PlayerInfo::GetPlayerInfo();
+  EXPECT_EQ(first.userID.size(), 36U);
+  environment.launchTime = first.currentLaunchTime + 3600;
+  environment.seed += 1;
+  Relaunch();
+  const PlayerInfo& second = PlayerInfo::GetPlayerInfo();
+  EXPECT_EQ(second.userID, first.userID);
+  EXPECT_EQ(second.firstLaunchTime, first.currentLaunchTime);
+  EXPECT_EQ(second.currentLaunchTime - second.firstLaunchTime, 3600);
+  EXPECT_EQ(Service<Settings>().GetString("lastLaunchTime"), first.currentLaunchTime.ToString());
+}
+
+using SceneTables = EngineTest;
+
+TEST_F(SceneTables, TheRoomsFormARing) {
+  auto& tables = Make<GameSceneDataScriptable>();
+  for (const char* name : {"A", "B", "C"}) tables.gameScenesData.push_back({.sceneID = name, .sceneName = name});
+  for (const auto& [from, previous, next] : {std::tuple("A", "C", "B"), {"C", "B", "A"}, {"unknown", "C", "A"}}) {
+    EXPECT_EQ(tables.GetPreviousGameSceneData(from, from).sceneID, previous);
+    EXPECT_EQ(tables.GetNextGameSceneData(from, from).sceneID, next);
+  }
+}
+
+}  // namespace
+}  // namespace lumo::shell
