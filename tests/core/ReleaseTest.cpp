@@ -62,7 +62,7 @@ TEST_F(Release, ThingsComeToRestOnWhatIsBelowThem) {
     float bottom;
     const char* holder;
   } cases[] = {
-      {{7, 4}, -1.32F, "Workbench"}, {{12, 5}, 2.23F, "Ledge"}, {{12, 0}, kWallFoot, ""},
+      {{7, 4}, -1.32F, "Workbench"}, {{12, 5}, 2.23F, "Ledge"},    {{12, 0}, kWallFoot, ""},
       {{14, -5.5F}, -6, ""},         {{19, -2.2F}, -2.7F, "Slab"},
   };
   for (const auto& each : cases) {

@@ -130,7 +130,8 @@ TEST_F(Saving, ARoomThatIsStillBeingRestoredIsNotWritten) {
 }
 
 TEST_F(Saving, ADamagedFileIsKeptAsideAndTheShippedRoomOpens) {
-  for (const std::string& damaged : {std::string(R"({"items":[{"guid)"), std::string(), std::string(R"({"items":7})"), std::string(5000, '[')}) {
+  for (const std::string& damaged :
+       {std::string(R"({"items":[{"guid)"), std::string(), std::string(R"({"items":7})"), std::string(5000, '[')}) {
     OpenWithFile(damaged);
     EXPECT_EQ(room.HolderOf("Pebble"), "Workbench");
     EXPECT_EQ(Storage::ReadBytesNow("Yard.json.damaged"), damaged);

@@ -65,7 +65,8 @@ TEST_F(Touch, TenFingersCarryTenThings) {
     // All in one heap: a thing that is held already leaves the finger to the next.
     things.emplace_back(Put("Snack", {20, -6}));
   }
-  for (int finger = 0; finger < kMaxPointers; ++finger) Service<Input>().Press(finger, Hub().Camera->WorldToScreen({20, -6}));
+  for (int finger = 0; finger < kMaxPointers; ++finger)
+    Service<Input>().Press(finger, Hub().Camera->WorldToScreen({20, -6}));
   game.Step();
   EXPECT_EQ(Hub().iInputSystem->noOFTouches(), kMaxPointers);
   for (int finger = 0; finger < kMaxPointers; ++finger) {

@@ -15,7 +15,8 @@ TEST_F(Storage, NoNameLeadsOutOfTheFolder) {
   const std::string outside = dataDir.Path() + "/secret";
   WriteFile(outside, "kept");
   Write("custom_rooms/1.json", "room");
-  for (const std::string& name : {outside, std::string("../secret"), std::string("custom_rooms/../../secret"), std::string()}) {
+  for (const std::string& name :
+       {outside, std::string("../secret"), std::string("custom_rooms/../../secret"), std::string()}) {
     EXPECT_FALSE(IsFileExist(name) || Write(name, "spoilt") || Delete(name) || ReadBytesNow(name)) << name;
     EXPECT_EQ(ReadNow(name, "default"), "default");
   }

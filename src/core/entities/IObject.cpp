@@ -11,6 +11,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Define.h"
 #include "platform/AnalyticsManager.h"
+#include "shell/GameManager_2.h"
 #include "shell/SceneConfigHelper.h"
 
 namespace lumo::core {
@@ -286,7 +287,7 @@ Json IObject::ToJSON() {
 void IObject::TriggerHiddenScene(shell::IslandNames island, const std::string& sceneName, const std::string& sceneID,
                                  const std::string& bundleName) {
   Analytics("Scene_Opened").Add("scene_id", fmt::format("{}_{}", NameOf(island), sceneName)).Send();
-  shell::SceneConfigHelper::ForRoom(island, sceneID, bundleName);
+  shell::GameManager_2::LoadScene(sceneName, shell::SceneConfigHelper::ForRoom(island, sceneID, bundleName));
 }
 
 }  // namespace lumo::core

@@ -4,6 +4,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
+#include "shell/GameManager_2.h"
 #include "shell/assets/AssetLoader.h"
 #include "shell/storage/StorageManager.h"
 
@@ -80,6 +81,7 @@ Routine CreatorSystemHandler::CaptureThumbnailAndExit() {
   shell::StorageManager::Write(iSystem->sceneId + ".png", CaptureThumbnail(kThumbnailSide).ToPng());
   co_await NextFrame();
   IsActive = false;
+  if (const auto& manager = InstanceOf<shell::GameManager_2>()) manager->OnBack();
 }
 
 }  // namespace lumo::core

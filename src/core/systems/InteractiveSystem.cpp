@@ -14,6 +14,7 @@
 #include "engine/scene/Define.h"
 #include "engine/scene/Guard.h"
 #include "engine/system/Random.h"
+#include "shell/GameManager_2.h"
 
 namespace lumo::core {
 
@@ -157,6 +158,7 @@ void InteractiveSystem::ReleaseAllPointers() {
 void InteractiveSystem::OnPause(bool paused) {
   if (!paused) return;
   ReleaseAllPointers();
+  if (const auto& manager = InstanceOf<shell::GameManager_2>()) manager->isRateUsDialogPopped = false;
 }
 
 bool InteractiveSystem::OnBackButton() {

@@ -10,6 +10,7 @@
 #include "engine/scene/Guard.h"
 #include "engine/system/Strings.h"
 #include "platform/AnalyticsManager.h"
+#include "shell/GameManager_2.h"
 #include "shell/SceneConfigHelper.h"
 #include "shell/assets/AssetLoader.h"
 #include "shell/storage/StorageManager.h"
@@ -92,6 +93,7 @@ Routine InteractiveSystem::LoadAll(Json sceneData) {
     Settle(object);
     co_await NextFrame();
   }
+  shell::GameManager_2::ShowBackButton(true);
   if (currentHandler) co_await gameplay.OnSceneLoaded(configData, sceneData);
   if (IsCreateMode()) co_await creator.OnSceneLoaded(configData, sceneData);
 }
