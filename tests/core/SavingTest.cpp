@@ -1,8 +1,10 @@
 #include "core/Yard.h"
 #include "core/entities/IOSimpleTap.h"
 #include "core/systems/IOScrollingObject.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Define.h"
+#include "engine/system/Random.h"
 #include "shell/storage/StorageManager.h"
 
 namespace lumo::core {
@@ -112,6 +114,29 @@ TEST_F(Saving, WhatIsHeldOrFallingWhenTheWindowClosesLands) {
   child.Relaunch();
   EXPECT_EQ(room.HolderOf("Brick"), "Workbench");
   EXPECT_NEAR(Thing("Brick").Bottom(), Thing("Pebble").Bottom(), 0.01F);
+}
+
+TEST_F(Saving, WildPlayAndSuddenClosingLoseAndDoubleNothing) {
+  for (int i = 0; i < 12; ++i) Put("Snack", {2 + 2 * i, -6});
+  RandomGenerator dice(7);
+  for (int visit = 0; visit < 8; ++visit) {
+    for (int move = 0; move < 200; ++move) {
+      const int finger = dice.Range(0, 4);
+      const Vec2 anywhere = Vec2(dice.Value(), dice.Value()) * Vec2(1, 0.8F) * Env().screenSize;
+      if (dice.Chance(0.4F)) {
+        Service<Input>().Press(finger, Hub().Camera->WorldToScreen(dice.Pick(room.FindAll("Snack"))->Position()));
+      } else {
+        Service<Input>().Move(finger, anywhere);
+      }
+      game.Step(dice.Range(1, 10));
+    }
+    child.Relaunch();
+    ASSERT_EQ(room.Count("Snack"), 12);
+    for (const Ref<Node>& snack : room.FindAll("Snack")) {
+      EXPECT_TRUE(Hub().Extent().Contains(snack->Position()));
+      EXPECT_GT(snack->Position().z, 0);
+    }
+  }
 }
 
 TEST_F(Saving, FoodsThatLaySideBySideDoNotMergeOnReturn) {

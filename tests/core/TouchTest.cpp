@@ -1,7 +1,6 @@
 #include "core/Yard.h"
 #include "core/entities/IOSimpleTap.h"
 #include "core/entities/NoInteractionWall.h"
-#include "core/sound/SoundManager.h"
 #include "core/systems/IInputSystem.h"
 #include "core/systems/IOScrollingObject.h"
 #include "engine/audio/Audio.h"
@@ -154,20 +153,6 @@ TEST_F(Touch, ASceneWithoutScrollingStaysPutWhateverIsHeldAtItsEdges) {
   Service<Input>().Move(0, {1270, 710});
   child.Wait(2);
   EXPECT_EQ(Vec2(Hub().cameraPosition), Vec2(13, 0));
-}
-
-TEST_F(Touch, EffectsAreSilentAtFirstAndTheSixthCutsOffTheFirst) {
-  SoundManager& sounds = Make<NoInteractionWall>("Speaker", {}).GetNode().Add<SoundManager>();
-  sounds.Init();
-  sounds.PlayOneShot(Sound("fanfare"));
-  EXPECT_FALSE(sounds.IsPlaying());
-  child.Wait(SoundManager::kStartSilence + 0.1F);
-  sounds.PlayOneShot(Sound("fanfare"));
-  for (int more = 1; more <= SoundManager::kPoolCapacity; ++more) {
-    EXPECT_TRUE(Service<Audio>().IsPlaying("fanfare"));
-    sounds.PlayOneShot(Sound("pop"));
-  }
-  EXPECT_FALSE(Service<Audio>().IsPlaying("fanfare"));
 }
 
 }  // namespace

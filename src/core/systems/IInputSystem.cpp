@@ -31,10 +31,7 @@ Ref<IObject> IInputSystem::OnPointerDown(const PointerEventData& event) {
 
 Ref<IObject> IInputSystem::OnDrag(const PointerEventData& event) {
   if (!IsDown(event.pointerId)) return nullptr;
-  PointerEvent& record = *pointerEvents[SlotOf(event.pointerId)];
-  record.eventData = event;
-  record.status = TouchStatus::Dragged;
-  record.dragDistance += glm::dot(event.delta, event.delta);
+  PointerEvent& record = Note(event, TouchStatus::Dragged);
   Ref<IObject> owner = Deliver(event, Ref(record.iObject), &IObject::OnPointerDrag);
   if (IsDown(event.pointerId)) record.iObject = owner;
   return owner;
@@ -42,15 +39,20 @@ Ref<IObject> IInputSystem::OnDrag(const PointerEventData& event) {
 
 Ref<IObject> IInputSystem::OnPointerUp(const PointerEventData& event) {
   if (!IsDown(event.pointerId)) return nullptr;
-  PointerEvent& record = *pointerEvents[SlotOf(event.pointerId)];
-  record.eventData = event;
-  record.status = TouchStatus::Up;
-  record.dragDistance += glm::dot(event.delta, event.delta);
+  PointerEvent& record = Note(event, TouchStatus::Up);
   Ref<IObject> owner = Deliver(event, std::exchange(record.iObject, nullptr), &IObject::OnPointerUp);
   if (FrameCount() - record.startFrame < kLongestTap && record.dragDistance < kFarthestTap) {
     OnTap(record.startWorldPos, event.pointerId);
   }
   return owner;
+}
+
+IInputSystem::PointerEvent& IInputSystem::Note(const PointerEventData& event, TouchStatus status) {
+  PointerEvent& record = *pointerEvents[SlotOf(event.pointerId)];
+  record.eventData = event;
+  record.status = status;
+  record.dragDistance += glm::dot(event.delta, event.delta);
+  return record;
 }
 
 /// Offers the event to its owner, and then to what lies under it, until one takes it.

@@ -64,6 +64,7 @@ class IInputSystem {
   using Handler = Ref<IObject> (IObject::*)(Vec2, int);
 
   static int SlotOf(int pointerId) { return std::clamp(pointerId, 0, kMaxPointers - 1); }
+  PointerEvent& Note(const PointerEventData& event, TouchStatus status);
   Ref<IObject> Deliver(const PointerEventData& event, const Ref<IObject>& owner, Handler handler);
   bool IsDown(int pointerId) const;
   void OnTap(Vec2 worldPos, int pointerId) const;
