@@ -5,6 +5,7 @@
 #include "platform/PlatformTest.h"
 #include "platform/PluginResources.h"
 #include "platform/ads/AdNetwork.h"
+#include "platform/bridge/NativePlugin.h"
 #include "platform/bridge/WebViewUI.h"
 #include "platform/dialogs/ConsentDialog.h"
 #include "platform/dialogs/ParentalGate.h"
@@ -133,6 +134,23 @@ TEST_F(Dialogs, FeedbackIsPostedWithTheDevicesDetails) {
   EXPECT_EQ(server.Posted("mail"), "help@maker.test");
   EXPECT_THAT(server.Posted("message"),
               testing::MatchesRegex("More cats & dogs\n\n\nApp Name - Lumo World\n([^\n]+ - [^\n]*\n){6}Graphics Memory Size - [0-9]+ MB"));
+}
+
+TEST_F(Dialogs, TheDesktopStandsInForThePhonesOtherCalls) {
+  NativePlugin& native = NativePluginManager::PluginInstance();
+  std::string label;
+  native.showConsentDialog("https://a.test", "https://b.test", {.strHandler = [&](const auto& tapped) { label = tapped; }});
+  Tap("Later");
+  EXPECT_EQ(label, "Later");
+
+  int result = -1;
+  native.showBrowserView("https://a.test", 1, {.redirect = [](const std::string& url) { return url + "/moved"; }});
+  native.closeBrowserView({.closeBrowserHandler = [&](int given) { result = given; }});
+  Plugin().WebView.displayWebView();
+  EXPECT_EQ(result, 0);
+
+  Plugin().UI.SendEmail("a&cc=b", "Hi there", "help@maker.test");
+  EXPECT_THAT(Opened(), ElementsAre("https://a.test/moved", "mailto:help@maker.test?subject=Hi%20there&body=a%26cc%3Db"));
 }
 
 TEST_F(Dialogs, TheWebPanelClosesOnceHoweverOftenItIsAsked) {

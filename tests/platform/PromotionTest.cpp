@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include "engine/assets/Assets.h"
 #include "engine/render/Texture.h"
 #include "engine/system/Http.h"
 #include "engine/ui/Canvas.h"
@@ -224,6 +225,16 @@ TEST_F(Promotion, OnlyAWholePackageIsStoredAndThenNeverFetchedAgain) {
   EXPECT_THAT(manager.GetAssetNames(), ElementsAre("note"));
   EXPECT_EQ(manager.LoadAsset("note").value_or("").size(), 3000);
   EXPECT_THAT(progress, testing::Contains(testing::AllOf(testing::Gt(0), testing::Lt(100))));
+}
+
+TEST_F(Promotion, ADownloadedPackagesFirstSceneReplacesThePresentOnes) {
+  const std::string scene(Service<Assets>().Read(ScenePath("SplashScreenWithVideo")).value());
+  server.Serve("/extra", Package::Encode({{ScenePath("Extra"), scene}}));
+  AssetManager manager(server.Url("/"));
+  Run(manager.DownloadOrLoadAssetPackage("extra"));
+  manager.LoadSceneFromBundle();
+  Step();
+  EXPECT_EQ(ActiveScene().Name(), "Extra");
 }
 
 TEST_F(Promotion, AFetchTriesTheCacheTheServerAndTheShippedFilesInTurn) {

@@ -39,11 +39,28 @@ void RateUs::Star(int index) {
 
 void RateUs::Submit() {
   if (starsGiven > kIndifferentStars) {
-    Service<Browser>().Open(Service<OnlineServices>().storePage);
-  } else if (starsGiven > 0 && starsGiven < kIndifferentStars) {
-    UIManager().ShowFeedbackDialog();
+    Rate();
+  } else if (starsGiven == kIndifferentStars) {
+    Answer(false);
+  } else if (starsGiven > 0) {
+    Feedback();
+  } else {
+    OnBack();
   }
-  if (starsGiven > 0 && handler) std::exchange(handler, nullptr)(starsGiven > kIndifferentStars);
+}
+
+void RateUs::Rate() {
+  Service<Browser>().Open(Service<OnlineServices>().storePage);
+  Answer(true);
+}
+
+void RateUs::Feedback() {
+  UIManager().ShowFeedbackDialog();
+  Answer(false);
+}
+
+void RateUs::Answer(bool rated) {
+  if (handler) std::exchange(handler, nullptr)(rated);
   OnBack();
 }
 

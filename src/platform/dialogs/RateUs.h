@@ -27,6 +27,8 @@ class RateUs : public shell::UIScreen {
 
   void Star(int index);
   void Submit();
+  void Rate();
+  void Feedback();
   void NotNow() { OnBack(); }
   void Background() { OnBack(); }
 
@@ -34,6 +36,8 @@ class RateUs : public shell::UIScreen {
   void OnEnter(const Ref<UIScreen>& /*prev*/) override { GetNode().SetActive(true); }
 
  private:
+  void Answer(bool rated);
+
   std::vector<Ref<Image>> stars;
   Sprite hollowStar;
   Sprite ratedStar;

@@ -41,8 +41,7 @@ std::string ListPath() { return MoreAppsThumb::XMLForThumbsPath() + "/moreApps.x
 std::string PicturePath(const std::string& url) { return MoreAppsThumb::ThumbsCachePath() + "/" + CacheFileName(url); }
 
 bool IsCached(const std::string& url) {
-  std::error_code unreadable;
-  return fs::exists(PicturePath(url), unreadable);
+  return MoreAppsThumb::IsFilePresent(CacheFileName(url), MoreAppsThumb::ThumbsCachePath());
 }
 
 void Delete(const std::string& path) {
@@ -94,6 +93,12 @@ MoreAppsThumb::MoreAppsThumb() {
 }
 
 std::string MoreAppsThumb::LocalMoreAppsPath() { return Env().dataDir + "/MoreApps"; }
+
+bool MoreAppsThumb::IsFilePresent(const std::string& fileToSearch, const std::string& directory) {
+  std::error_code ignored;
+  fs::create_directories(directory, ignored);
+  return fs::exists(directory + "/" + fileToSearch, ignored);
+}
 
 Routine MoreAppsThumb::RefreshList() {
   const HttpRequest version = Service<Http>().Get(ListAddress("versionInfo", "txt"), kVersionLimits);

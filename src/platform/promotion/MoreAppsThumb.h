@@ -25,6 +25,9 @@ class MoreAppsThumb : public Object {
   static std::string XMLForThumbsPath() { return LocalMoreAppsPath() + "/XmlForThumbs"; }
   static std::string ThumbsCachePath() { return LocalMoreAppsPath() + "/ThumbsCache"; }
 
+  /// Makes the folder if it is missing.
+  static bool IsFilePresent(const std::string& fileToSearch, const std::string& directory);
+
   /// Fills `content` with buttons, then shows `contentCanvas` with its state "In". Until then that stays hidden.
   void DisplayMoreAppsThumb_Scroll(const Ref<Node>& content, const Ref<Node>& contentCanvas, int sceneBuildIndex);
 
