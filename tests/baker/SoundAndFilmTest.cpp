@@ -14,7 +14,8 @@ using FilmBaking = BakerTest;
 /// Of a plain tone, over a quarter of a second.
 int Hertz(const Samples& samples, double from) {
   int rises = 0;
-  for (size_t i = SampleCount(from); i < SampleCount(from + 0.25); ++i) rises += samples.at(i) < 0 && samples.at(i + 1) >= 0;
+  for (size_t i = SampleCount(from); i < SampleCount(from + 0.25); ++i)
+    rises += samples.at(i) < 0 && samples.at(i + 1) >= 0;
   return 4 * rises;
 }
 
@@ -50,7 +51,8 @@ TEST_F(SoundBaking, MistakesAreReportedWhereTheyWereWritten) {
       {"a: a", "circle"}};
   for (const auto& [recipe, message] : cases) {
     Write("toys/a.sounds.yaml", std::string("\n") + recipe);
-    EXPECT_THAT(TryBake(), testing::ElementsAre(testing::AllOf(testing::HasSubstr("a.sounds.yaml:2:"), testing::HasSubstr(message))));
+    EXPECT_THAT(TryBake(), testing::ElementsAre(
+                               testing::AllOf(testing::HasSubstr("a.sounds.yaml:2:"), testing::HasSubstr(message))));
   }
 }
 

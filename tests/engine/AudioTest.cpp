@@ -1,6 +1,5 @@
-#include "engine/audio/Audio.h"
-
 #include "engine/assets/Assets.h"
+#include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SoundFormat.h"
 #include "engine/render/Camera.h"

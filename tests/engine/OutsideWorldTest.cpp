@@ -55,7 +55,8 @@ TEST(XmlTest, SelectsByPathAndNeverExpandsAnEntity) {
 }
 
 TEST_F(BrowserTest, OpensNothingButWebAddresses) {
-  for (const char* url : {"file:///etc/passwd", "--help", "javascript:1", "http://", "http://a\nb", "https://a.test/?b=$(c)"}) {
+  for (const char* url :
+       {"file:///etc/passwd", "--help", "javascript:1", "http://", "http://a\nb", "https://a.test/?b=$(c)"}) {
     Service<Browser>().Open(url);
   }
   EXPECT_THAT(Service<Browser>().Opened(), ElementsAre("https://a.test/?b=$(c)"));
@@ -90,9 +91,9 @@ TEST_F(HttpTest, WhateverGoesWrongEndsInFailureWithoutABody) {
   server.Serve("/silent", "late", 200, Manner::Silent);
   server.Serve("/to-file", "file://" + secret, 302);
   server.Serve("/circle", server.Url("/circle"), 302);
-  for (const std::string& url : {server.Url("/error"), server.Url("/large"), server.Url("/cut"), server.Url("/silent"),
-                                 server.Url("/to-file"), server.Url("/circle"), "file://" + secret,
-                                 std::string("http://127.0.0.1:1/")}) {
+  for (const std::string& url :
+       {server.Url("/error"), server.Url("/large"), server.Url("/cut"), server.Url("/silent"), server.Url("/to-file"),
+        server.Url("/circle"), "file://" + secret, std::string("http://127.0.0.1:1/")}) {
     const HttpRequest request = Finish(Service<Http>().Get(url, {.bytes = 100, .seconds = 0.5F}));
     EXPECT_FALSE(request.Succeeded()) << url;
     EXPECT_EQ(request.Body(), "") << url;

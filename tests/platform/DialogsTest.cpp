@@ -20,7 +20,8 @@ using Dialogs = PlatformTest;
 
 std::vector<std::string> GateOutcomes() {
   std::vector<std::string> outcomes;
-  for (const Json& event : Service<AnalyticsLog>().Events("Parental_Gate")) outcomes.push_back(event["Feedback"].AsString());
+  for (const Json& event : Service<AnalyticsLog>().Events("Parental_Gate"))
+    outcomes.push_back(event["Feedback"].AsString());
   return outcomes;
 }
 
@@ -132,14 +133,17 @@ TEST_F(Dialogs, FeedbackIsPostedWithTheDevicesDetails) {
   ASSERT_TRUE(StepUntil(*engine, [] { return !Overlay::Front(); }));
   EXPECT_EQ(server.Hits("/feedback"), 1);
   EXPECT_EQ(server.Posted("mail"), "help@maker.test");
-  EXPECT_THAT(server.Posted("message"),
-              testing::MatchesRegex("More cats & dogs\n\n\nApp Name - Lumo World\n([^\n]+ - [^\n]*\n){6}Graphics Memory Size - [0-9]+ MB"));
+  EXPECT_THAT(
+      server.Posted("message"),
+      testing::MatchesRegex(
+          "More cats & dogs\n\n\nApp Name - Lumo World\n([^\n]+ - [^\n]*\n){6}Graphics Memory Size - [0-9]+ MB"));
 }
 
 TEST_F(Dialogs, TheDesktopStandsInForThePhonesOtherCalls) {
   NativePlugin& native = NativePluginManager::PluginInstance();
   std::string label;
-  native.showConsentDialog("https://a.test", "https://b.test", {.strHandler = [&](const auto& tapped) { label = tapped; }});
+  native.showConsentDialog("https://a.test", "https://b.test",
+                           {.strHandler = [&](const auto& tapped) { label = tapped; }});
   Tap("Later");
   EXPECT_EQ(label, "Later");
 
@@ -150,7 +154,8 @@ TEST_F(Dialogs, TheDesktopStandsInForThePhonesOtherCalls) {
   EXPECT_EQ(result, 0);
 
   Plugin().UI.SendEmail("a&cc=b", "Hi there", "help@maker.test");
-  EXPECT_THAT(Opened(), ElementsAre("https://a.test/moved", "mailto:help@maker.test?subject=Hi%20there&body=a%26cc%3Db"));
+  EXPECT_THAT(Opened(),
+              ElementsAre("https://a.test/moved", "mailto:help@maker.test?subject=Hi%20there&body=a%26cc%3Db"));
 }
 
 TEST_F(Dialogs, TheWebPanelClosesOnceHoweverOftenItIsAsked) {

@@ -38,7 +38,8 @@ class Promotion : public PlatformTest {
   std::string StripOf(const std::vector<std::string>& games) const {
     std::string list;
     for (const std::string& game : games) {
-      list += fmt::format(R"(<Bottom Imagelink="{}/{}.png" ImageClicklink="https://store.test/?id={}"/>)", server.Url(), game, game);
+      list += fmt::format(R"(<Bottom Imagelink="{}/{}.png" ImageClicklink="https://store.test/?id={}"/>)", server.Url(),
+                          game, game);
     }
     return "<LOAD><Icon>" + list + "</Icon></LOAD>";
   }
@@ -47,7 +48,8 @@ class Promotion : public PlatformTest {
   Ref<Node> AskForStrip() {
     Relaunch();
     StartPlugin();
-    Node& strip = Template<>("screens/PromotionStrip").Instantiate({.parent = Template<>("common/Screen").Instantiate()});
+    Node& strip =
+        Template<>("screens/PromotionStrip").Instantiate({.parent = Template<>("common/Screen").Instantiate()});
     Plugin().MoreAppsThumb->DisplayMoreAppsThumb_Scroll(strip.FindDeep("Content"), strip, 1);
     return strip;
   }
@@ -75,7 +77,8 @@ TEST_F(Promotion, TheStripIsCachedUntilTheVersionChanges) {
   AskForStrip();
   ASSERT_TRUE(Shows("MoreApps2"));
   Tap("MoreApps2");
-  EXPECT_THAT(Opened(), ElementsAre("https://store.test/?id=b&referrer=utm_source%3Dlumoworld-icon%26utm_campaign%3Dmoreapps"));
+  EXPECT_THAT(Opened(),
+              ElementsAre("https://store.test/?id=b&referrer=utm_source%3Dlumoworld-icon%26utm_campaign%3Dmoreapps"));
 
   server.Serve(kList, StripOf({"c", "a", "c"}));
   AskForStrip();
@@ -141,7 +144,8 @@ TEST(PromotionListTest, UnsafeAndIncompleteEntriesAreLeftOutAndNumbersBounded) {
         <Bottom Imagelink="http://h/a.png" ImageClicklink="file:///bin/sh"/>
         <Bottom Imagelink="http://h/a.png"/>
         <Bottom Imagelink="http://h/../../good.png" ImageClicklink="http://h"/>
-      </Icon></LOAD>)").value();
+      </Icon></LOAD>)")
+                        .value();
   ASSERT_EQ(list.xmlContents.size(), 1);
   EXPECT_EQ(list.xmlContents[0].priority, PromotionList::kHighestPriority);
   EXPECT_EQ(list.xmlContents[0].scale, 1);
@@ -181,8 +185,11 @@ TEST_F(Promotion, TheSinglePictureRotatesByWeightAndGuardsItsPagesLinks) {
 
 TEST_F(Promotion, TheVideoPanelShowsOnlyAVideoThatPlays) {
   server.Serve("/v.mp4", TestVideo());
-  server.Serve(kVideos, fmt::format(R"(<LOAD><Link AppName="Bad" VideoLink="file:///v.mp4" AppLink="https://store.test/?bad"/>
-      <Link AppName="Farm" VideoLink="{}/v.mp4" AppLink="https://store.test/?farm"/></LOAD>)", server.Url()), 200, Manner::Slow);
+  server.Serve(kVideos,
+               fmt::format(R"(<LOAD><Link AppName="Bad" VideoLink="file:///v.mp4" AppLink="https://store.test/?bad"/>
+      <Link AppName="Farm" VideoLink="{}/v.mp4" AppLink="https://store.test/?farm"/></LOAD>)",
+                           server.Url()),
+               200, Manner::Slow);
   Node& panel = Template<>("screens/PromotionVideo").Instantiate({.parent = Template<>("common/Screen").Instantiate()});
   panel.Send("OnPointerClick");
   EXPECT_FALSE(Overlay::Front() || FindNode("Frame"));
@@ -192,7 +199,8 @@ TEST_F(Promotion, TheVideoPanelShowsOnlyAVideoThatPlays) {
   EXPECT_TRUE(panel.GetInChildren<VideoPlayer>()->IsPlaying());
   Tap("Frame");
   TypeAtGate("1990");
-  EXPECT_THAT(Opened(), ElementsAre(testing::StartsWith("https://store.test/?farm&referrer=utm_source%3Dvideo_moreapps")));
+  EXPECT_THAT(Opened(),
+              ElementsAre(testing::StartsWith("https://store.test/?farm&referrer=utm_source%3Dvideo_moreapps")));
 }
 
 TEST_F(Promotion, TheGlobeAsksTheGateAndTheSceneLinkDoesNot) {
@@ -218,7 +226,8 @@ TEST_F(Promotion, OnlyAWholePackageIsStoredAndThenNeverFetchedAgain) {
   AssetManager manager(server.Url("/"));
   std::set<int> progress;
   manager.downloadProgress.Add(manager, [&](int percent) { progress.insert(percent); });
-  for (const char* name : {"toys", "cut", "error", "rubbish", "../toys", "toys"}) Run(manager.DownloadOrLoadAssetPackage(name));
+  for (const char* name : {"toys", "cut", "error", "rubbish", "../toys", "toys"})
+    Run(manager.DownloadOrLoadAssetPackage(name));
 
   EXPECT_THAT(FilesIn(dataDir.Path() + "/DownloadedAssetBundles"), ElementsAre("toys"));
   EXPECT_EQ(server.Hits("/toys"), 1);

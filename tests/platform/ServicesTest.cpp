@@ -67,8 +67,8 @@ TEST_F(Localisation, FallsBackFromTheLanguageToEnglishToTheCaller) {
   }
   EXPECT_EQ(texts.GetSprite("hello", {}).Name(), "Star");
 
-  for (const char* malformed : {"", "L~English\nx~Text\na~A", "L~English\n2~Text~Text\na~A~B", "L~English\n1~Text\na~A\na~B",
-                                "L~English~French\n1~Text\na~A", "L~English\n9~Text"}) {
+  for (const char* malformed : {"", "L~English\nx~Text\na~A", "L~English\n2~Text~Text\na~A~B",
+                                "L~English\n1~Text\na~A\na~B", "L~English~French\n1~Text\na~A", "L~English\n9~Text"}) {
     texts.LoadData(malformed, "French");
     EXPECT_EQ(texts.GetText("a", "fallback"), "fallback") << malformed;
   }

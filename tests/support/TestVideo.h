@@ -12,7 +12,8 @@ namespace lumo {
 /// An MP4 file of one second with a buzz: red for the first half, then blue.
 inline std::string TestVideo() {
   baker::FilmWriter writer(64, 36);
-  for (int i = 0; i < 30; ++i) writer.AddPicture(Bitmap(64, 36, i < 15 ? Pixel{255, 0, 0, 255} : Pixel{0, 0, 255, 255}));
+  for (int i = 0; i < 30; ++i)
+    writer.AddPicture(Bitmap(64, 36, i < 15 ? Pixel{255, 0, 0, 255} : Pixel{0, 0, 255, 255}));
   std::vector<float> buzz(kSampleRate);
   for (size_t i = 0; i < buzz.size(); ++i) buzz[i] = i % 32 < 16 ? 0.3F : -0.3F;
   return writer.Finish(buzz);
