@@ -41,6 +41,7 @@ class CharacterBehaviour : public PaletteObject, public core::StateManagerDelega
   void OnRegistered() override;
   void IUpdate() override;
 
+  void SetParent(const Ref<IEntity>& holder, const Ref<Node>& slot = nullptr) override;
   void OnSelected() override;
   void OnMoved(Vec2 moveVector) override;
   bool OnHoverEnter(IEntity& interactor) override;
@@ -147,6 +148,7 @@ class CharacterBehaviour : public PaletteObject, public core::StateManagerDelega
   void WriteLook(Json& record);
   Json PartsRecord();
   void InitParts();
+  void RestoreParts();
   void StandAfresh();
   void LeanIntoSwim();
 

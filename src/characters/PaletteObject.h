@@ -40,9 +40,6 @@ class PaletteObject : public core::IObject {
   /// False on entering the drawer, true on leaving it. Does nothing without a hub.
   void EnableTouchCollider(bool enable);
 
-  /// Lets this fall to the floor from where it is.
-  void DropToFloor();
-
   std::string Category;
   std::string customizedGuid;  // the name of its own file, if the child has designed it
   bool inPalette = false;

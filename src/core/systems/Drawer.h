@@ -31,6 +31,9 @@ class Drawer : public IObject {
   /// Counts the character among those that stand in this room.
   virtual void Adopt(IObject& /*character*/) {}
 
+  /// Remembers what the character wears and holds.
+  virtual void SaveCharacterState(IObject& /*character*/) {}
+
   State IsShowing = State::NA;
   float camOffsetY = 0;  // how far the camera makes way for it
 };

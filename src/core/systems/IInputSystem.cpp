@@ -58,6 +58,7 @@ IInputSystem::PointerEvent& IInputSystem::Note(const PointerEventData& event, To
 /// Offers the event to its owner, and then to what lies under it, until one takes it.
 Ref<IObject> IInputSystem::Deliver(const PointerEventData& event, const Ref<IObject>& owner, Handler handler) {
   currentEventData = event;
+  lastPointerId = event.pointerId;
   const Vec2 point = iSystem->Camera->ScreenToWorld(event.position);
   const int pointerId = event.pointerId;
   Ref<IObject> taker = owner ? (*owner.*handler)(point, pointerId) : nullptr;

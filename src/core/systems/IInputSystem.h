@@ -45,6 +45,7 @@ class IInputSystem {
   void ReleaseAllPointers();
 
   const std::optional<PointerEvent>& GetPointerEvent(int pointerId) const { return pointerEvents[SlotOf(pointerId)]; }
+  const std::optional<PointerEvent>& LastPointerEvent() const { return GetPointerEvent(lastPointerId); }
   Ref<IObject> GetPointerEventListener(int pointerId) const;
 
   /// The world point that is now under the pointer's latest position.
@@ -71,6 +72,7 @@ class IInputSystem {
 
   std::array<std::optional<PointerEvent>, kMaxPointers> pointerEvents;
   std::optional<PointerEventData> currentEventData;
+  int lastPointerId = 0;
 };
 
 }  // namespace lumo::core

@@ -1,5 +1,6 @@
 #include "shell/assets/CustomAssetManager.h"
 
+#include "engine/system/Random.h"
 #include "shell/storage/StorageManager.h"
 
 namespace lumo::shell::CustomAssetManager {
@@ -9,6 +10,19 @@ namespace {
 constexpr std::string_view kTemplateKey = "PrefabGuid";
 
 }  // namespace
+
+std::string NewGuid(std::string_view folder) {
+  constexpr std::string_view kDigits = "0123456789abcdef";
+  std::string guid;
+  // A seeded run draws the same numbers as the one before it.
+  do {
+    guid = std::string(folder) + "/";
+    for (const char place : std::string_view("xxxxxxxx-xxxx-xxxx-xxxx-xxxxxxxxxxxx")) {
+      guid += place == 'x' ? Random().Pick(kDigits) : place;
+    }
+  } while (StorageManager::IsFileExist(guid));
+  return guid;
+}
 
 void SaveCustomizable(ICustomizable& customizable) {
   CustomizableData custom = customizable.GetCustomizableData();

@@ -24,6 +24,9 @@ class ICustomizable {
 /// Keeps the files of customised objects.
 namespace CustomAssetManager {
 
+/// A name for a new file in that folder, such as "BodyWear/0f8fad5b-d9cb-469f-a165-70867728950e".
+std::string NewGuid(std::string_view folder);
+
 void SaveCustomizable(ICustomizable& customizable);
 void DestroyCustomizable(std::string_view customizedGuid);
 
