@@ -6,7 +6,10 @@
 
 namespace lumo::platform {
 
+class AlertDialog;
+class ConsentDialog;
 class Feedback;
+class MoreAppsButton;
 class ParentalGate;
 class ParentalGateAge;
 class RateUs;
@@ -15,7 +18,7 @@ class RateUsDialog;
 /// The plug-in's table of texts, and the panels that it copies when they are asked for.
 class PluginResources : public Component {
   LUMO_COMPONENT(PluginResources, Component, Localization, RateUsDialog, ParentalGate, parentalGateAge, Feedback,
-                 RateUsStar)
+                 RateUsStar, consentDialog, alertDialog, moreAppsButton)
 
  public:
   Ref<Node> FindChild(std::string_view path) const { return GetNode().Find(path); }
@@ -34,6 +37,9 @@ class PluginResources : public Component {
   Template<ParentalGateAge> parentalGateAge;
   Template<platform::Feedback> Feedback;
   Template<RateUs> RateUsStar;
+  Template<ConsentDialog> consentDialog;
+  Template<AlertDialog> alertDialog;
+  Template<MoreAppsButton> moreAppsButton;
 };
 
 }  // namespace lumo::platform

@@ -33,7 +33,7 @@ void UIManager::showDialog(const std::string& title, const std::string& message,
 }
 
 void UIManager::showConsentDialog(std::function<void()> handler) const {
-  Template<ConsentDialog>("screens/Consent PrivacyPolicy").Instantiate().action = std::move(handler);
+  Resources().consentDialog.Instantiate().action = std::move(handler);
 }
 
 void UIManager::ShowParentalDialog(Answer handler) const {

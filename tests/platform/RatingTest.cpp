@@ -1,11 +1,9 @@
 #include "engine/scene/Scene.h"
 #include "engine/system/Browser.h"
 #include "engine/system/Http.h"
-#include "engine/system/Settings.h"
 #include "engine/ui/Text.h"
 #include "platform/OnlineServices.h"
 #include "platform/PluginManager.h"
-#include "platform/dialogs/ConsentDialog.h"
 #include "platform/dialogs/LovingTheGame.h"
 #include "play/Town.h"
 #include "shell/GameManager_2.h"
@@ -22,7 +20,6 @@ class Rating : public GameTest {
  protected:
   void GoHome() {
     game.Restart();
-    Service<Settings>().SetString(ConsentDialog::CONSENT_AGREEMENT, "given");
     Service<Http>().reachable = true;
     game.Open("HomeScreen");
   }

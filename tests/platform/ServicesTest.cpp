@@ -11,6 +11,7 @@
 #include "platform/ads/AdManager.h"
 #include "platform/ads/NativeAdDelegate.h"
 #include "platform/dialogs/LovingTheGame.h"
+#include "platform/dialogs/RateUs.h"
 
 namespace lumo::platform {
 namespace {
@@ -89,6 +90,8 @@ TEST_F(Localisation, TheShippedTableIsCompleteAndEveryTextFitsItsWidget) {
       Template<>(std::string("screens/") + name).Instantiate();
     }
     Plugin().UI.ShowRateUsDialog({});
+    Plugin().Resources->RateUsStar.Instantiate().SetButtonText(Localized("enjoy", "") + " Lumo World?",
+                                                               Localized("ok", ""), Localized("later", ""), {});
     Plugin().UI.showDialog("Lumo", Localized("exit_message", ""), {Localized("yes", ""), Localized("no", "")}, {});
     Step();
     for (const Ref<Text>& label : FindAllOfType<Text>()) {

@@ -2,13 +2,15 @@
 
 #include "engine/system/Browser.h"
 #include "platform/LocalizationManager.h"
+#include "platform/PluginResources.h"
 #include "platform/dialogs/AlertDialog.h"
 
 namespace lumo::platform {
 
 void DesktopPlugin::showDialog(const std::vector<std::string>& strings, DialogCallback callback) {
-  Template<AlertDialog>("screens/AlertDialog")
-      .Instantiate()
+  // Read in place, because the splash screen asks before the plug-in has started.
+  Template<PluginResources>("screens/Plugin")
+      ->alertDialog.Instantiate()
       .Show(strings, [callback = std::move(callback)](const std::string& label) { callback.onButtonTapped(label); });
 }
 

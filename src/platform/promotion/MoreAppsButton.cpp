@@ -2,6 +2,8 @@
 
 #include "engine/scene/Define.h"
 #include "engine/ui/Image.h"
+#include "platform/PluginManager.h"
+#include "platform/PluginResources.h"
 
 namespace lumo::platform {
 
@@ -9,7 +11,7 @@ LUMO_DEFINE(MoreAppsButton);
 
 MoreAppsButton& MoreAppsButton::Make(std::string name, Node& parent, const Sprite& picture,
                                      std::function<void()> onTap) {
-  MoreAppsButton& button = Template<MoreAppsButton>("screens/MoreAppsButton").Instantiate({.parent = parent});
+  MoreAppsButton& button = PluginManager::Instance()->Resources->moreAppsButton.Instantiate({.parent = parent});
   button.GetNode().SetName(std::move(name));
   button.Get<Image>()->sprite = picture;
   button.action = std::move(onTap);
