@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -48,7 +49,7 @@ class BatchPaletteContent : public Component {
   /// Turns to the next batch, or else to the one before.
   void OnSwipe(bool isLeft);
 
-  Ref<core::IObject> OnPointerDown(Vec2 worldPoint, int pointerId);
+  void OnPointerDown(Vec2 worldPoint, int pointerId);
   Ref<core::IObject> OnPointerDrag(Vec2 worldPoint, int pointerId);
   Ref<core::IObject> OnPointerUp(Vec2 worldPoint, int pointerId);
 
@@ -65,6 +66,7 @@ class BatchPaletteContent : public Component {
   float PageWidth() const;
   int BatchSize() const;
   Batch& AddBatch();
+  void LayOutBatches(bool lerp);
   void TurnTo(int index);
   Routine SetBatch(int index);
   Ref<characters::PaletteObject> GetDragCharacter(Vec2 worldPoint) const;
@@ -76,7 +78,7 @@ class BatchPaletteContent : public Component {
   Sound pageSound;
 
   Ref<CharacterPalette> palette;
-  std::vector<Ref<Batch>> batches;
+  std::vector<std::shared_ptr<Batch>> batches;
   int batchIndex = kNoBatch;      // is loaded
   int nextBatchIndex = kNoBatch;  // is on screen, or gliding there
   RoutineHandle switching;
