@@ -76,7 +76,7 @@ bool Batch::Replace(PalettePlaceHolder& marker) {
   if (!character) return false;
   Seat(*character);
   character->SetLocalPosition(WithY(marker.LocalPosition(), kRestLine));
-  *std::ranges::find(paletteObjects, &marker) = character;
+  *std::ranges::find(paletteObjects, Ref<PaletteObject>(marker)) = character;
   marker.UnloadObject();
   return true;
 }

@@ -61,18 +61,15 @@ void BatchPaletteContent::UpdatePositions(bool lerp) {
 
 bool BatchPaletteContent::OnCharacterDropped(const Ref<PaletteObject>& character) {
   if (!character || !palette->CurrentGameSystem) return false;
-  // A rider would otherwise be destroyed along with its mount when the page is turned.
-  for (const Ref<PaletteObject>& each : character->GetNode().GetAllInChildren<PaletteObject>(Search::All)) {
-    if (const auto person = each.As<characters::CharacterBehaviour>()) person->ChangeStateTo("Stand");
-    each->moveRoutine.Stop();
-    palette->TransferObjectFromCurrentScene(*each);
-    for (const std::shared_ptr<Batch>& batch : batches) batch->Remove(*each);
-    if (batches.empty()) {
-      AddBatch();
-      TurnTo(0);
-    }
-    batches[nextBatchIndex]->OnCharacterDropped(*each);
+  if (const auto person = character.As<characters::CharacterBehaviour>()) person->ChangeStateTo("Stand");
+  character->moveRoutine.Stop();
+  palette->TransferObjectFromCurrentScene(*character);
+  for (const std::shared_ptr<Batch>& batch : batches) batch->Remove(*character);
+  if (batches.empty()) {
+    AddBatch();
+    TurnTo(0);
   }
+  batches[nextBatchIndex]->OnCharacterDropped(*character);
   return true;
 }
 

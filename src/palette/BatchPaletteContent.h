@@ -27,7 +27,7 @@ class BatchPaletteContent : public Component {
  public:
   static constexpr float DRAG_THRESHOLD = 0.5F;  // how far up a finger pulls a character out
 
-  void Init(CharacterPalette& drawer) { palette = drawer; }
+  void Init(const Ref<CharacterPalette>& drawer) { palette = drawer; }
 
   /// Saves and destroys the characters of the row, and starts on the first batch of this tab.
   void SetObjects(const PaletteTab& tab);

@@ -1,9 +1,10 @@
 #include "palette/CharacterPalette.h"
 
-#include "characters/AnimationSelector.h"
+#include "characters/selector/AnimationSelector.h"
 #include "characters/CharacterBehaviour.h"
 #include "core/systems/InteractiveSystem.h"
 #include "engine/animation/Easing.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Define.h"
 #include "engine/ui/Canvas.h"
@@ -15,6 +16,7 @@
 namespace lumo::palette {
 namespace {
 
+using characters::AnimationSelector;
 using characters::PaletteObject;
 
 constexpr float kDistanceFromCamera = 10;
@@ -121,21 +123,19 @@ Ref<core::IObject> CharacterPalette::OnPointerUp(Vec2 worldPoint, int pointerId)
 bool CharacterPalette::OnTap(Vec2 worldPoint, int pointerId) { return content->OnTap(worldPoint, pointerId); }
 
 void CharacterPalette::OnBackgroundTap() {
-  HideAnimationSelector();
+  AnimationSelector::HideUI();
   Drawer::OnBackgroundTap();
 }
 
-bool CharacterPalette::OnBackButton() { return HideAnimationSelector(); }
+bool CharacterPalette::OnBackButton() {
+  if (!AnimationSelector::IsVisible()) return false;
+  AnimationSelector::HideUI();
+  return true;
+}
 
 bool CharacterPalette::OnHandleInteractee(IObject& interactee) {
   if (IsShowing != State::Visible || !content->OnCharacterDropped(interactee.As<PaletteObject>())) return false;
   PlaySound(dropSound);
-  return true;
-}
-
-bool CharacterPalette::HideAnimationSelector() {
-  if (!animationSelector || !animationSelector->IsVisible()) return false;
-  animationSelector->HideUI();
   return true;
 }
 
@@ -166,7 +166,7 @@ void CharacterPalette::SetCurrentTab(PaletteTab tab) {
 }
 
 bool CharacterPalette::IsObjectInCurrentScene(const PaletteObject& object) const {
-  return CurrentGameSystem && std::ranges::count(CurrentGameSystem->paletteObjects, &object) > 0;
+  return CurrentGameSystem && std::ranges::any_of(CurrentGameSystem->paletteObjects, [&](const auto& each) { return each == &object; });
 }
 
 bool CharacterPalette::IsObjectInCurrentScene(const std::string& guid) const {
@@ -189,6 +189,10 @@ void CharacterPalette::TransferObjectFromCurrentScene(PaletteObject& object) {
 }
 
 void CharacterPalette::Adopt(IObject& character) { TransferObjectToCurrentScene(*character.As<PaletteObject>()); }
+
+void CharacterPalette::SaveCharacterState(IObject& character) {
+  database.SaveCharacterState(*character.As<PaletteObject>());
+}
 
 void CharacterPalette::ChangeCharacterScaling(float scale) { content->scaleFactor = {scale, scale, 1}; }
 

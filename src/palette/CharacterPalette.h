@@ -57,9 +57,6 @@ class CharacterPalette : public core::Drawer {
   /// Takes a character back, while it is open.
   bool OnHandleInteractee(IObject& interactee) override;
 
-  /// Hides the window of special animations; answers whether it was showing.
-  bool HideAnimationSelector();
-
   // Tabs
 
   void ToggleWorld();
@@ -74,6 +71,7 @@ class CharacterPalette : public core::Drawer {
   void TransferObjectToCurrentScene(characters::PaletteObject& object);
   void TransferObjectFromCurrentScene(characters::PaletteObject& object);
   void Adopt(IObject& character) override;
+  void SaveCharacterState(IObject& character) override;
 
   /// The scale that characters take when they leave the drawer.
   void ChangeCharacterScaling(float scale);
@@ -82,7 +80,7 @@ class CharacterPalette : public core::Drawer {
   CharacterDatabase database;
   PaletteTab currentTab;
   Ref<BatchPaletteContent> content;
-  Ref<characters::AnimationSelector> animationSelector;
+  Template<characters::AnimationSelector> animationSelector;
   Ref<core::GameSystemHandler> CurrentGameSystem;
   Ref<CharacterCreatorInteractiveSystem> CharacterCreator;  // on its island only
 

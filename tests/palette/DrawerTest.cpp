@@ -113,7 +113,7 @@ TEST_F(DrawerTest, TakesACharacterBackWhereItIsDroppedButOnlyWhileOpen) {
 
 TEST_F(DrawerTest, WhatSomeoneWearsSurvivesPagingAndARelaunch) {
   PullOut("Tom");
-  child.Drag(room.Spawn("characters/PartyHat", InView(6, -2)), room.Find("Tom").FindDeep("Head")->Position());
+  child.Drag(room.Spawn("characters/PartyHat", InView(6, -2)), Vec2(room.Find("Tom").FindDeep("Head")->Position()));
   ASSERT_TRUE(room.IsIn("PartyHat", "Tom"));
   PutBack("Tom");
   Swipe(-6);
@@ -153,15 +153,16 @@ TEST_F(DrawerTest, ATabWithoutABatchMakesOne) {
   EXPECT_THAT(Row(), ElementsAre("SLOT_1"));
 }
 
-TEST_F(DrawerTest, ARiderGoesIntoTheRowBesideItsMount) {
+TEST_F(DrawerTest, ARiderStaysInTheRoomWhenItsMountGoesIntoTheDrawer) {
   PullOut("Tom", -6);
   Drawer().SetCurrentTab({{"characters/Pony"}});
   child.Wait(1);
   PullOut("Pony", 3);
   room.Get<core::IObject>("Tom").SetParent(room.Get<core::IEntity>("Pony"));
   EXPECT_TRUE(Drawer().content->OnCharacterDropped(room.Get<characters::PaletteObject>("Pony")));
-  EXPECT_THAT(Row(), UnorderedElementsAre("Pony", "Tom"));
-  EXPECT_THAT(Standing(), IsEmpty());
+  Press("KidsTab");
+  EXPECT_THAT(Standing(), ElementsAre("Tom"));
+  EXPECT_EQ(room.HolderOf("Tom"), "");
 }
 
 TEST_F(DrawerTest, APlaceholderOfSomeoneInTheRoomOrOfNobodyDoesNotStopTheLoad) {

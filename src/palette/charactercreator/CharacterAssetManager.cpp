@@ -1,7 +1,9 @@
 #include "palette/charactercreator/CharacterAssetManager.h"
 
 #include "characters/CharacterBehaviour.h"
-#include "characters/wearables/HeadWear.h"
+#include "characters/wear/EyeWear.h"
+#include "characters/wear/FootWear.h"
+#include "characters/wear/HeadWear.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Define.h"
 #include "engine/ui/Button.h"

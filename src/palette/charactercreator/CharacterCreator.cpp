@@ -1,6 +1,6 @@
 #include "palette/charactercreator/CharacterCreator.h"
 
-#include "characters/CharacterBehaviour.h"
+#include "characters/variants/Variants.h"
 #include "engine/animation/Easing.h"
 #include "engine/audio/Audio.h"
 #include "engine/particles/ParticleSystem.h"
@@ -117,7 +117,10 @@ void CharacterCreator::ShowAsSelected(Node& category, bool isSelected) const {
 void CharacterCreator::OnItemSelected(const Wearable& item) {
   Highlight(item.uiButton->Get<Image>());
   Service<Audio>().Play(characterSwitchSound);
-  if (character) item.apply(*character);
+  if (!character) return;
+  character->isEditMode = true;
+  item.apply(*character);
+  character->isEditMode = false;
 }
 
 void CharacterCreator::Highlight(const Ref<Image>& background) {

@@ -9,7 +9,6 @@
 #include "palette/BatchPaletteContent.h"
 #include "palette/CharacterPalette.h"
 #include "palette/charactercreator/CharacterCreator.h"
-#include "shell/GameManager_2.h"
 
 namespace lumo::palette {
 namespace {
@@ -32,18 +31,10 @@ void CharacterCreatorInteractiveSystem::OnCreate() {
 
 Routine CharacterCreatorInteractiveSystem::OnSceneLoaded(Json config) {
   // However it was opened, this scene is the creator, and is played in.
-  config = config.Clone().Set("playMode", true).Set("CharacterCreator", true);
-  Configure(config);
+  config = config.Clone().Set("playMode", true).Set("CharacterCreator", true).Set("sceneId", Name());
   characterCreator->Init(*this);
-  FetchAll();
-  StartIObjects();
-  co_await LoadAll(ReadSceneFile());
-  shell::GameManager_2::ShowBackButton(true);
-
-  palette = drawer.Instantiate();
-  gameplay.palette = palette;
-  co_await palette->OnSceneLoaded(this, config);
-  palette->TogglePalette(State::Hidden);
+  co_await InteractiveSystem::OnSceneLoaded(config);
+  palette = CharacterPalette::Of(this);
   SwitchToCreator();
   Start(FillChamber(0));
 }
@@ -53,8 +44,6 @@ Routine CharacterCreatorInteractiveSystem::OnSceneUnload() {
   gameplay.paletteObjects.clear();
   co_return;
 }
-
-void CharacterCreatorInteractiveSystem::OnQuit() { characterCreator->SaveData(); }
 
 void CharacterCreatorInteractiveSystem::RegisterTouchCollider(Collider& touchCollider, core::IObject& object) {
   if (&touchCollider.GetNode() != &object.GetNode()) touchCollider.GetNode().SetLocalScale(Vec3(1));
@@ -71,7 +60,7 @@ void CharacterCreatorInteractiveSystem::SwitchToCreator() {
   scrollingListner->lockX = true;
   IsCreatorMode = true;
 
-  const Ref<CharacterBehaviour> onPad = characterSpawner->current;
+  const Ref<CharacterBehaviour> onPad = characterSpawner->current.As<CharacterBehaviour>();
   for (const Ref<characters::PaletteObject>& character : std::vector(gameplay.paletteObjects)) {
     if (character != onPad) palette->content->OnCharacterDropped(character);
   }

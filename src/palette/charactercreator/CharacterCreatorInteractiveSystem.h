@@ -18,7 +18,7 @@ class CharacterPalette;
 
 /// The hub of the character creator's island, which has two storeys: a studio to play in, and the dressing chamber.
 class CharacterCreatorInteractiveSystem : public core::InteractiveSystem {
-  LUMO_COMPONENT(CharacterCreatorInteractiveSystem, core::InteractiveSystem, drawer, characterCreator, characterSpawner)
+  LUMO_COMPONENT(CharacterCreatorInteractiveSystem, core::InteractiveSystem, characterCreator, characterSpawner)
 
  public:
   void OnCreate() override;
@@ -26,7 +26,6 @@ class CharacterCreatorInteractiveSystem : public core::InteractiveSystem {
 
   /// Keeps the character in the chamber, and nothing else of the island.
   Routine OnSceneUnload() override;
-  void OnQuit() override;
   void RegisterTouchCollider(Collider& touchCollider, core::IObject& object) override;
 
   /// Has the character hop into the chamber; false if that refuses it.
@@ -45,7 +44,6 @@ class CharacterCreatorInteractiveSystem : public core::InteractiveSystem {
   Ref<CharacterPalette> palette;
 
  private:
-  Template<CharacterPalette> drawer;
   Ref<CharacterCreator> characterCreator;
   Ref<core::IECharacterSpawner> characterSpawner;
 };
