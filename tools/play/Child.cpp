@@ -99,6 +99,8 @@ Vec2 At::Middle() const {
   return collider ? collider->ShapeBounds().Center() : Vec2(node->Position());
 }
 
+Vec2 Child::PixelOf(const At& at) { return PixelToTouch(at); }
+
 void Child::Tap(const At& at) {
   BringIntoView(at);
   Down(0, at);

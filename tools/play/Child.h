@@ -34,6 +34,9 @@ class Child {
  public:
   explicit Child(Game& game) : game(game) {}
 
+  /// Where in the window a finger would touch it.
+  static Vec2 PixelOf(const At& at);
+
   /// Aims at a spot of the object that nothing else covers.
   void Tap(const At& at);
 

@@ -17,6 +17,7 @@ const std::string_view kScriptHelp =
   pick AT / carry AT / drop   a drag in three parts  relaunch
   down N AT / move N AT / up N   bare finger N       shot FILE [whole] [colliders]
   scroll AT                                          dump         the scene's objects, as JSON
+  where AT (the pixel to touch, from the top left)
   spawn GUID at x,y                                  # a comment)";
 
 namespace {
@@ -53,6 +54,11 @@ std::vector<Step> Steps(Game& game, Child& child, std::ostream& out) {
       {regex("return"), [&](const Words&) { child.LeaveAndReturn(); }},
       {regex("relaunch"), [&](const Words&) { child.Relaunch(); }},
       {regex("dump"), [&](const Words&) { out << Room::Dump().Dump() << '\n'; }},
+      {regex("where (.+)"),
+       [&](const Words& w) {
+         const Vec2 pixel = Child::PixelOf(Place(w[1]));
+         out << std::lround(pixel.x) << ' ' << std::lround(Env().screenSize.y - pixel.y) << '\n';
+       }},
       {regex("shot (.+?)( whole)?( colliders)?"),
        [&](const Words& w) { SavePng(SnapshotScene({Env().screenSize, w[2].matched, w[3].matched}), w[1]); }},
   };
