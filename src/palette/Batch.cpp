@@ -61,7 +61,8 @@ std::vector<Ref<PaletteObject>> Batch::Characters() const {
 Routine Batch::Load() {
   // The row may change during the waits, so the order is one of objects and not of positions.
   std::vector<Ref<PalettePlaceHolder>> markers;
-  for (const int position : GetRandomOrder(Size())) markers.push_back(paletteObjects[position].As<PalettePlaceHolder>());
+  for (const int position : GetRandomOrder(Size()))
+    markers.push_back(paletteObjects[position].As<PalettePlaceHolder>());
   for (const Ref<PalettePlaceHolder>& marker : markers) {
     if (marker && !marker->GetNode().IsDoomed() && Replace(*marker)) co_await Seconds(kLoadInterval);
   }

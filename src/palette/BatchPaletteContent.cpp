@@ -136,7 +136,8 @@ bool BatchPaletteContent::OnTap(Vec2 worldPoint, int pointerId) {
   const Ref<PaletteObject> tapped = GetDragCharacter(worldPoint);
   if (!tapped) return false;
   const auto person = tapped.As<characters::CharacterBehaviour>();
-  if (person && palette->IsCharacterCreatorMode() && palette->CharacterCreator->SetCharacter(*person, true)) return true;
+  if (person && palette->IsCharacterCreatorMode() && palette->CharacterCreator->SetCharacter(*person, true))
+    return true;
   tapped->OnTap(worldPoint, pointerId);
   return true;
 }

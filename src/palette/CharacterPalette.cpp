@@ -1,7 +1,7 @@
 #include "palette/CharacterPalette.h"
 
-#include "characters/selector/AnimationSelector.h"
 #include "characters/CharacterBehaviour.h"
+#include "characters/selector/AnimationSelector.h"
 #include "core/systems/InteractiveSystem.h"
 #include "engine/animation/Easing.h"
 #include "engine/physics/Collider.h"
@@ -20,8 +20,8 @@ using characters::AnimationSelector;
 using characters::PaletteObject;
 
 constexpr float kDistanceFromCamera = 10;
-constexpr float kTouchDepth = -2;      // in front of the row, and of whatever its characters hold
-constexpr float kSlideRate = 8;        // a second
+constexpr float kTouchDepth = -2;  // in front of the row, and of whatever its characters hold
+constexpr float kSlideRate = 8;    // a second
 constexpr float kOpenButtonShift = -1.9F;
 constexpr float kTabsTuckedAway = -2.2F;  // behind the tray
 
@@ -166,7 +166,8 @@ void CharacterPalette::SetCurrentTab(PaletteTab tab) {
 }
 
 bool CharacterPalette::IsObjectInCurrentScene(const PaletteObject& object) const {
-  return CurrentGameSystem && std::ranges::any_of(CurrentGameSystem->paletteObjects, [&](const auto& each) { return each == &object; });
+  return CurrentGameSystem &&
+         std::ranges::any_of(CurrentGameSystem->paletteObjects, [&](const auto& each) { return each == &object; });
 }
 
 bool CharacterPalette::IsObjectInCurrentScene(const std::string& guid) const {

@@ -1,7 +1,6 @@
-#include "palette/charactercreator/CharacterCreator.h"
-
 #include "engine/ui/Button.h"
 #include "palette/PaletteTest.h"
+#include "palette/charactercreator/CharacterCreator.h"
 #include "palette/charactercreator/CharacterCreatorInteractiveSystem.h"
 
 namespace lumo::palette {

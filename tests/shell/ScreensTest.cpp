@@ -159,7 +159,9 @@ TEST_F(ScreenParts, OldDataIsOfferedForErasingUntilItIsErased) {
 
 TEST_F(ScreenParts, ARadioToggleIsReplacedButNeverSwitchedOff) {
   const auto toggles = Template<>("tests/RadioGroup").Instantiate().GetAllInChildren<Toggle>();
-  const auto states = [&] { return fmt::format("{:d}{:d}{:d}", toggles[0]->IsOn(), toggles[1]->IsOn(), toggles[2]->IsOn()); };
+  const auto states = [&] {
+    return fmt::format("{:d}{:d}{:d}", toggles[0]->IsOn(), toggles[1]->IsOn(), toggles[2]->IsOn());
+  };
   EXPECT_EQ(states(), "100");
   toggles[2]->Click();
   EXPECT_EQ(states(), "001");

@@ -52,7 +52,9 @@ Pictures PicturesOf(const HairAsset& hair) {
   return UnlessNothing(bool(hair.foreHairGuid), {{"ForeHair", hair.foreHairGuid}, {"BackHair", hair.backHairGuid}});
 }
 
-Pictures PicturesOf(const BeardAsset& beard) { return UnlessNothing(bool(beard.beardGuid), {{"Beard", beard.beardGuid}}); }
+Pictures PicturesOf(const BeardAsset& beard) {
+  return UnlessNothing(bool(beard.beardGuid), {{"Beard", beard.beardGuid}});
+}
 Pictures PicturesOf(const MouthAsset& mouth) { return {{"Mouth", mouth.mouthGuid}}; }
 Pictures PicturesOf(const NoseAsset& nose) { return {{"Nose", nose.noseGuid}}; }
 Pictures PicturesOf(const EyeAsset& eyes) { return {{"EyeBall", eyes.eyeBallGuid}, {"EyeLid", eyes.eyeLidGuid}}; }

@@ -23,9 +23,9 @@ LUMO_ENUM(WearablePacks, None, Heroes, Jobs, Holiday, Party)
 
 /// Pieces of the wardrobe, by category.
 struct WearableAssetPack {
-  LUMO_RECORD(WearableAssetPack, productName, shirtAssets, pantAssets, shoesAssets, hairAssets, beardAssets, mouthAssets,
-              noseAssets, eyeAssets, eyebrowsAssets, eyeWearAssets, headWearAssets, capeAssets, drapeAssets,
-              skinColorAssets)
+  LUMO_RECORD(WearableAssetPack, productName, shirtAssets, pantAssets, shoesAssets, hairAssets, beardAssets,
+              mouthAssets, noseAssets, eyeAssets, eyebrowsAssets, eyeWearAssets, headWearAssets, capeAssets,
+              drapeAssets, skinColorAssets)
   template <class Asset>
   using List = std::vector<Template<Asset>>;
 
@@ -57,8 +57,8 @@ using WearableLists = std::map<std::string, std::vector<Wearable>>;
 
 /// Everything that the character creator offers, and how its buttons look.
 class CharacterAssetManager : public shell::DataAssetWithPreBuild {
-  LUMO_COMPONENT(CharacterAssetManager, shell::DataAssetWithPreBuild, buttons, emptySign, pictureSize, baseAssets, newPack,
-                 wearablePacks, selectedCategory, unselectedCategory, selectedIconColor, unSelectedIconColor)
+  LUMO_COMPONENT(CharacterAssetManager, shell::DataAssetWithPreBuild, buttons, emptySign, pictureSize, baseAssets,
+                 newPack, wearablePacks, selectedCategory, unselectedCategory, selectedIconColor, unSelectedIconColor)
 
  public:
   /// Makes every item's button under `cache`. The new pack's items come first, then the other packs', then the rest.

@@ -19,7 +19,8 @@ class LiftCargo {
 
 /// Takes up to five characters, a hospital bed and two wheelchairs to another floor of the clinic.
 class IOLift : public Portal {
-  LUMO_COMPONENT(IOLift, Portal, standPoint, bedPos, chairLeft, chairRight, leftLimit, rightLimit, openSound, closeSound)
+  LUMO_COMPONENT(IOLift, Portal, standPoint, bedPos, chairLeft, chairRight, leftLimit, rightLimit, openSound,
+                 closeSound)
 
  public:
   static constexpr int kMaxRiders = 5;
