@@ -6,6 +6,7 @@
 #include "core/surfaces/LetFall.h"
 #include "core/systems/Drawer.h"
 #include "core/systems/InteractiveSystem.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Define.h"
 
 namespace lumo::characters {
@@ -18,6 +19,11 @@ constexpr float kStepInFront = 0.1F;
 LUMO_DEFINE(PaletteObject);
 
 void PaletteObject::InitInCreateMode() { AnimationSelector::HideUI(); }
+
+void PaletteObject::IUpdate() {
+  IObject::IUpdate();
+  if (shadow) shadow->SetEnabled(!parent && !IsSelected() && !moveRoutine && !isInsideWater);
+}
 
 void PaletteObject::SetParent(const Ref<IEntity>& holder, const Ref<Node>& slot) {
   if (!holder && !iSystem) {

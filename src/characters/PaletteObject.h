@@ -4,17 +4,22 @@
 
 #include "core/entities/IObject.h"
 
+namespace lumo {
+class Renderer;
+}
+
 namespace lumo::characters {
 
 namespace ID = core::ID;
 
 /// Anyone who comes out of the drawer. The drawer saves them, never the room or a holder.
 class PaletteObject : public core::IObject {
-  LUMO_COMPONENT(PaletteObject, IObject, Category, InPalleteScaleFactor)
+  LUMO_COMPONENT(PaletteObject, IObject, Category, InPalleteScaleFactor, shadow)
 
  public:
   void Init() override {}
   void InitInCreateMode() override;
+  void IUpdate() override;
   void SetParent(const Ref<IEntity>& holder, const Ref<Node>& slot = nullptr) override;
   bool OnHandleInteractee(IObject& /*interactee*/) override { return !inPalette; }
 
@@ -48,6 +53,8 @@ class PaletteObject : public core::IObject {
  private:
   void SetDownPassengers();
   Routine ReturnToHand(Json heldBy);
+
+  Ref<Renderer> shadow;  // on the floor; optional
 };
 
 }  // namespace lumo::characters

@@ -21,9 +21,8 @@ struct Cast : core::Yard {
     return shown;
   }
 
-  static Vec2 Offset(const CharacterBehaviour& character, std::string_view part) {
-    return play::Room::Find(character.GetNode().Name() + "/Rig/Body_Transform/Body_Anim/" + std::string(part)).Position() -
-           character.Position();
+  static Vec2 Offset(const CharacterBehaviour& character, const std::string& part) {
+    return character.GetNode().Find("Rig/Body_Transform/Body_Anim/" + part)->Position() - character.Position();
   }
 };
 
@@ -40,6 +39,18 @@ TEST_F(Cast, NoClipLeavesAMoodOrAPropBehind) {
       EXPECT_TRUE(Shown(character) == look) << name << " after " << state;
     }
   }
+}
+
+TEST_F(Cast, AShadowStaysOnTheFloor) {
+  const CharacterBehaviour& character = Enter("Mia");
+  child.Wait(1);
+  const SpriteRenderer& shadow = *character.GetNode().Find("Rig/Shadow_Anim")->Get<SpriteRenderer>();
+  child.PickUp(character);
+  child.CarryTo({20, 3});
+  EXPECT_FALSE(shadow.IsEnabled());
+  child.LetGo();
+  child.Wait(1);
+  EXPECT_TRUE(shadow.IsEnabled());
 }
 
 // Chairs and beds place a character by its origin, whatever its size.
