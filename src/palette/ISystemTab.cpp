@@ -11,6 +11,9 @@ namespace {
 
 using characters::PaletteObject;
 
+/// Marks someone who was still falling when the room was left, and would otherwise hang in the air ever after.
+constexpr std::string_view kUnsettled = "unsettled";
+
 /// By scene id, in the order in which they were first asked for.
 struct SystemTabs : std::vector<std::pair<std::string, std::shared_ptr<ISystemTab>>> {};
 
@@ -88,13 +91,16 @@ void ISystemTab::RemoveObjectFrom(const PaletteObject& object, const std::shared
 }
 
 void ISystemTab::SaveObjectData(PaletteObject& object) {
-  characters.Set(object.PreferredGuid(), object.GetSceneStateData());
+  Json record = object.GetSceneStateData();
+  if (object.moveRoutine) record.Set(kUnsettled, true);
+  characters.Set(object.PreferredGuid(), record);
 }
 
 std::vector<Ref<PaletteObject>> ISystemTab::ApplyPlacement(CharacterDatabase& database) const {
   std::vector<Ref<PaletteObject>> placed;
   BringIn(characters, database, *ISystem, [&](PaletteObject& character, const Json& record) {
     character.PlaceInsideScene(record);
+    if (record.Has(kUnsettled) && !character.parent) character.OnReleased();
     placed.emplace_back(character);
   });
 

@@ -1,3 +1,9 @@
+#include <numeric>
+#include <set>
+
+#include "characters/wear/BodyWear.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
 #include "palette/PaletteTest.h"
 #include "palette/charactercreator/CharacterCreator.h"
@@ -16,9 +22,16 @@ class CharacterCreatorTest : public PaletteTest {
   characters::CharacterBehaviour& Model() { return *Creator().character; }
   bool ShowsChamber() { return room.Get<CharacterCreatorInteractiveSystem>("CharacterCreator").IsCreatorMode; }
 
-  static std::string LookOf(characters::PaletteObject& character) {
-    const Json record = character.ToJSON();
-    return record["wearables"].Dump() + record["skin"].Dump();
+  /// The pictures that the character is made of, with their colours, but for those that come and go with its mood.
+  static std::string LookOf(const characters::PaletteObject& character) {
+    std::multiset<std::string> parts;
+    for (const Ref<SpriteRenderer>& part : character.GetNode().GetAllInChildren<SpriteRenderer>(Search::All)) {
+      const bool isMood = part->Name().starts_with("Mood") || part->Name().starts_with("Emote");
+      if (isMood || !part->sprite || part->GetNode().GetInParents<characters::BodyWear>()) continue;
+      const Pixel tint = ToPixel(part->color);
+      parts.insert(fmt::format("{} {},{},{}\n", part->sprite.Guid(), tint.r, tint.g, tint.b));
+    }
+    return std::accumulate(parts.begin(), parts.end(), std::string());
   }
 
   void Choose(const std::string& category, int index) {
