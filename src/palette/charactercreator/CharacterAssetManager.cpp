@@ -83,7 +83,7 @@ void Fit(Node& figure, float side) {
   if (!bounds) return;
   const float scale = side / std::max(bounds->Width(), bounds->Height());
   figure.SetLocalScale({scale, scale, 1});
-  figure.SetLocalPosition(Vec3(-bounds->Center() * scale, 0));
+  figure.SetLocalPosition(Vec3(-bounds->Center() * scale, figure.LocalPosition().z));
 }
 
 }  // namespace
