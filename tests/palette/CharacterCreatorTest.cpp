@@ -170,6 +170,11 @@ TEST_F(CharacterCreatorTest, AnEmptyBoothFillsTheChamberEvenWhenAllThreeStoodInT
   ExpectEachSlotOnce();
 }
 
+TEST_F(CharacterCreatorTest, WildPlayKeepsEachOfTheThreeOnce) {
+  room.Find("GreenButton").SetActive(false);
+  Romp(1200, [&] { ExpectEachSlotOnce(); });
+}
+
 TEST_F(CharacterCreatorTest, BackWaitsForTheHopAndTheGreenButtonSavesAndLeaves) {
   Press("DrawerButton");
   child.Tap(*Drawer().content->charFromCurntBatch(""));

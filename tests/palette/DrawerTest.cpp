@@ -1,4 +1,7 @@
+#include <set>
+
 #include "palette/Batch.h"
+#include "palette/ISystemTab.h"
 #include "palette/PaletteTest.h"
 
 namespace lumo::palette {
@@ -133,6 +136,25 @@ TEST_F(DrawerTest, PagingAndChangingTabsWhileCarryingLosesAndDoublesNobody) {
   child.LetGo(1);
   EXPECT_THAT(Standing(), IsEmpty());
   EXPECT_THAT(WholeTab(), Contains("Rose").Times(1));
+}
+
+TEST_F(DrawerTest, WildPlayLeavesEveryoneInExactlyOnePlace) {
+  Romp(1200, [&] {
+    const auto alive = FindAllOfType<characters::PaletteObject>(Search::All);
+    std::set<std::string> seen;
+    for (const auto& character : alive) {
+      if (character.As<PalettePlaceHolder>()) continue;
+      const std::string& guid = character->PreferredGuid();
+      const bool isInRow = character->GetNode().IsWithin(Drawer().GetNode());
+      EXPECT_TRUE(seen.insert(guid).second) << guid;
+      EXPECT_NE(Drawer().IsObjectInCurrentScene(guid), isInRow) << guid;
+      EXPECT_NE(room.Hub().gameplay.Tab->characters.Has(guid), isInRow) << guid;
+    }
+  });
+  const Names standing = Standing();
+  EXPECT_THAT(standing, Not(IsEmpty()));
+  child.Relaunch();
+  EXPECT_THAT(Standing(), UnorderedElementsAreArray(standing));
 }
 
 TEST_F(DrawerTest, QuittingWithSomeoneInTheAirLeavesThemOnTheFloor) {
