@@ -34,7 +34,8 @@ class PaletteTest : public GameTest {
   Names Row() { return NamesOf(Drawer().content->CharactersOnScreen()); }
   Names Standing() { return NamesOf(room.Hub().gameplay.paletteObjects); }
 
-  /// Three fingers tap, press, slide and lift at random below the screen's top buttons, and `check` runs after each move.
+  /// Three fingers tap, press, slide and lift at random below the screen's top buttons, and `check` runs after each
+  /// move.
   void Romp(int moves, const std::function<void()>& check) {
     RandomGenerator dice(7);
     std::array<bool, 3> isDown{};
