@@ -1,13 +1,14 @@
 #include "core/entities/IObject.h"
 
 #include "core/Utilities.h"
+#include "core/entities/Overlaps.h"
 #include "core/surfaces/IEMainGround.h"
 #include "core/surfaces/WaterBody.h"
 #include "core/systems/IComboSystem.h"
 #include "core/systems/IInputSystem.h"
 #include "core/systems/InteractiveSystem.h"
 #include "core/systems/MergerSystem.h"
-#include "engine/physics/Physics.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Define.h"
 #include "platform/AnalyticsManager.h"
@@ -24,7 +25,6 @@ constexpr float kLiftDelay = 0.2F;  // seconds
 constexpr float kLiftHeight = 1.5F;
 constexpr int kLiftFrames = 10;
 constexpr float kAutoScrollCatchUp = 0.3F;  // of the way to the finger
-constexpr float kSameDepth = 0.07F;
 
 /// The collider of the named child; without one, a copy of the model.
 Collider& FetchCollider(Node& owner, const std::string& name, Layer layer, const Collider& model) {
@@ -33,20 +33,6 @@ Collider& FetchCollider(Node& owner, const std::string& name, Layer layer, const
   child.SetLayer(layer);
   if (!child.Get<Collider>()) child.Add<Collider>().CopyFrom(model);
   return *child.Get<Collider>();
-}
-
-/// Sorts each run of entities at nearly one depth by their distance from the point.
-void PutNearestFirst(std::vector<Ref<IEntity>>& frontFirst, Vec3 point) {
-  const auto areApart = [](const Ref<IEntity>& front, const Ref<IEntity>& back) {
-    return back->Position().z - front->Position().z >= kSameDepth;
-  };
-  const auto distance = [point](const Ref<IEntity>& entity) { return glm::distance(entity->Position(), point); };
-  for (auto first = frontFirst.begin(); first != frontFirst.end();) {
-    auto end = std::adjacent_find(first, frontFirst.end(), areApart);
-    if (end != frontFirst.end()) ++end;
-    std::ranges::stable_sort(first, end, {}, distance);
-    first = end;
-  }
 }
 
 }  // namespace
@@ -172,14 +158,7 @@ void IObject::OnHoverExit(IEntity& interactor) {
 }
 
 std::vector<Ref<IEntity>> IObject::GetCastedInteractors() const {
-  std::vector<Ref<IEntity>> entities;
-  if (!iSystem) return entities;
-  for (const Ref<Collider>& hit : CollidersTouching(InteracteeCollider())) {
-    Ref<IEntity> entity = iSystem->GetIEntityByInstanceId(hit->Id());
-    if (entity && !entity->GetNode().IsWithin(GetNode())) entities.push_back(std::move(entity));
-  }
-  PutNearestFirst(entities, Position());
-  return entities;
+  return EntitiesTouching(*this, InteracteeCollider());
 }
 
 void IObject::OnReleased() {

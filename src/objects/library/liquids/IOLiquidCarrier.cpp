@@ -31,8 +31,11 @@ void IOLiquidCarrier::Drain() {
 
 Routine IOLiquidCarrier::TakeColor(Ref<ILiquidFiller> source, float waitTime) {
   if (waitTime > 0) co_await Seconds(waitTime);
+  Color poured = kClear;
   for (int frame = 0; source && frame < kFillFrames; ++frame) {
-    filler->color = Lerp(filler->color, source->GetLiquidColor(), static_cast<float>(frame) * kFrameTime);
+    // A ladle is empty as soon as it has poured.
+    if (source->GetLiquidColor() != kClear) poured = source->GetLiquidColor();
+    filler->color = Lerp(filler->color, poured, static_cast<float>(frame) * kFrameTime);
     co_await NextFrame();
   }
 }
