@@ -62,6 +62,7 @@ void DailyRewardScreen::OnEnter(const Ref<UIScreen>& /*prev*/) {
 
 void DailyRewardScreen::OnExit(const Ref<UIScreen>& exit) {
   StopAllRoutines();
+  placing.Stop();
   RestoreInput();
   if (homeScreenPlayBtn) homeScreenPlayBtn->ShowControls(true);
   if (chest) chest->Destroy();
@@ -179,7 +180,11 @@ Routine DailyRewardScreen::Give(std::vector<Gift> gifts) {
     manager.ChangeStack(room->levelSelectScene);
     GameManager_2::LoadScene(room->sceneName,
                              SceneConfigHelper::ForRoom(room->island, room->sceneName, room->bundleName));
-    co_await PlaceGifts(gifts);
+    co_await WaitWhile(SceneBuilder::IsSceneLoading);
+    iSystem = SceneBuilder::Instance()->GetInteractiveSystem();
+    // On the hub, so that the placing ends with the room and this screen closes whatever happens.
+    placing = iSystem->Start(PlaceGifts(gifts));
+    co_await placing;
   }
   ScreenManager::SetScreen(nullptr);
 }
@@ -206,9 +211,7 @@ Routine DailyRewardScreen::PlayRewardAnimation(std::vector<Gift> gifts) {
 }
 
 Routine DailyRewardScreen::PlaceGifts(std::vector<Gift> gifts) {
-  co_await WaitWhile(SceneBuilder::IsSceneLoading);
   co_await Seconds(1.5F);
-  iSystem = SceneBuilder::Instance()->GetInteractiveSystem();
   iSystem->iInputSystem->ReleaseAllPointers();
   inputSetAside = std::exchange(iSystem->iInputSystem, nullptr);
 

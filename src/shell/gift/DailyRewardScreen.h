@@ -85,6 +85,7 @@ class DailyRewardScreen : public UIScreen {
   std::optional<GiftCalendar> calendar;
   std::optional<double> countdown;  // seconds
   RoutineHandle pulse;
+  RoutineHandle placing;
   Ref<Node> chest;
   Ref<HomeScreenPlayBtn> homeScreenPlayBtn;
   Ref<core::InteractiveSystem> iSystem;

@@ -1,7 +1,6 @@
 #include "shell/portals/TelePorter.h"
 
 #include "characters/PaletteObject.h"
-#include "core/systems/IOScrollingObject.h"
 #include "core/systems/InteractiveSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Define.h"
@@ -85,7 +84,7 @@ Routine TelePorter::Swallow(Ref<IObject> character) {
     co_await Seconds(kStepTime);
   }
   co_await Seconds(kStepTime);
-  co_await Zoom(kFullViewSize, kZoomedViewSize);
+  co_await Zoom(0, 1);
   OpenRandomScene();
 }
 
@@ -103,28 +102,37 @@ void TelePorter::OpenRandomScene() {
   Base::OpenRandomScene();
 }
 
-Routine TelePorter::Zoom(float fromSize, float toSize) {
-  const float startX = iSystem->cameraPosition.x;
+Routine TelePorter::Zoom(float from, float to) {
   for (int frame = 1; frame <= kZoomFrames; ++frame) {
-    const float progress = static_cast<float>(frame) / kZoomFrames;
-    iSystem->Camera->orthographicSize = Lerp(fromSize, toSize, progress);
-    iSystem->scrollingListner->ChangeCameraPosition(Lerp(startX, Position().x, progress));
+    SetCloseness(Lerp(from, to, static_cast<float>(frame) / kZoomFrames));
     co_await NextFrame();
   }
+}
+
+void TelePorter::SetCloseness(float share) {
+  closeness = share;
+  iSystem->Camera->orthographicSize = Lerp(kFullViewSize, kZoomedViewSize, closeness);
+}
+
+// After the hub has placed the camera, which by itself cannot get to a gate near the room's end.
+void TelePorter::OnLateUpdate() {
+  if (closeness == 0) return;
+  const Vec3 usual = iSystem->cameraPosition;
+  iSystem->Camera->GetNode().SetLocalPosition(Lerp(usual, WithZ(Position(), usual.z), closeness));
 }
 
 // Arriving
 
 void TelePorter::PortalOut(characters::PaletteObject& character, const Json& node) {
   Base::PortalOut(character, node);
-  iSystem->Camera->orthographicSize = kZoomedViewSize;
+  SetCloseness(1);
 }
 
 Routine TelePorter::OnSceneLoad(Ref<characters::PaletteObject> character) {
   co_await Base::OnSceneLoad(character);
   if (!zoomOut) {
     Restart(gateRoutine, Open());
-    zoomOut = Start(Zoom(kZoomedViewSize, kFullViewSize));
+    zoomOut = Start(Zoom(1, 0));
   }
   co_await zoomOut;
   co_await StepOut(character);

@@ -11,6 +11,7 @@ class TelePorter : public Portal {
  public:
   void Init() override;
   void IUpdate() override;
+  void OnLateUpdate() override;
   bool OnHandleInteractee(IObject& interactee) override;
   Json ToJSON() override { return {}; }
 
@@ -27,13 +28,15 @@ class TelePorter : public Portal {
   Routine Close();
   Routine Swallow(Ref<IObject> character);
   Routine StepOut(Ref<IObject> character);
-  Routine Zoom(float fromSize, float toSize);
+  Routine Zoom(float from, float to);
+  void SetCloseness(float share);
 
   Ref<Node> particleEffect;        // while it opens
   Ref<Node> particleEffectClosed;  // while it closes
   Ref<Node> openParticleEffect;    // while it is open
 
   bool portalCall = false;  // it is opening, closing or carrying someone
+  float closeness = 0;      // of the camera: 0 as usual, 1 inside the ring
   RoutineHandle gateRoutine;
   RoutineHandle zoomOut;
 };
