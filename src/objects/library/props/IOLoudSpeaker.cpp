@@ -1,0 +1,28 @@
+#include "objects/library/props/IOLoudSpeaker.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/scene/Define.h"
+
+namespace lumo::library {
+
+LUMO_DEFINE(IOLoudSpeaker);
+
+bool IOLoudSpeaker::OnTap(Vec2 /*worldPoint*/, int /*pointerId*/) {
+  if (!tapSounds.empty()) ChangeAudioClip();
+  return true;
+}
+
+void IOLoudSpeaker::ChangeAudioClip() {
+  if (++clipIndex == std::ssize(tapSounds)) clipIndex = 0;
+  PlaySound(tapSounds[clipIndex]);
+  GetAnimator().Replay("anim1");
+}
+
+Json IOLoudSpeaker::ToJSON() { return IOSimple::ToJSON().Set("name", Name()).Set("state", std::to_string(clipIndex)); }
+
+void IOLoudSpeaker::FromJSON(const Json& record) {
+  const int saved = record["state"].AsInt();
+  clipIndex = saved >= 0 && saved < std::ssize(tapSounds) ? saved : 0;
+}
+
+}  // namespace lumo::library

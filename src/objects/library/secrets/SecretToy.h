@@ -1,0 +1,48 @@
+#pragma once
+
+#include <vector>
+
+#include "core/entities/IOSimple.h"
+
+namespace lumo {
+class SpriteRenderer;
+}  // namespace lumo
+
+namespace lumo::library {
+
+/// A surprise egg, which hatches one toy at each visit.
+class SecretToy : public core::IObject {
+  LUMO_COMPONENT(SecretToy, IObject, toys, positionoftoy, brokenegg_sprite, position, breakingsound)
+
+ public:
+  void Init() override;
+  bool OnTap(Vec2 worldPoint, int pointerId) override;
+  void OnChildRemoved(IEntity& child) override;
+
+ private:
+  void Hatch();
+  void SlideIn(float speed);
+
+  std::vector<Template<core::IOSimple>> toys;
+  Ref<Node> positionoftoy;
+  std::vector<Ref<SpriteRenderer>> brokenegg_sprite;  // only the first shows at the start
+  Ref<Node> position;                                 // where the egg slides to, if anywhere
+  Sound breakingsound;
+
+  Vec3 initpos{0};
+  bool isCracked = false;
+  Ref<IObject> instantiatetoy;
+};
+
+/// The outline of one toy, which that toy settles into.
+class AnimatedToy : public core::IObject {
+  LUMO_COMPONENT(AnimatedToy, IObject, silvet, silvet_number)
+
+ public:
+  void Init() override { id = core::ID::TOY_ANIM; }
+
+  Ref<SpriteRenderer> silvet;
+  int silvet_number = 0;
+};
+
+}  // namespace lumo::library

@@ -1,0 +1,37 @@
+#include "objects/library/sensors/IOCharacterShower.h"
+
+#include "core/surfaces/IECounterStandingSurface.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/scene/Define.h"
+
+namespace lumo::library {
+
+LUMO_DEFINE(IOCharacterShower);
+
+void IOCharacterShower::Init() {
+  audiosc = GetNode().Add<AudioSource>();
+  audiosc->clip = showersound.Key;
+  audiosc->loop = showersound.loop;
+  audiosc->volume = showersound.volume;
+}
+
+void IOCharacterShower::OnEnable() {
+  IObject::OnEnable();
+  surface->OnCharacterAttached.Add(this, [this](IObject&) { SetRunning(true); });
+  surface->OnCharacterRemoved.Add(this, [this](IObject&) { SetRunning(false); });
+}
+
+void IOCharacterShower::OnDisable() {
+  IObject::OnDisable();
+  if (!surface) return;
+  surface->OnCharacterAttached.Remove(this);
+  surface->OnCharacterRemoved.Remove(this);
+}
+
+void IOCharacterShower::SetRunning(bool running) const {
+  particle->SetActive(running);
+  audiosc->Stop();
+  if (running) audiosc->Play();
+}
+
+}  // namespace lumo::library
