@@ -1,14 +1,24 @@
 #include "dev/Commands.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <iostream>
 #include <sstream>
 
 #include "dev/Census.h"
+#include "play/Monkey.h"
 #include "play/Room.h"
+#include "play/Town.h"
 #include "play/Script.h"
 #include "play/ScriptedEnvironment.h"
 #include "play/Snapshot.h"
 #include "shell/assets/AssetLoader.h"
+
+#if __has_feature(address_sanitizer)
+#include <sanitizer/common_interface_defs.h>
+#endif
 
 namespace lumo::dev {
 namespace {
@@ -23,6 +33,31 @@ Vec2 ParseSize(const std::string& text) {
     throw play::PlayError("a size is written like 1280x720");
   }
   return {width, height};
+}
+
+/// A crash then costs only that part. Answers 0 or 1.
+int InOwnProcess(const std::function<int()>& part) {
+  std::cout.flush();
+  const pid_t child = fork();
+  if (child == 0) std::exit(part());
+  int status = 1;
+  if (child > 0) waitpid(child, &status, 0);
+  return status == 0 ? 0 : 1;
+}
+
+void OnCrash(void (*lastWords)()) {
+  static void (*say)();
+  say = lastWords;
+#if __has_feature(address_sanitizer)
+  __sanitizer_set_death_callback(say);
+#else
+  for (const int fatal : {SIGSEGV, SIGABRT, SIGFPE, SIGBUS, SIGILL, SIGTRAP}) {
+    std::signal(fatal, [](int) {
+      say();
+      std::_Exit(1);
+    });
+  }
+#endif
 }
 
 int WithGame(const Arguments& arguments, const std::function<void(play::Game&)>& command) {
@@ -69,6 +104,30 @@ int RunPlay(const Arguments& arguments) {
   const auto script = ReadFile(arguments.subject == "-" ? "/dev/stdin" : arguments.subject);
   if (!script) throw play::PlayError("cannot read " + arguments.subject);
   return WithGame(arguments, [&](play::Game& game) { play::PlayScript(game, *script, std::cout); });
+}
+
+int RunMonkey(const Arguments& arguments) {
+  std::vector<std::string> rooms = {arguments.subject};
+  if (arguments.subject.empty()) WithGame(arguments, [&](play::Game&) { rooms = play::AllPlaces(); });
+  int failures = 0;
+  for (const std::string& room : rooms) {
+    failures += InOwnProcess([&] {
+      static std::string script;
+      const auto printScript = [] { std::cout << script << std::flush; };
+      script = fmt::format("# {} failed. Repeat it with: tool play THIS --seed {}\n", room, arguments.seed);
+      OnCrash(printScript);
+      try {
+        const auto play = [&](play::Game& game) { play::PlayLikeAMonkey(game, room, arguments.seed, arguments.minutes, script); };
+        if (WithGame(arguments, play) == 0) return 0;
+      } catch (const std::exception& error) {
+        std::cerr << room << ", seed " << arguments.seed << ": " << error.what() << '\n';
+      }
+      printScript();
+      return 1;
+    });
+  }
+  std::cerr << rooms.size() - failures << " passed, " << failures << " failed\n";
+  return failures == 0 ? 0 : 1;
 }
 
 }  // namespace lumo::dev

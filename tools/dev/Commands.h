@@ -12,6 +12,7 @@ struct Arguments {
   std::string size = "1280x720";
   std::string dataDir;  // empty: a temporary one
   std::uint64_t seed = 1;
+  float minutes = 1;
   bool whole = false;
   bool colliders = false;
 };
@@ -21,5 +22,6 @@ int RunCheck(const Arguments& arguments);
 int RunList(const Arguments& arguments);
 int RunShot(const Arguments& arguments);
 int RunPlay(const Arguments& arguments);
+int RunMonkey(const Arguments& arguments);
 
 }  // namespace lumo::dev

@@ -33,6 +33,11 @@ int main(int argc, char** argv) {
   play->add_option("--size", arguments.size, "WIDTHxHEIGHT in pixels");
   play->footer(std::string(lumo::play::kScriptHelp));
 
+  CLI::App* monkey = command("monkey", "Play at random; on a failure, print a script that repeats it", RunMonkey);
+  monkey->add_option("--room", arguments.subject, "Default: every room and both creators");
+  monkey->add_option("--seed", arguments.seed);
+  monkey->add_option("--minutes", arguments.minutes, "Of game time, in each room");
+
   CLI::App* bench = app.add_subcommand("bench", "Measure speed and memory");
   bench->add_option("only", arguments.subject, "Part of a measurement's name");
   bench->callback([&] { RunMeasurements(arguments.subject); });

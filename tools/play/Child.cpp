@@ -34,7 +34,8 @@ bool IsWidgetOnScreen(const Ref<Node>& object) {
 
 /// A point that belongs to an object may lie on the screen's canvas instead of in the world.
 Vec2 ToPixels(Vec2 point, const Ref<Node>& object = nullptr) {
-  return object ? WorldToScreenOf(*object, point) : Camera::Main()->WorldToScreen(point);
+  if (object) return WorldToScreenOf(*object, point);
+  return Camera::Main() ? Camera::Main()->WorldToScreen(point) : Env().screenSize / 2.0F;
 }
 
 /// Points spread over the rectangle, the most central first.

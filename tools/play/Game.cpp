@@ -41,6 +41,7 @@ void Game::SkipToHome() {
 }
 
 void Game::Restart(bool orderly) {
+  if (orderly && observer) observer->BeforeClose();
   if (orderly) engine->Close();
   CollectErrors();
   engine.emplace(environment);
@@ -56,7 +57,10 @@ void Game::Relaunch() {
 }
 
 void Game::Step(int frames) {
-  for (int frame = 0; frame < frames; ++frame) engine->Step(draw);
+  for (int frame = 0; frame < frames; ++frame, ++stepsTaken) {
+    engine->Step(draw);
+    if (observer) observer->AfterStep();
+  }
 }
 
 void Game::Wait(float seconds) { Step(Seconds(seconds).frames); }

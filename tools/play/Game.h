@@ -19,6 +19,13 @@ class PlayError : public std::runtime_error {
 /// The game without a window, stepped as fast as it goes.
 class Game {
  public:
+  class Observer {
+   public:
+    virtual ~Observer() = default;
+    virtual void AfterStep() = 0;
+    virtual void BeforeClose() = 0;
+  };
+
   /// No scene is loaded until Launch or Open.
   explicit Game(Environment environment);
 
@@ -37,6 +44,9 @@ class Game {
   void Step(int frames = 1);
   void Wait(float seconds);
 
+  /// In all runs.
+  int StepsTaken() const { return stepsTaken; }
+
   /// Steps until the condition holds. Throws PlayError, naming `what`, when it never does.
   void WaitUntil(const std::function<bool()>& condition, const std::string& what, float maxSeconds = 60);
 
@@ -54,6 +64,8 @@ class Game {
   /// Called in each step where a window would draw.
   std::function<void()> draw;
 
+  Observer* observer = nullptr;
+
  private:
   /// As a child whose parents have given their consent, and without the film.
   void SkipToHome();
@@ -61,6 +73,7 @@ class Game {
 
   std::optional<Engine> engine;
   std::string openedScene;
+  int stepsTaken = 0;
   std::vector<std::string> errors;
 };
 

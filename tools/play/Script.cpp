@@ -18,7 +18,8 @@ const std::string_view kScriptHelp =
   down N AT / move N AT / up N   bare finger N       shot FILE [whole] [colliders]
   scroll AT                                          dump         the scene's objects, as JSON
   where AT (the pixel to touch, from the top left)
-  spawn GUID at x,y                                  # a comment)";
+  spawn GUID at x,y                                  watch        fail at anything lost, doubled or stuck
+  # a comment)";
 
 namespace {
 
@@ -30,14 +31,17 @@ At Place(const std::string& text) {
   return std::regex_match(text, point, kPoint) ? At(std::stof(point[1]), std::stof(point[2])) : At(text);
 }
 
-struct Step {
+}  // namespace
+
+struct ScriptPlayer::Step {
   std::regex form;
   std::function<void(const Words&)> play;
 };
 
-std::vector<Step> Steps(Game& game, Child& child, std::ostream& out) {
+ScriptPlayer::ScriptPlayer(Game& game, std::ostream& out) : child(game) {
   using std::regex;
-  return {
+  steps = {
+      {regex("watch"), [&](const Words&) { watchman.emplace(game); }},
       {regex("open (.+)"), [&](const Words& w) { game.Open(w[1]); }},
       {regex("tap (.+)"), [&](const Words& w) { child.Tap(Place(w[1])); }},
       {regex("drag (.+) to (.+)"), [&](const Words& w) { child.Drag(Place(w[1]), Place(w[2])); }},
@@ -64,28 +68,28 @@ std::vector<Step> Steps(Game& game, Child& child, std::ostream& out) {
   };
 }
 
-void PlayLine(const std::vector<Step>& steps, const std::string& line) {
+ScriptPlayer::~ScriptPlayer() = default;
+
+void ScriptPlayer::Play(const std::string& line) {
   Words words;
   const auto step = std::ranges::find_if(steps, [&](const Step& s) { return std::regex_match(line, words, s.form); });
   if (step == steps.end()) throw PlayError("no such step");
   step->play(words);
 }
 
-}  // namespace
-
 void PlayScript(Game& game, std::string_view script, std::ostream& out) {
-  Child child(game);
-  const std::vector<Step> steps = Steps(game, child, out);
+  ScriptPlayer player(game, out);
   std::istringstream lines{std::string(script)};
   bool begun = false;
   int number = 0;
   for (std::string line; std::getline(lines, line);) {
     ++number;
-    line = std::regex_replace(line, std::regex(R"(^\s+|(^|\s+)#( .*)?$|\s+$)"), "");
+    static const std::regex kPadding(R"(^\s+|(^|\s+)#( .*)?$|\s+$)");
+    line = std::regex_replace(line, kPadding, "");
     if (line.empty()) continue;
-    if (!std::exchange(begun, true) && !line.starts_with("open ")) game.Launch();
+    if (line != "watch" && !std::exchange(begun, true) && !line.starts_with("open ")) game.Launch();
     try {
-      PlayLine(steps, line);
+      player.Play(line);
     } catch (const std::exception& error) {
       throw PlayError(fmt::format("line {} ({}): {}", number, line, error.what()));
     }

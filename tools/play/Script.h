@@ -1,14 +1,32 @@
 #pragma once
 
 #include <iosfwd>
+#include <optional>
 #include <string_view>
 
-#include "play/Game.h"
+#include "play/Child.h"
+#include "play/Watchman.h"
 
 namespace lumo::play {
 
 /// The steps of a script, for `--help`.
 extern const std::string_view kScriptHelp;
+
+/// Plays the steps of a script one by one.
+class ScriptPlayer {
+ public:
+  ScriptPlayer(Game& game, std::ostream& out);
+  ~ScriptPlayer();
+
+  void Play(const std::string& line);
+
+ private:
+  struct Step;
+
+  Child child;
+  std::optional<Watchman> watchman;
+  std::vector<Step> steps;
+};
 
 /// Plays a script, one step a line; `dump` prints to `out`. Unless its first step is `open`, the game is launched as
 /// usual. Throws PlayError, with the line's number, at a step that cannot be played.

@@ -1,6 +1,7 @@
 #include "play/Town.h"
 
 #include "engine/assets/Assets.h"
+#include "engine/scene/Scene.h"
 #include "shell/GameSceneDataScriptable.h"
 #include "shell/storage/StorageManager.h"
 
@@ -26,6 +27,14 @@ std::vector<std::string> AllRooms() {
   std::vector<std::string> rooms = Service<Assets>().List(kSceneExtension);
   std::erase_if(rooms, [](const std::string& scene) { return !HasSceneFile(scene) || IsTestScene(scene); });
   return rooms;
+}
+
+std::vector<std::string> AllPlaces() {
+  std::vector<std::string> places = AllRooms();
+  for (const char* creator : {"CharacterCreator", "SceneCreator"}) {
+    if (SceneExists(creator) && std::ranges::count(places, creator) == 0) places.emplace_back(creator);
+  }
+  return places;
 }
 
 shell::IslandNames IslandOf(const std::string& sceneId) {

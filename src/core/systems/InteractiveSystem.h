@@ -66,6 +66,7 @@ class InteractiveSystem : public Component, public PointerListener {
 
   /// While this holds, nothing merges or sounds.
   bool IsRestoring() const { return isRestoring; }
+  bool IsUnloaded() const { return isUnloaded; }
 
   /// Re-creates a saved object and lets it settle; the caller hands it its record. None for an unusable record.
   /// Holders have a shorter way in IEntity::RestoreChild and RetakeChild.

@@ -1,0 +1,182 @@
+#include "play/Watchman.h"
+
+#include <fmt/ranges.h>
+
+#include "characters/PaletteObject.h"
+#include "characters/parts/CharacterHand.h"
+#include "core/systems/IInputSystem.h"
+#include "core/systems/InteractiveSystem.h"
+#include "core/systems/TrashSystem.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/PointerArea.h"
+#include "palette/ISystemTab.h"
+#include "play/Room.h"
+#include "shell/SceneBuilder.h"
+#include "shell/storage/StorageManager.h"
+
+namespace lumo::play {
+namespace {
+
+using characters::PaletteObject;
+using core::IObject;
+
+constexpr int kFramesBetweenChecks = 12;
+constexpr float kLongestLoad = 60;     // seconds, an advertisement included
+constexpr float kLongestAbsence = 30;  // seconds for which something may be out of play by design
+
+bool IsLoading() { return shell::SceneBuilder::Instance() && !shell::SceneBuilder::Instance()->IsAtRest(); }
+
+bool IsWithinReach(const IObject& object, const core::InteractiveSystem& hub) {
+  const Rect extent = hub.Extent();
+  return object.MainCollider().ShapeBounds().Overlaps(extent);
+}
+
+/// Shut away in a cupboard still counts as there; used up, thrown away or on show in a drawer does not.
+bool IsInRoom(const IObject& object, const core::InteractiveSystem& hub) {
+  const Node& node = object.GetNode();
+  return node.IsActiveSelf() && !node.IsDoomed() && !node.IsWithin(hub.Trash->GetNode()) &&
+         !node.IsWithin(hub.Camera->GetNode());
+}
+
+void CheckTransforms() {
+  for (const Ref<Node>& root : AllRoots()) {
+    root->Walk([](Node& node) {
+      const Vec3 sum = node.LocalPosition() + node.LocalScale() + node.LocalRotation().w;
+      if (!std::isfinite(sum.x + sum.y + sum.z)) throw PlayError(node.Path() + " has a transform that is not finite");
+    });
+  }
+}
+
+void CheckSavedTabs() {
+  const std::string text = shell::StorageManager::ReadNow(palette::ISystemTab::SYSTEM_TABS_FILE, "{}");
+  const Json tabs = Json::Parse(text).value_or(Json());
+  std::map<std::string, std::string> roomOf;
+  for (const auto& [room, tab] : tabs.Members()) {
+    for (const auto& [guid, record] : tab["characters"].Members()) {
+      if (!roomOf.emplace(guid, room).second) {
+        throw PlayError(fmt::format("{} is saved both in {} and in {}", guid, roomOf[guid], room));
+      }
+    }
+  }
+}
+
+int CountOf(const std::map<std::string, int>& counts, const std::string& guid) {
+  const auto found = counts.find(guid);
+  return found == counts.end() ? 0 : found->second;
+}
+
+}  // namespace
+
+Watchman::Watchman(Game& game) : game(game) {
+  game.observer = this;
+  FollowRoom();
+}
+
+Watchman::~Watchman() { game.observer = nullptr; }
+
+void Watchman::AfterStep() {
+  FollowRoom();
+  if (FrameCount() % kFramesBetweenChecks != 0) return;
+  if (const auto errors = game.TakeErrors(); !errors.empty()) throw PlayError(errors.front());
+  CheckTransforms();
+  ++checks;
+  troubleNow.clear();
+  CheckNothingIsStuck();
+  CheckCharacters();
+  std::erase_if(troubleSince, [this](const auto& entry) { return !troubleNow.contains(entry.first); });
+}
+
+void Watchman::BeforeClose() {
+  if (entered && !entered->IsUnloaded()) asLeft[lastLeft = entered->sceneId] = TakeInventory(*entered);
+  troubleSince.clear();
+}
+
+// A room is counted in every frame of leaving it until it has saved itself, and again when it can next be played.
+void Watchman::FollowRoom() {
+  if (IsLoading()) {
+    if (entered && !entered->IsUnloaded()) asLeft[lastLeft = entered->sceneId] = TakeInventory(*entered);
+    return;
+  }
+  if (entered) return;
+  const Ref<core::InteractiveSystem> hub = Room::FindHub();
+  if (!hub || !hub->currentHandler || hub->IsRestoring()) return;
+  entered = hub;
+  CheckSavedTabs();
+  if (asLeft.contains(hub->sceneId)) CompareWithLastVisit(*hub);
+}
+
+Watchman::Inventory Watchman::TakeInventory(const core::InteractiveSystem& hub) {
+  Inventory inventory;
+  for (const Ref<IObject>& object : hub.GetNode().GetAllInChildren<IObject>(Search::All)) {
+    if (object->templateGuid.empty() || !IsInRoom(*object, hub)) continue;
+    const Ref<PaletteObject> character = object->GetNode().GetInParents<PaletteObject>();
+    if (!character) {
+      ++inventory.all[object->templateGuid];
+      const bool isKept = object->belongsToChild && object->Keeper() == core::SavedBy::Room;
+      if (isKept) ++inventory.owned[object->templateGuid];
+    } else if (character->GetNode().IsActive() && !character->inPalette) {
+      std::multiset<std::string>& hands = inventory.characters[character->PreferredGuid()];
+      if (object->parent.As<characters::CharacterHand>() && object != character) hands.insert(object->templateGuid);
+    }
+  }
+  return inventory;
+}
+
+void Watchman::CompareWithLastVisit(const core::InteractiveSystem& hub) const {
+  const Inventory& before = asLeft.at(hub.sceneId);
+  const Inventory after = TakeInventory(hub);
+  for (const auto& [guid, count] : before.owned) {
+    if (CountOf(after.all, guid) < count) {
+      throw PlayError(fmt::format("lost: {} was left with {} of {}, and has {}", hub.sceneId, count, guid, CountOf(after.all, guid)));
+    }
+  }
+  for (const auto& [guid, count] : after.owned) {
+    if (CountOf(before.all, guid) > 0 && count > CountOf(before.all, guid)) {
+      throw PlayError(fmt::format("doubled: {} was left with {} of {}, and has {}", hub.sceneId, CountOf(before.all, guid), guid, count));
+    }
+  }
+  // From another room the child may have fetched anybody.
+  if (lastLeft == hub.sceneId && hub.IsPlayMode() && before.characters != after.characters) {
+    throw PlayError(fmt::format("{} was left with {}, and has {}", hub.sceneId, before.characters, after.characters));
+  }
+}
+
+void Watchman::Bear(const std::string& trouble, float seconds) {
+  troubleNow.insert(trouble);
+  const int since = troubleSince.try_emplace(trouble, checks).first->second;
+  if ((checks - since) * kFramesBetweenChecks >= Seconds(seconds).frames) throw PlayError(trouble);
+}
+
+void Watchman::CheckNothingIsStuck() {
+  if (IsLoading()) return Bear("a load never ends", kLongestLoad);
+  if (!entered) return;
+  if (!entered->iInputSystem) Bear("touches stay switched off", kLongestAbsence);
+  for (const Ref<IObject>& object : entered->Objects()) {
+    if (object->IsSelected() && !Service<Input>().Pointer(object->draggingPointerId)) {
+      Bear(object->GetNode().Path() + " is held by no finger", 2);
+    }
+    if (object->belongsToChild && !object->IsSelected() && IsInRoom(*object, *entered) && !IsWithinReach(*object, *entered)) {
+      Bear(fmt::format("{} is out of reach at {}", object->GetNode().Path(), Json(object->Position()).Dump()), kLongestAbsence);
+    }
+  }
+}
+
+void Watchman::CheckCharacters() {
+  if (!entered || IsLoading()) return;
+  std::set<std::string> alive;
+  for (const Ref<PaletteObject>& character : FindAllOfType<PaletteObject>(Search::All)) {
+    const std::string& guid = character->PreferredGuid();
+    if (guid.empty() || character->Keeper() != core::SavedBy::Palette || character->GetNode().IsDoomed()) continue;
+    if (!alive.insert(guid).second) Bear("there are two of " + guid, 1);
+    const bool isListed = std::ranges::count(entered->gameplay.paletteObjects, character) > 0;
+    const bool isInDrawer = character->GetNode().IsWithin(entered->Camera->GetNode());
+    const bool isAbout = character->GetNode().IsActive() && !isInDrawer;
+    if (!entered->IsPlayMode() || !entered->gameplay.Tab) continue;
+    if (isListed && isInDrawer) Bear(guid + " is both in the drawer and in the room's record", 2);
+    if (isListed && !isAbout) Bear(guid + " is in the room's record but nowhere to be seen", kLongestAbsence);
+    if (isAbout && !isListed) Bear(guid + " is in the room but not in its record", kLongestAbsence);
+  }
+}
+
+}  // namespace lumo::play
