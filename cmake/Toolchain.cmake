@@ -31,6 +31,7 @@ set(LUMO_SANITIZERS "" CACHE STRING "For -fsanitize=, such as address,undefined"
 if(LUMO_SANITIZERS)
   add_compile_options(-fsanitize=${LUMO_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=${LUMO_SANITIZERS})
+  add_compile_definitions(LUMO_SANITIZED)
 endif()
 
 # All sources below a folder, so that adding a class edits no list.

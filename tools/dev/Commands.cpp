@@ -16,7 +16,7 @@
 #include "play/Snapshot.h"
 #include "shell/assets/AssetLoader.h"
 
-#if __has_feature(address_sanitizer)
+#ifdef LUMO_SANITIZED
 #include <sanitizer/common_interface_defs.h>
 #endif
 
@@ -48,7 +48,7 @@ int InOwnProcess(const std::function<int()>& part) {
 void OnCrash(void (*lastWords)()) {
   static void (*say)();
   say = lastWords;
-#if __has_feature(address_sanitizer)
+#ifdef LUMO_SANITIZED
   __sanitizer_set_death_callback(say);
 #else
   for (const int fatal : {SIGSEGV, SIGABRT, SIGFPE, SIGBUS, SIGILL, SIGTRAP}) {

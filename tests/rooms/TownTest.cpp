@@ -1,0 +1,101 @@
+// What must hold in every room. The rooms are found in the baked packages, so a new one is covered by itself.
+
+#include "characters/PaletteObject.h"
+#include "core/entities/IOSimple.h"
+#include "core/systems/IInputSystem.h"
+#include "core/systems/InteractiveSystem.h"
+#include "engine/render/Camera.h"
+#include "palette/CharacterPalette.h"
+#include "play/Monkey.h"
+#include "play/Town.h"
+#include "shell/GameManager_2.h"
+#include "shell/GameSceneDataScriptable.h"
+#include "shell/portals/Portal.h"
+#include "support/GameTest.h"
+
+namespace lumo {
+namespace {
+
+using core::IObject;
+using testing::IsEmpty;
+
+std::vector<std::string> ListOf(std::vector<std::string> (*list)()) {
+  const play::Game game(TestEnvironment({}));
+  return list();
+}
+
+std::string NameOfCase(const testing::TestParamInfo<std::string>& info) { return info.param; }
+
+using Places = std::multimap<std::string, Vec2>;
+
+struct EveryRoom : GameTest, testing::WithParamInterface<std::string> {
+  /// Where everything that is saved lies, by GUID.
+  Places WhereThingsAre() {
+    Places places;
+    for (const Ref<IObject>& object : room.Hub().GetNode().GetAllInChildren<IObject>()) {
+      const bool isSaved = object->belongsToChild || object.As<characters::PaletteObject>();
+      if (isSaved && !object->GetNode().IsWithin(room.Hub().Camera->GetNode())) {
+        places.emplace(object->templateGuid, object->Position());
+      }
+    }
+    return places;
+  }
+
+  /// What floats bobs up and down, and so is given some room.
+  static std::vector<std::string> Changes(const Places& before, Places after) {
+    constexpr Vec2 kTolerance(0.05F, 0.25F);
+    std::vector<std::string> changes;
+    for (const auto& [guid, place] : before) {
+      const auto [first, end] = after.equal_range(guid);
+      const auto same = std::find_if(first, end, [&](const auto& other) {
+        return glm::all(glm::lessThan(glm::abs(other.second - place), kTolerance));
+      });
+      if (same == end) {
+        changes.push_back(fmt::format("{} has left {}", guid, Json(place).Dump()));
+      } else {
+        after.erase(same);
+      }
+    }
+    for (const auto& [guid, place] : after) changes.push_back(fmt::format("{} is now at {}", guid, Json(place).Dump()));
+    return changes;
+  }
+};
+
+TEST_P(EveryRoom, IsWideAndFullOfThingsToTouch) {
+  game.Open(GetParam());
+  std::set<const TypeInfo*> behaviours;
+  for (const Ref<IObject>& object : room.Touchables()) behaviours.insert(&object->Type());
+  EXPECT_GE(room.Hub().Extent().Width(), 40);
+  EXPECT_GE(room.Touchables().size(), 35U);
+  EXPECT_GE(behaviours.size(), 8U);
+  const bool isListed = std::ranges::count(shell::GameManager_2::Instance().GameSceneData().gameScenesData, GetParam(),
+                                           &shell::GameSceneData::sceneName) > 0;
+  if (isListed) EXPECT_EQ(room.Hub().GetNode().GetAllInChildren<shell::Portal>().size(), 1U);
+}
+
+TEST_P(EveryRoom, IsUnchangedByFiveIdleVisits) {
+  game.Open(GetParam());
+  const Places first = WhereThingsAre();
+  const int objects = room.Dump().Size();
+  for (int visit = 2; visit <= 5; ++visit) {
+    child.Wait(3);
+    child.LeaveAndReturn();
+    ASSERT_THAT(Changes(first, WhereThingsAre()), IsEmpty()) << "visit " << visit;
+    ASSERT_EQ(room.Dump().Size(), objects) << "visit " << visit;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Town, EveryRoom, testing::ValuesIn(ListOf(play::AllRooms)), NameOfCase);
+
+struct EveryPlace : GameTest, testing::WithParamInterface<std::string> {};
+
+TEST_P(EveryPlace, BearsRandomPlay) {
+  std::string script;
+  EXPECT_NO_THROW(play::PlayLikeAMonkey(game, GetParam(), 1, 2, script))
+      << "Repeat it with: ./tool monkey --room " << GetParam() << " --minutes 2";
+}
+
+INSTANTIATE_TEST_SUITE_P(Town, EveryPlace, testing::ValuesIn(ListOf(play::AllPlaces)), NameOfCase);
+
+}  // namespace
+}  // namespace lumo

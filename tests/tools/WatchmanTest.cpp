@@ -1,0 +1,59 @@
+#include "play/Watchman.h"
+
+#include "core/entities/IObject.h"
+#include "play/Script.h"
+#include "shell/storage/StorageManager.h"
+#include "support/GameTest.h"
+
+namespace lumo {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+struct Watching : GameTest {
+  Watching() : GameTest("Apartment_Kitchen") {}
+
+  /// Leaves the kitchen, meddles with the record of its teddy as a faulty save would, and returns.
+  void ReturnAfter(const std::function<void(Json& items, int teddy)>& fault) {
+    game.Open("SelectionScreen");
+    const Json file = shell::StorageManager::ReadJson("Apartment_Kitchen.json");
+    Json items = file["items"];
+    int teddy = 0;
+    while (teddy < items.Size() && items[teddy]["name"].AsString() != "Teddy") ++teddy;
+    fault(items, teddy);
+    shell::StorageManager::Write("Apartment_Kitchen.json", file.Dump());
+    game.Open("Apartment_Kitchen");
+  }
+
+  play::Watchman watchman{game};
+};
+
+TEST_F(Watching, NoticesALostThing) {
+  EXPECT_THAT([&] { ReturnAfter([](Json& items, int teddy) { items.RemoveAt(teddy); }); },
+              ThrowsMessage<play::PlayError>(AllOf(HasSubstr("lost"), HasSubstr("Teddy"))));
+}
+
+TEST_F(Watching, NoticesADoubledThing) {
+  EXPECT_THAT([&] { ReturnAfter([](Json& items, int teddy) { items.Add(items[teddy]); }); },
+              ThrowsMessage<play::PlayError>(AllOf(HasSubstr("doubled"), HasSubstr("Teddy"))));
+}
+
+TEST_F(Watching, NoticesAThingThatNoFingerHolds) {
+  room.Get<core::IObject>("Teddy").OnPointerDown(room.Position("Teddy"), 3);
+  EXPECT_THAT([&] { child.Wait(3); }, ThrowsMessage<play::PlayError>(HasSubstr("held by no finger")));
+}
+
+TEST_F(GameTest, AScriptPlaysItsStepsAndNamesTheLineThatFails) {
+  std::ostringstream out;
+  const char* script = "open Apartment_Kitchen\ndrag Teddy to WindowSill  # up it goes\nrelaunch\ndump\ntap Dragon";
+  EXPECT_THAT([&] { play::PlayScript(game, script, out); },
+              ThrowsMessage<play::PlayError>(HasSubstr("line 5 (tap Dragon): there is no Dragon")));
+  const Json dump = *Json::Parse(out.str());
+  const auto teddy = std::ranges::find(dump.Items(), "Teddy", [](const Json& each) { return each["name"].AsString(); });
+  ASSERT_NE(teddy, dump.Items().end());
+  EXPECT_EQ((*teddy)["holder"].AsString(), "WindowSill");
+}
+
+}  // namespace
+}  // namespace lumo
