@@ -38,6 +38,7 @@ Engine::~Engine() {
 }
 
 void Engine::Launch() {
+  Service<Assets>().CheckComplete();
   if (!LoadScene(SceneNameAt(0))) throw PackageError("The game's asset packages are missing. Please install it again.");
 }
 

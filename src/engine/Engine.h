@@ -18,7 +18,7 @@ class Engine {
   /// Ends the run as a power cut would. Call Close first for an orderly end.
   ~Engine();
 
-  /// Loads the game's first scene. Throws PackageError when there is none.
+  /// Loads the game's first scene. Throws PackageError when that or any package is missing.
   void Launch();
 
   /// One frame of a sixtieth of a second. `draw` is called when the frame is ready to be shown.

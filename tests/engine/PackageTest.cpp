@@ -15,7 +15,7 @@ TEST(Packages, EveryTruncationIsNoticed) {
 TEST(Packages, AMissingOneStopsTheLaunchByName) {
   const TemporaryDir dir;
   WriteFile(dir.Path() + "/common.pack", Package::Encode({{"game.json", R"({"packages":["common","beach"]})"}}));
-  EXPECT_THAT([&] { Engine({.assetDirs = {dir.Path()}}); },
+  EXPECT_THAT([&] { Engine({.assetDirs = {dir.Path()}}).Launch(); },
               testing::ThrowsMessage<PackageError>(testing::HasSubstr("\"beach\" is missing")));
 }
 

@@ -14,7 +14,6 @@ namespace {
 
 using core::IObject;
 
-constexpr std::string_view kLayoutsPackage = "layouts";
 constexpr int kLongestSettling = 3 * kFramesPerSecond;  // frames
 constexpr float kFarthestSlide = 1;
 constexpr float kFarthestIntoHolder = 3;  // a seat or a basket has its own place for things

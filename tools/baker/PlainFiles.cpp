@@ -76,6 +76,7 @@ void BakePlainFiles(Bake& bake) {
 void BakeGameSettings(Bake& bake) {
   Json packages = Json::Array();
   for (const std::string& name : bake.packages.Names()) packages.Add(name);
+  for (const std::string_view name : {kFilmsPackage, kLayoutsPackage, kRoomPicturesPackage}) packages.Add(name);
   const Json settings =
       Json::Object({{"scenes", IndexedScenes(bake)}, {"packages", packages}, {"unplaced", UnplacedClasses(bake)}});
   bake.packages.Add(std::string(kCommonPackage), std::string(kGameSettingsPath), settings.Dump());

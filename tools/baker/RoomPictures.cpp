@@ -17,7 +17,6 @@ namespace lumo::baker {
 namespace {
 
 constexpr int kVersion = 1;
-constexpr const char* kPackage = "rooms";
 constexpr Vec2 kPixels{994, 714};
 constexpr PictureFrame kFrame{.width = 7.1F, .height = 5.1F};
 
@@ -54,8 +53,8 @@ void TakeRoomPictures(Bake& bake) {
   }
   for (const auto& [room, key] : keys) {
     const std::string guid = shell::RoomPictureGuid(room);
-    bake.packages.Add(kPackage, PictureEntry(guid), bake.cache.Get(key, [&] { return Photograph(room, environment); }));
-    bake.packages.List(kPackage, "sprites", guid, PictureEntry(guid));
+    bake.packages.Add(std::string(kRoomPicturesPackage), PictureEntry(guid), bake.cache.Get(key, [&] { return Photograph(room, environment); }));
+    bake.packages.List(std::string(kRoomPicturesPackage), "sprites", guid, PictureEntry(guid));
   }
 }
 

@@ -14,6 +14,11 @@ inline constexpr std::string_view kCommonPackage = "common";
 /// The package of the tests' own content, which never ships.
 inline constexpr std::string_view kTestsPackage = "tests";
 
+// What is made by playing the game on the other packages.
+inline constexpr std::string_view kFilmsPackage = "films";
+inline constexpr std::string_view kLayoutsPackage = "layouts";
+inline constexpr std::string_view kRoomPicturesPackage = "rooms";
+
 /// The files of the content, read once and in a fixed order.
 class Sources {
  public:

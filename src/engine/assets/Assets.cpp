@@ -16,6 +16,9 @@ Assets::Assets() {
     }
     for (const std::string& file : files) Mount(Package::Open(file));
   }
+}
+
+void Assets::CheckComplete() const {
   for (const Json& required : ReadJson(kGameSettingsPath)["packages"].Items()) {
     if (FindPackage(required.AsString())) continue;
     throw PackageError("The asset package \"" + required.AsString() + "\" is missing. Please install the game again.");

@@ -24,8 +24,11 @@ inline std::string ScenePath(std::string_view name) { return std::string(name).a
 /// The mounted asset packages. As a Service it starts with every package in the Environment's folders.
 class Assets {
  public:
-  /// Throws PackageError when a package is damaged, or one that the game's settings list is missing.
+  /// Throws PackageError when a package is damaged.
   Assets();
+
+  /// Throws PackageError when a package that the game's settings list is missing.
+  void CheckComplete() const;
 
   const Package& Mount(std::unique_ptr<Package> package);
   const std::vector<std::unique_ptr<Package>>& Packages() const { return packages; }

@@ -14,7 +14,6 @@ namespace lumo::baker {
 namespace {
 
 constexpr int kVersion = 1;
-constexpr const char* kPackage = "films";
 constexpr int kFramesPerPicture = kFramesPerSecond / FilmWriter::kPicturesPerSecond;
 constexpr int kLongestSide = 1920;
 
@@ -84,8 +83,8 @@ void RecordFilms(Bake& bake, const std::vector<FilmScript>& films) {
     AddUsedAssets(film.stage, key);
     bake.mistakes.Attempt([&] {
       const std::string entry = Film(film.name).Entry();
-      bake.packages.Add(kPackage, entry, bake.cache.Get(key, [&] { return Record(engine, film); }));
-      bake.packages.List(kPackage, "misc", film.name, entry);
+      bake.packages.Add(std::string(kFilmsPackage), entry, bake.cache.Get(key, [&] { return Record(engine, film); }));
+      bake.packages.List(std::string(kFilmsPackage), "misc", film.name, entry);
     });
   }
 }
