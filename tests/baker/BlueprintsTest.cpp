@@ -130,17 +130,22 @@ TEST_F(BakerBlueprints, ARoomShipsWithoutItsItemsWhichStandOnTheirFeet) {
            R"(data-origin="0 768")");
   Write("shop/hall.scene.yaml", R"(
 Hall:
-  children: {Rug: {like: Prop, sprite: Rug}, Scene: {}}
+  InteractiveSystem: {width: 40}
+  children:
+    Rug: {like: Prop, sprite: Rug}
+    Scene: {}
+    Camera: {Camera: {}}
+    Floor: {IEMainGround: {}, collider: [40, 5]}
   beside: {Sign: {sprite: Rug}}
   items:
-    - toys/Box: [10, -4]
-    - toys/Loose: {on: [20, -4], scale: 2})");
+    - toys/Box: {on: [10, -4], IOSimple: {isStatic: true}}
+    - toys/Loose: {on: [20, -4], scale: 2, IOSimple: {isStatic: true}})");
   BakeAll();
   const Json hall = *Json::Parse(Entry("shop", ScenePath("Hall")));
   EXPECT_EQ(At(hall, "Rug"), "[3,-3.5,0]");
   EXPECT_EQ(IndexOf(hall, "Scene/Box"), -1);
-  EXPECT_EQ(hall["nodes"][3]["parent"].AsInt(), -1);
-  EXPECT_EQ(hall["nodes"][3]["position"].Dump(), "[3,-3.5,0]");
+  EXPECT_EQ(hall["nodes"][5]["parent"].AsInt(), -1);
+  EXPECT_EQ(hall["nodes"][5]["position"].Dump(), "[3,-3.5,0]");
   EXPECT_EQ(At(furnished["Hall"], "Scene/Box"), "[10,-3,0]");
   EXPECT_EQ(At(furnished["Hall"], "Scene/Loose"), "[14,-4,0]");
   EXPECT_EQ(Fields(furnished["Hall"], "Scene/Box", "BakedThing")["templateGuid"].AsString(), "toys/Box");

@@ -83,7 +83,7 @@ Low: {like: Wide, height: 0.2})");
   EXPECT_EQ(Frame("shop", SpriteOf("shop/Big")).width, 4);
   EXPECT_EQ(Frame("tests", SpriteOf("tests/Huge")).height, 3);
   EXPECT_EQ((*Json::Parse(Entry("common", std::string(kGameSettingsPath))))["packages"].Dump(),
-            R"(["common","shop","toys"])");
+            R"(["common","shop","toys","films","layouts","rooms"])");
 }
 
 TEST_F(BakerPictures, OnlyChangedPackagesAreRewrittenAndTheCacheChangesNoByte) {

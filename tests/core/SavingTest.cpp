@@ -176,7 +176,7 @@ TEST_F(Saving, ABadRecordCostsOnlyItself) {
   std::string items;
   for (const std::string& record : bad) items += record + ",";
   OpenWithFile(fmt::format(R"({{"items":[{}{}]}})", items, Item("Beacon", R"("rot":[0,0,0,0],"state":"-4")")));
-  EXPECT_EQ(Hub().Objects().size(), 1U);
+  EXPECT_EQ(Hub().ExportJSON()["items"].Size(), 1);
   EXPECT_TRUE(room.Has("Green"));
   EXPECT_EQ(room.Find("Beacon").Rotation(), kNoRotation);
 }

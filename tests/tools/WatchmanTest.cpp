@@ -1,7 +1,6 @@
-#include "play/Watchman.h"
-
 #include "core/entities/IObject.h"
 #include "play/Script.h"
+#include "play/Watchman.h"
 #include "shell/storage/StorageManager.h"
 #include "support/GameTest.h"
 
@@ -40,7 +39,8 @@ TEST_F(Watching, NoticesADoubledThing) {
 }
 
 TEST_F(Watching, NoticesAThingThatNoFingerHolds) {
-  room.Get<core::IObject>("Teddy").OnPointerDown(room.Position("Teddy"), 3);
+  child.Tap("Teddy");
+  room.Get<core::IObject>("Teddy").OnPointerDown(room.Position("Teddy"), 0);
   EXPECT_THAT([&] { child.Wait(3); }, ThrowsMessage<play::PlayError>(HasSubstr("held by no finger")));
 }
 

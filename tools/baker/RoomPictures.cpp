@@ -53,7 +53,8 @@ void TakeRoomPictures(Bake& bake) {
   }
   for (const auto& [room, key] : keys) {
     const std::string guid = shell::RoomPictureGuid(room);
-    bake.packages.Add(std::string(kRoomPicturesPackage), PictureEntry(guid), bake.cache.Get(key, [&] { return Photograph(room, environment); }));
+    bake.packages.Add(std::string(kRoomPicturesPackage), PictureEntry(guid),
+                      bake.cache.Get(key, [&] { return Photograph(room, environment); }));
     bake.packages.List(std::string(kRoomPicturesPackage), "sprites", guid, PictureEntry(guid));
   }
 }

@@ -10,10 +10,10 @@
 #include "dev/Census.h"
 #include "play/Monkey.h"
 #include "play/Room.h"
-#include "play/Town.h"
 #include "play/Script.h"
 #include "play/ScriptedEnvironment.h"
 #include "play/Snapshot.h"
+#include "play/Town.h"
 #include "shell/assets/AssetLoader.h"
 
 #ifdef LUMO_SANITIZED
@@ -117,7 +117,9 @@ int RunMonkey(const Arguments& arguments) {
       script = fmt::format("# {} failed. Repeat it with: tool play THIS --seed {}\n", room, arguments.seed);
       OnCrash(printScript);
       try {
-        const auto play = [&](play::Game& game) { play::PlayLikeAMonkey(game, room, arguments.seed, arguments.minutes, script); };
+        const auto play = [&](play::Game& game) {
+          play::PlayLikeAMonkey(game, room, arguments.seed, arguments.minutes, script);
+        };
         if (WithGame(arguments, play) == 0) return 0;
       } catch (const std::exception& error) {
         std::cerr << room << ", seed " << arguments.seed << ": " << error.what() << '\n';

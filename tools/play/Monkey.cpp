@@ -42,9 +42,9 @@ class Monkey {
 
   Urge PickUrge() {
     static constexpr std::pair<Urge, int> kUrges[] = {
-        {&Monkey::Tap, 200},   {&Monkey::DoubleTap, 50}, {&Monkey::Give, 260},  {&Monkey::Fidget, 250},
-        {&Monkey::Slap, 15},   {&Monkey::Swipe, 70},     {&Monkey::Rummage, 60}, {&Monkey::Pause, 40},
-        {&Monkey::LiftAll, 30}, {&Monkey::Back, 8},       {&Monkey::Return, 12}, {&Monkey::Relaunch, 5},
+        {&Monkey::Tap, 200},    {&Monkey::DoubleTap, 50}, {&Monkey::Give, 260},   {&Monkey::Fidget, 250},
+        {&Monkey::Slap, 15},    {&Monkey::Swipe, 70},     {&Monkey::Rummage, 60}, {&Monkey::Pause, 40},
+        {&Monkey::LiftAll, 30}, {&Monkey::Back, 8},       {&Monkey::Return, 12},  {&Monkey::Relaunch, 5},
     };
     int roll = random.Range(0, 1000);
     for (const auto& [urge, weight] : kUrges) {

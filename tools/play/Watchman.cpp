@@ -10,6 +10,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "palette/Batch.h"
 #include "palette/ISystemTab.h"
 #include "play/Room.h"
 #include "shell/SceneBuilder.h"
@@ -128,16 +129,18 @@ void Watchman::CompareWithLastVisit(const core::InteractiveSystem& hub) const {
   const Inventory after = TakeInventory(hub);
   for (const auto& [guid, count] : before.owned) {
     if (CountOf(after.all, guid) < count) {
-      throw PlayError(fmt::format("lost: {} was left with {} of {}, and has {}", hub.sceneId, count, guid, CountOf(after.all, guid)));
+      throw PlayError(fmt::format("lost: {} was left with {} of {}, and has {}", hub.sceneId, count, guid,
+                                  CountOf(after.all, guid)));
     }
   }
   for (const auto& [guid, count] : after.owned) {
     if (CountOf(before.all, guid) > 0 && count > CountOf(before.all, guid)) {
-      throw PlayError(fmt::format("doubled: {} was left with {} of {}, and has {}", hub.sceneId, CountOf(before.all, guid), guid, count));
+      throw PlayError(fmt::format("doubled: {} was left with {} of {}, and has {}", hub.sceneId,
+                                  CountOf(before.all, guid), guid, count));
     }
   }
   // From another room the child may have fetched anybody.
-  if (lastLeft == hub.sceneId && hub.IsPlayMode() && before.characters != after.characters) {
+  if (lastLeft == hub.sceneId && hub.IsPlayMode() && hub.gameplay.Tab && before.characters != after.characters) {
     throw PlayError(fmt::format("{} was left with {}, and has {}", hub.sceneId, before.characters, after.characters));
   }
 }
@@ -156,8 +159,10 @@ void Watchman::CheckNothingIsStuck() {
     if (object->IsSelected() && !Service<Input>().Pointer(object->draggingPointerId)) {
       Bear(object->GetNode().Path() + " is held by no finger", 2);
     }
-    if (object->belongsToChild && !object->IsSelected() && IsInRoom(*object, *entered) && !IsWithinReach(*object, *entered)) {
-      Bear(fmt::format("{} is out of reach at {}", object->GetNode().Path(), Json(object->Position()).Dump()), kLongestAbsence);
+    if (object->belongsToChild && !object->IsSelected() && IsInRoom(*object, *entered) &&
+        !IsWithinReach(*object, *entered)) {
+      Bear(fmt::format("{} is out of reach at {}", object->GetNode().Path(), Json(object->Position()).Dump()),
+           kLongestAbsence);
     }
   }
 }
@@ -167,7 +172,7 @@ void Watchman::CheckCharacters() {
   std::set<std::string> alive;
   for (const Ref<PaletteObject>& character : FindAllOfType<PaletteObject>(Search::All)) {
     const std::string& guid = character->PreferredGuid();
-    if (guid.empty() || character->Keeper() != core::SavedBy::Palette || character->GetNode().IsDoomed()) continue;
+    if (guid.empty() || character.As<palette::PalettePlaceHolder>() || character->GetNode().IsDoomed()) continue;
     if (!alive.insert(guid).second) Bear("there are two of " + guid, 1);
     const bool isListed = std::ranges::count(entered->gameplay.paletteObjects, character) > 0;
     const bool isInDrawer = character->GetNode().IsWithin(entered->Camera->GetNode());

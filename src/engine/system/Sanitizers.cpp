@@ -3,7 +3,9 @@
 #ifdef LUMO_SANITIZED
 
 // NOLINTBEGIN(bugprone-reserved-identifier)
-extern "C" const char* __lsan_default_suppressions() { return "leak:_dri.so\nleak:libEGL\nleak:libLLVM\nleak:libgallium\n"; }
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:_dri.so\nleak:libEGL\nleak:libLLVM\nleak:libgallium\n";
+}
 extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
 // NOLINTEND(bugprone-reserved-identifier)
 
