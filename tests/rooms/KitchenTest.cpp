@@ -55,7 +55,7 @@ TEST_F(Kitchen, TwoFoodsMakeADishThatIsStillThereNextTime) {
   EXPECT_TRUE(room.Has("Orange") && room.Has("Apple"));
   child.Drag("Bread", "Apple");
   child.LeaveAndReturn();
-  EXPECT_EQ(room.Count("ApplePie"), 1);
+  EXPECT_EQ(room.Count("HomemadeApplePie"), 1);
 }
 
 TEST_F(Kitchen, TenFingersCarryTenThings) {
