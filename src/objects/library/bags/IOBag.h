@@ -1,0 +1,21 @@
+#pragma once
+
+#include "core/entities/IOSimpleTap.h"
+
+namespace lumo::library {
+
+/// A bag that a tap opens and shuts. While it is shut, nothing can be put in or taken out.
+class IOBag : public core::IOSimpleTap {
+  LUMO_COMPONENT(IOBag, IOSimpleTap, bagSlot)
+
+ public:
+  bool OnTap(Vec2 worldPoint, int pointerId) override;
+  void UpdateState() override;
+  Json ToJSON() override;
+  void FromJSON(const Json& record) override;
+
+ private:
+  Ref<IEntity> bagSlot;  // holds the contents
+};
+
+}  // namespace lumo::library
