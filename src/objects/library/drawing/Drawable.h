@@ -36,9 +36,9 @@ class Drawable : public core::IOSimple {
   Vec2 WorldToPixelCoordinates(Vec2 worldPoint) const;
 
   Color Pen_Colour{1, 0, 0, 1};
-  colors penColor = colors::RED;  // of the marker chosen last
-  int Pen_Width = kMarkerWidth;   // pixels on each side of the pen's middle
-  Color Reset_Colour = kWhite;    // the clean board; a pen of this colour is an eraser
+  colors penColor = colors::RED;                     // of the marker chosen last
+  int Pen_Width = kMarkerWidth;                      // pixels on each side of the pen's middle
+  Color Reset_Colour = kWhite;                       // the clean board; a pen of this colour is an eraser
   std::vector<Ref<DrawingSettings>> drawingSetting;  // its markers
   Texture drawable_texture;
   Vec2 previous_drag_position{0};  // pixels; 0,0 between strokes
