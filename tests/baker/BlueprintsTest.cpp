@@ -138,8 +138,8 @@ Hall:
     Floor: {IEMainGround: {}, collider: [40, 5]}
   beside: {Sign: {sprite: Rug}}
   items:
-    - toys/Box: {on: [10, -4], IOSimple: {isStatic: true}}
-    - toys/Loose: {on: [20, -4], scale: 2, IOSimple: {isStatic: true}})");
+    - toys/Box: {on: [10, -4], BakedThing: ~, IOSimple: {isStatic: true}}
+    - toys/Loose: {on: [20, -4], scale: 2, BakedThing: ~, IOSimple: {isStatic: true}})");
   BakeAll();
   const Json hall = *Json::Parse(Entry("shop", ScenePath("Hall")));
   EXPECT_EQ(At(hall, "Rug"), "[3,-3.5,0]");
@@ -148,7 +148,7 @@ Hall:
   EXPECT_EQ(hall["nodes"][5]["position"].Dump(), "[3,-3.5,0]");
   EXPECT_EQ(At(furnished["Hall"], "Scene/Box"), "[10,-3,0]");
   EXPECT_EQ(At(furnished["Hall"], "Scene/Loose"), "[14,-4,0]");
-  EXPECT_EQ(Fields(furnished["Hall"], "Scene/Box", "BakedThing")["templateGuid"].AsString(), "toys/Box");
+  EXPECT_EQ(Fields(furnished["Hall"], "Scene/Box", "IOSimple")["templateGuid"].AsString(), "toys/Box");
 }
 
 TEST_F(BakerBlueprints, AnimationsBecomeStatesWithSortedKeysAndEvents) {

@@ -41,8 +41,8 @@ void Game::SkipToHome() {
 }
 
 void Game::Restart(bool orderly) {
-  if (orderly && observer) observer->BeforeClose();
   if (orderly) engine->Close();
+  if (orderly && observer) observer->AfterClose();
   CollectErrors();
   engine.emplace(environment);
 }
@@ -58,8 +58,10 @@ void Game::Relaunch() {
 
 void Game::Step(int frames) {
   for (int frame = 0; frame < frames; ++frame, ++stepsTaken) {
-    engine->Step(draw);
-    if (observer) observer->AfterStep();
+    engine->Step([this] {
+      if (draw) draw();
+      if (observer) observer->OnFrame();
+    });
   }
 }
 

@@ -22,8 +22,12 @@ class Game {
   class Observer {
    public:
     virtual ~Observer() = default;
-    virtual void AfterStep() = 0;
-    virtual void BeforeClose() = 0;
+
+    /// The frame is complete, but what it destroys is still there.
+    virtual void OnFrame() = 0;
+
+    /// The game has saved itself and is about to go.
+    virtual void AfterClose() = 0;
   };
 
   /// No scene is loaded until Launch or Open.

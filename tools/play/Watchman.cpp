@@ -76,7 +76,7 @@ Watchman::Watchman(Game& game) : game(game) {
 
 Watchman::~Watchman() { game.observer = nullptr; }
 
-void Watchman::AfterStep() {
+void Watchman::OnFrame() {
   FollowRoom();
   if (FrameCount() % kFramesBetweenChecks != 0) return;
   if (const auto errors = game.TakeErrors(); !errors.empty()) throw PlayError(errors.front());
@@ -88,40 +88,50 @@ void Watchman::AfterStep() {
   std::erase_if(troubleSince, [this](const auto& entry) { return !troubleNow.contains(entry.first); });
 }
 
-void Watchman::BeforeClose() {
-  if (entered && !entered->IsUnloaded()) asLeft[lastLeft = entered->sceneId] = TakeInventory(*entered);
+void Watchman::AfterClose() {
+  FollowRoom();
+  entered = nullptr;
   troubleSince.clear();
 }
 
-// A room is counted in every frame of leaving it until it has saved itself, and again when it can next be played.
+// Saving a room takes its characters away, so they are counted up to that moment, and its things just after.
 void Watchman::FollowRoom() {
-  if (IsLoading()) {
-    if (entered && !entered->IsUnloaded()) asLeft[lastLeft = entered->sceneId] = TakeInventory(*entered);
-    return;
+  if (entered && entered->IsUnloaded()) {
+    asLeft[lastLeft = entered->sceneId] = TakeInventory(*entered);
+    entered = nullptr;
   }
-  if (entered) return;
-  const Ref<core::InteractiveSystem> hub = Room::FindHub();
-  if (!hub || !hub->currentHandler || hub->IsRestoring()) return;
-  entered = hub;
-  CheckSavedTabs();
-  if (asLeft.contains(hub->sceneId)) CompareWithLastVisit(*hub);
+  if (!entered) {
+    const Ref<core::InteractiveSystem> hub = Room::FindHub();
+    if (IsLoading() || !hub || !hub->currentHandler || hub->IsRestoring() || hub->IsUnloaded()) return;
+    entered = hub;
+    CheckSavedTabs();
+    if (asLeft.contains(hub->sceneId)) CompareWithLastVisit(*hub);
+  }
+  const bool isCalm = Service<Input>().PointerCount() == 0 && entered->IsPlayMode() && entered->gameplay.Tab;
+  company = isCalm ? std::optional(CompanyIn(*entered)) : std::nullopt;
 }
 
 Watchman::Inventory Watchman::TakeInventory(const core::InteractiveSystem& hub) {
   Inventory inventory;
   for (const Ref<IObject>& object : hub.GetNode().GetAllInChildren<IObject>(Search::All)) {
     if (object->templateGuid.empty() || !IsInRoom(*object, hub)) continue;
-    const Ref<PaletteObject> character = object->GetNode().GetInParents<PaletteObject>();
-    if (!character) {
-      ++inventory.all[object->templateGuid];
-      const bool isKept = object->belongsToChild && object->Keeper() == core::SavedBy::Room;
-      if (isKept) ++inventory.owned[object->templateGuid];
-    } else if (character->GetNode().IsActive() && !character->inPalette) {
-      std::multiset<std::string>& hands = inventory.characters[character->PreferredGuid()];
-      if (object->parent.As<characters::CharacterHand>() && object != character) hands.insert(object->templateGuid);
-    }
+    if (object->GetNode().GetInParents<PaletteObject>()) continue;
+    ++inventory.all[object->templateGuid];
+    if (object->belongsToChild && object->Keeper() == core::SavedBy::Room) ++inventory.owned[object->templateGuid];
   }
   return inventory;
+}
+
+Watchman::Company Watchman::CompanyIn(const core::InteractiveSystem& hub) {
+  Company company;
+  for (const Ref<PaletteObject>& character : hub.gameplay.paletteObjects) {
+    if (!character || !character->GetNode().IsActive()) continue;
+    std::multiset<std::string>& hands = company[character->PreferredGuid()];
+    for (const Ref<IObject>& object : character->GetNode().GetAllInChildren<IObject>()) {
+      if (object->parent.As<characters::CharacterHand>()) hands.insert(object->templateGuid);
+    }
+  }
+  return company;
 }
 
 void Watchman::CompareWithLastVisit(const core::InteractiveSystem& hub) const {
@@ -140,8 +150,8 @@ void Watchman::CompareWithLastVisit(const core::InteractiveSystem& hub) const {
     }
   }
   // From another room the child may have fetched anybody.
-  if (lastLeft == hub.sceneId && hub.IsPlayMode() && hub.gameplay.Tab && before.characters != after.characters) {
-    throw PlayError(fmt::format("{} was left with {}, and has {}", hub.sceneId, before.characters, after.characters));
+  if (lastLeft == hub.sceneId && company && hub.IsPlayMode() && *company != CompanyIn(hub)) {
+    throw PlayError(fmt::format("{} was left with {}, and has {}", hub.sceneId, *company, CompanyIn(hub)));
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -21,18 +22,21 @@ class Watchman final : public Game::Observer {
   Watchman& operator=(const Watchman&) = delete;
   ~Watchman() override;
 
-  void AfterStep() override;
-  void BeforeClose() override;
+  void OnFrame() override;
+  void AfterClose() override;
 
  private:
-  /// What a room holds, counted by GUID.
+  /// What lies in a room, counted by GUID.
   struct Inventory {
     std::map<std::string, int> all;
-    std::map<std::string, int> owned;  // of those, what must be kept: not stock, nor on its way out
-    std::map<std::string, std::multiset<std::string>> characters;  // with what is in their hands
+    std::map<std::string, int> owned;  // of those, what must be kept: not stock
   };
 
+  /// Who is in a room, with what is in their hands.
+  using Company = std::map<std::string, std::multiset<std::string>>;
+
   static Inventory TakeInventory(const core::InteractiveSystem& hub);
+  static Company CompanyIn(const core::InteractiveSystem& hub);
   void FollowRoom();
   void CompareWithLastVisit(const core::InteractiveSystem& hub) const;
   void CheckNothingIsStuck();
@@ -45,6 +49,7 @@ class Watchman final : public Game::Observer {
   Ref<core::InteractiveSystem> entered;
   std::map<std::string, Inventory> asLeft;  // by scene id
   std::string lastLeft;
+  std::optional<Company> company;  // none while something is in the air, and so may yet go anywhere
   int checks = 0;
   std::map<std::string, int> troubleSince;  // in checks
   std::set<std::string> troubleNow;
