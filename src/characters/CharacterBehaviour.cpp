@@ -187,6 +187,7 @@ void CharacterBehaviour::OnChildRemoved(IEntity& child) {
 
 void CharacterBehaviour::PushOff(IObject& item) {
   item.SetParent(nullptr);
+  item.SetLocalScale(Vec3(1));
   // A seated or swimming character has no feet on the floor to drop it at.
   if (!OnObstructInteractee(item)) core::LetFall(item);
 }

@@ -1,5 +1,6 @@
 #include "characters/PaletteObject.h"
 
+#include "characters/CharacterBehaviour.h"
 #include "characters/parts/CharacterHand.h"
 #include "characters/selector/AnimationSelector.h"
 #include "core/surfaces/IEMainGround.h"
@@ -13,6 +14,19 @@ namespace lumo::characters {
 namespace {
 
 constexpr float kStepInFront = 0.1F;
+
+/// Whether a hand, pool, counter or ride gets back on the next visit whom it held, who would else hang in the air.
+/// Seats and beds are a matter of posture, and doorways would send the character off again.
+bool TakesBack(const core::IEntity& holder) {
+  constexpr int kOthers[] = {ID::CHAIR, ID::BED,    ID::FOUR_LEGGED_BACKSEAT,
+                             ID::SLIDE, ID::PORTAL, ID::CHARACTER_SPAWNER};
+  return std::ranges::count(kOthers, holder.id) == 0;
+}
+
+std::string HolderName(const core::IEntity& holder) {
+  const Ref<PaletteObject> owner = holder.GetNode().GetInParents<PaletteObject>();
+  return owner ? owner->PreferredGuid() + "/" + holder.Name() : holder.Name();
+}
 
 }  // namespace
 
@@ -42,28 +56,28 @@ bool PaletteObject::OnObstructInteractee(IObject& interactee) {
 
 Json PaletteObject::GetSceneStateData() {
   Json state = Json::Object({{"pos", Position()}});
-  if (const Ref<CharacterHand> hand = parent.As<CharacterHand>()) {
-    const Ref<PaletteObject> holder = hand->GetNode().GetInParents<PaletteObject>();
-    state.Set("heldBy", Json::Object({{"guid", holder->PreferredGuid()}, {"hand", hand->Name()}}));
-  }
+  if (parent && TakesBack(*parent)) state.Set("heldBy", HolderName(*parent));
   return state;
 }
 
 void PaletteObject::PlaceInsideScene(const Json& node) {
   SetPosition(node["pos"].AsVec3());
   SetLocalScaleLerped({iSystem->CharScale, iSystem->CharScale, 1});
-  if (node.Has("heldBy")) Start(ReturnToHand(node["heldBy"]));
+  if (node.Has("heldBy")) Start(ReturnTo(node["heldBy"].AsString()));
 }
 
-Routine PaletteObject::ReturnToHand(Json heldBy) {
+Routine PaletteObject::ReturnTo(std::string holderName) {
   co_await NextFrame();  // the holder may be placed after this
-  for (const Ref<CharacterHand>& hand : iSystem->GetNode().GetAllInChildren<CharacterHand>()) {
-    const Ref<PaletteObject> holder = hand->GetNode().GetInParents<PaletteObject>();
-    const bool wasHeldHere =
-        holder->PreferredGuid() == heldBy["guid"].AsString() && hand->Name() == heldBy["hand"].AsString();
-    if (wasHeldHere && !holder->inPalette && hand->TakeBack(*this)) co_return;
-  }
-  core::LetFall(*this);
+  std::vector<Ref<IEntity>> holders = iSystem->GetNode().GetAllInChildren<IEntity>();
+  std::erase_if(holders, [&](const Ref<IEntity>& entity) {
+    return !onReleaseFilter.IsMatch(entity->id) || HolderName(*entity) != holderName;
+  });
+  const auto distance = [this](const Ref<IEntity>& entity) { return glm::distance(entity->Position(), Position()); };
+  const Ref<IEntity> holder = holders.empty() ? nullptr : std::ranges::min(holders, {}, distance);
+
+  const Ref<CharacterHand> hand = holder.As<CharacterHand>();
+  const bool isBack = hand ? !hand->character->inPalette && hand->TakeBack(*this) : holder && SettleOn(*holder);
+  if (!isBack) core::LetFall(*this);
 }
 
 void PaletteObject::UnloadObject() {

@@ -52,7 +52,7 @@ class PaletteObject : public core::IObject {
 
  private:
   void SetDownPassengers();
-  Routine ReturnToHand(Json heldBy);
+  Routine ReturnTo(std::string holderName);
 
   Ref<Renderer> shadow;  // on the floor; optional
 };

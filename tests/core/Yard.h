@@ -14,7 +14,7 @@ constexpr float kWallFoot = -4.6F;
 
 /// Plays in the bare room of tests/content/yard.scene.yaml.
 struct Yard : GameTest {
-  Yard() : GameTest("Yard") {}
+  explicit Yard(const std::string& sceneId = "Yard") : GameTest(sceneId) {}
 
   static InteractiveSystem& Hub() { return play::Room::Hub(); }
   static IObject& Thing(std::string_view name) { return play::Room::Get<IObject>(name); }

@@ -68,11 +68,15 @@ bool CharacterHand::TakeBack(core::IObject& object) {
 
 Vec3 CharacterHand::Grip(core::IObject& object) {
   object.SetParent(this);
-  child = object;
   const Ref<core::RestPoint> restPoint = object.Get<core::RestPoint>();
   object.GetNode().SetLocalAngle(restPoint ? restPoint->rotationInDegrees : 0);
   if (const Ref<IHeldInHand> tool = object.As<IHeldInHand>()) tool->OnTakenInHand(isLeftHand);
   return -core::RestPoint::OffsetOf(object);
+}
+
+// Also what the held food has turned into, which is put here without being offered.
+void CharacterHand::OnChildAttached(IEntity& attached) {
+  if (!child) child = attached.As<core::IObject>();
 }
 
 void CharacterHand::OnChildRemoved(IEntity& removed) {

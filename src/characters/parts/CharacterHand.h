@@ -15,6 +15,7 @@ class CharacterHand : public CharacterPart {
   void ReInitialize(CharacterBehaviour& owner) override;
   void IEUpdate() override;
   bool OnHandleInteractee(core::IObject& interactee) override;
+  void OnChildAttached(IEntity& attached) override;
   void OnChildRemoved(IEntity& removed) override;
   Json ToJSON() override;
   void FromJSON(const Json& record) override;

@@ -46,8 +46,8 @@ bool WearableHandler::Apply(core::IOSimple& item) {
   if (!character || !Anchor() || !Fits(item)) return false;
   if (current) Replace(*current);
   item.SetParent(character, Anchor());
-  current = item;
   PutOn(item);
+  current = item;
   return true;
 }
 

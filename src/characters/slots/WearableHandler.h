@@ -40,7 +40,7 @@ class WearableHandler {
   virtual Ref<Node> Anchor() const = 0;
   virtual bool Fits(const core::IOSimple& item) const = 0;
 
-  /// `current` is the item already.
+  /// The item is the character's child already, but not yet `current`.
   virtual void PutOn(core::IOSimple& item) = 0;
   virtual void TakeOff(core::IOSimple& /*item*/) {}
 

@@ -5,6 +5,7 @@
 #include "characters/wear/Garment.h"
 #include "characters/wear/HeadWear.h"
 #include "characters/wear/NeckWear.h"
+#include "core/systems/InteractiveSystem.h"
 #include "engine/scene/Define.h"
 #include "engine/system/Random.h"
 
@@ -13,6 +14,11 @@ namespace lumo::characters {
 LUMO_DEFINE(NakedCharacterBehaviour);
 LUMO_DEFINE(PregnantCharacter);
 LUMO_DEFINE(IOMannequin);
+
+// What lies at its feet settles again at each visit, and must not be put back on by that.
+bool IOMannequin::OnHandleInteractee(IObject& interactee) {
+  return !iSystem->IsRestoring() && CharacterBehaviour::OnHandleInteractee(interactee);
+}
 
 void IOMannequin::switchClothSet() { wearablesData->Select(Random().Pick(WearableSets)); }
 

@@ -32,6 +32,8 @@ class IOMannequin : public CharacterBehaviour {
   /// It belongs to its room, not to the drawer.
   core::SavedBy Keeper() const override { return core::SavedBy::Room; }
 
+  bool OnHandleInteractee(IObject& interactee) override;
+
   void switchClothSet();
 
  private:
