@@ -128,6 +128,9 @@ Shelf:
 TEST_F(BakerBlueprints, ARoomShipsWithoutItsItemsWhichStandOnTheirFeet) {
   WriteSvg("shop/hall.svg", R"(<g id="Rug"><rect x="200" y="1068" width="200" height="100"/></g>)",
            R"(data-origin="0 768")");
+  Write("shop/wares.yaml", R"(
+Box: {IOSimple: {isStatic: true}, sprite: toys/box/Body}
+Loose: {like: toys/Loose, BakedThing: ~, IOSimple: {isStatic: true}})");
   Write("shop/hall.scene.yaml", R"(
 Hall:
   InteractiveSystem: {width: 40}
@@ -138,8 +141,8 @@ Hall:
     Floor: {IEMainGround: {}, collider: [40, 5]}
   beside: {Sign: {sprite: Rug}}
   items:
-    - toys/Box: {on: [10, -4], BakedThing: ~, IOSimple: {isStatic: true}}
-    - toys/Loose: {on: [20, -4], scale: 2, BakedThing: ~, IOSimple: {isStatic: true}})");
+    - Box: [10, -4]
+    - Loose: {on: [20, -4], scale: 2})");
   BakeAll();
   const Json hall = *Json::Parse(Entry("shop", ScenePath("Hall")));
   EXPECT_EQ(At(hall, "Rug"), "[3,-3.5,0]");
@@ -148,7 +151,7 @@ Hall:
   EXPECT_EQ(hall["nodes"][5]["position"].Dump(), "[3,-3.5,0]");
   EXPECT_EQ(At(furnished["Hall"], "Scene/Box"), "[10,-3,0]");
   EXPECT_EQ(At(furnished["Hall"], "Scene/Loose"), "[14,-4,0]");
-  EXPECT_EQ(Fields(furnished["Hall"], "Scene/Box", "IOSimple")["templateGuid"].AsString(), "toys/Box");
+  EXPECT_EQ(Fields(furnished["Hall"], "Scene/Box", "IOSimple")["templateGuid"].AsString(), "shop/Box");
 }
 
 TEST_F(BakerBlueprints, AnimationsBecomeStatesWithSortedKeysAndEvents) {
