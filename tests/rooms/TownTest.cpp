@@ -5,12 +5,12 @@
 #include "core/systems/IInputSystem.h"
 #include "core/systems/InteractiveSystem.h"
 #include "engine/render/Camera.h"
+#include "palette/BatchPaletteContent.h"
 #include "palette/CharacterPalette.h"
 #include "play/Monkey.h"
 #include "play/Town.h"
 #include "shell/GameManager_2.h"
 #include "shell/GameSceneDataScriptable.h"
-#include "shell/portals/Portal.h"
 #include "support/GameTest.h"
 
 namespace lumo {
@@ -29,6 +29,25 @@ std::string NameOfCase(const testing::TestParamInfo<std::string>& info) { return
 using Places = std::multimap<std::string, Vec2>;
 
 struct EveryRoom : GameTest, testing::WithParamInterface<std::string> {
+  bool IsListed() const {
+    const auto& listed = shell::GameManager_2::Instance().GameSceneData().gameScenesData;
+    return std::ranges::count(listed, GetParam(), &shell::GameSceneData::sceneName) > 0;
+  }
+
+  /// From the island's screen. Each hidden room's own tests go through its secret way.
+  void Enter() { IsListed() ? child.GoThrough(GetParam()) : game.Open(GetParam()); }
+
+  /// A plain thing that lies in the open.
+  Ref<IObject> SomethingToCarry() {
+    for (const Ref<IObject>& object : room.Touchables()) {
+      const bool isPlain = &object->Type() == &core::IOSimple::StaticType() && !object->isStatic;
+      const auto& router = room.Hub().iInputSystem;
+      if (isPlain && object->belongsToChild && router->OverlappingListeners(object->Position()).front() == object)
+        return object;
+    }
+    return nullptr;
+  }
+
   /// Where everything that is saved lies, by GUID.
   Places WhereThingsAre() {
     Places places;
@@ -68,9 +87,35 @@ TEST_P(EveryRoom, IsWideAndFullOfThingsToTouch) {
   EXPECT_GE(room.Hub().Extent().Width(), 40);
   EXPECT_GE(room.Touchables().size(), 35U);
   EXPECT_GE(behaviours.size(), 8U);
-  const bool isListed = std::ranges::count(shell::GameManager_2::Instance().GameSceneData().gameScenesData, GetParam(),
-                                           &shell::GameSceneData::sceneName) > 0;
-  if (isListed) EXPECT_EQ(room.Hub().GetNode().GetAllInChildren<shell::Portal>().size(), 1U);
+}
+
+TEST_P(EveryRoom, IsReachedByTouchesAndKeepsWhatWasCarriedAbout) {
+  game.Open("HomeScreen");
+  child.GoThrough("Canvas/Play");
+  child.GoThrough(fmt::format("Islands/{}", NameOf(play::IslandOf(GetParam()))));
+  Enter();
+  const Places untouched = WhereThingsAre();
+
+  child.Tap("DrawerButton");
+  child.Wait(1.5F);
+  const Ref<IObject> person = palette::CharacterPalette::Of(room.Hub())->content->CharactersOnScreen().at(0);
+  child.Drag(*person, {room.Hub().cameraPosition.x, -1});
+  child.Tap("DrawerButton");
+  child.Wait(1.5F);
+  child.Drag(*person, Vec2(person->Position()) + Vec2(2, -0.5F));
+  const Ref<IObject> thing = SomethingToCarry();
+  ASSERT_TRUE(thing);
+  child.Drag(*thing, {room.Hub().Extent().Center().x, -6.5F});
+  child.Wait(3);
+  const Places played = WhereThingsAre();
+  EXPECT_EQ(played.count(person->templateGuid), 1U);
+  EXPECT_GE(Changes(untouched, played).size(), 3U);
+
+  child.Back();
+  game.WaitForScene();
+  ASSERT_NE(room.Name(), GetParam());
+  Enter();
+  EXPECT_THAT(Changes(played, WhereThingsAre()), IsEmpty());
 }
 
 TEST_P(EveryRoom, IsUnchangedByFiveIdleVisits) {

@@ -26,10 +26,10 @@ Json KitchenConfig() { return SceneConfigHelper::ForRoom(IslandNames::Apartment,
 TEST_F(Road, LeadsFromHomeToARoomAndBackPastAnAdvertisementEachTime) {
   const AudioSource& music = room.Get<AudioSource>("MenuMusic");
   EXPECT_FALSE(room.Has("Canvas/Back"));
-  GoThrough("Canvas/Play");
-  GoThrough("Islands/Apartment");
+  child.GoThrough("Canvas/Play");
+  child.GoThrough("Islands/Apartment");
   EXPECT_EQ(music.volume, 1);
-  GoThrough(kKitchen);
+  child.GoThrough(kKitchen);
   EXPECT_EQ(room.Name(), kKitchen);
   EXPECT_EQ(History(), 4);
   EXPECT_EQ(music.volume, 0);
@@ -59,13 +59,13 @@ TEST_F(Road, EveryListedRoomHasItsIslandItsCardWithAPictureAndOnePortal) {
     SCOPED_TRACE(island.levelSelectScene);
     game.Open(tables.worldSelectionScene);
     EXPECT_EQ(FindAllOfType<WorldSelectionItem>().size(), 20);
-    GoThrough(fmt::format("Islands/{}", NameOf(island.islandName)));
+    child.GoThrough(fmt::format("Islands/{}", NameOf(island.islandName)));
     ASSERT_EQ(room.Name(), island.levelSelectScene);
     for (const auto& [name] : island.sceneName) {
       ASSERT_EQ(room.Has(name), SceneExists(name)) << name;
       if (!SceneExists(name)) continue;
       EXPECT_TRUE(room.Get<SpriteRenderer>(name + "/Card/Picture").sprite) << name;
-      GoThrough(name);
+      child.GoThrough(name);
       EXPECT_EQ(room.Hub().sceneId, name);
       EXPECT_EQ(SceneConfigHelper::GetWorldName(room.Hub().configData), island.islandName);
       EXPECT_EQ(FindAllOfType<Portal>().size(), 1) << name;
@@ -130,7 +130,7 @@ TEST_F(Road, TheArrowsOpenTheNeighbouringRoomForPlayAndLeaveTheHistory) {
     arrow.SetPosition(WithZ(room.Hub().cameraPosition, -40));
     arrow.Add(type);
     room.Hub().Attach(arrow);
-    GoThrough(arrow);
+    child.GoThrough(arrow);
   };
   game.Open(kKitchen);
   tapArrow(IOPreviousScene::StaticType());

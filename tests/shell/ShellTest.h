@@ -18,13 +18,6 @@ class ShellTest : public GameTest {
   static int History() { return GameManager_2::Instance().HistoryCount(); }
   const std::string& TextOf(std::string_view name) const { return room.Get<Text>(name).text; }
 
-  /// Taps, and waits for the scene that this leads to.
-  void GoThrough(const play::At& door) {
-    child.Tap(door);
-    game.WaitUntil(SceneBuilder::IsSceneLoading, "a load to begin", 3);
-    game.WaitForScene();
-  }
-
   void GoBack() {
     child.Back();
     game.WaitForScene();

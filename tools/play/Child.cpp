@@ -12,6 +12,7 @@
 #include "engine/ui/Canvas.h"
 #include "objects/library/wrappers/IOWrapper.h"
 #include "play/Room.h"
+#include "shell/SceneBuilder.h"
 
 namespace lumo::play {
 namespace {
@@ -108,6 +109,12 @@ void Child::Tap(const At& at) {
   game.Step(2);
   Up(0);
   game.Step(2);
+}
+
+void Child::GoThrough(const At& door) {
+  Tap(door);
+  game.WaitUntil(shell::SceneBuilder::IsSceneLoading, "a load to begin", 5);
+  game.WaitForScene();
 }
 
 void Child::Drag(const At& from, const At& to) {

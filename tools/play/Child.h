@@ -40,6 +40,9 @@ class Child {
   /// Aims at a spot of the object that nothing else covers.
   void Tap(const At& at);
 
+  /// Taps, and waits for the scene that this leads to.
+  void GoThrough(const At& door);
+
   /// Picks the object up, carries it until it is over the target, lets go and waits for it to land. Over furniture or a
   /// shelf, "over" means just above its surface; otherwise the two middles meet.
   void Drag(const At& from, const At& to);
