@@ -8,6 +8,7 @@
 #include "characters/skin/SkinData.h"
 #include "characters/slots/WearablesData.h"
 #include "characters/wardrobe/Look.h"
+#include "characters/wardrobe/WearableAssets.h"
 #include "core/systems/StateManager.h"
 #include "shell/assets/CustomAssetManager.h"
 

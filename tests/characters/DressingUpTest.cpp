@@ -4,6 +4,29 @@
 namespace lumo::characters {
 namespace {
 
+struct Breakfast : GameTest {
+  Breakfast() : GameTest("Apartment_Kitchen") {}
+};
+
+TEST_F(Breakfast, TomComesOutOfTheDrawerSitsEatsAndIsFoundThereAgain) {
+  child.Tap("DrawerButton");
+  child.Wait(1.5F);
+  child.Drag("Tom", "Chair#1");
+  child.Tap("DrawerButton");
+  child.Wait(1.5F);
+  CharacterBehaviour& tom = room.Get<CharacterBehaviour>("Tom");
+  child.Drag("Cupcake", *tom.GetNode().FindDeep("Mouth"));
+  EXPECT_EQ(room.TimesHeard("eating"), 1);
+  child.Drag("Apple", "Tom/LeftHand");
+
+  child.Relaunch();
+  EXPECT_EQ(room.HolderOf("Tom"), "Chair");
+  EXPECT_EQ(room.Get<CharacterBehaviour>("Tom").CurrentState()->Name(), "Sit");
+  EXPECT_TRUE(room.IsIn("Apple", "Tom"));
+  EXPECT_EQ(room.Count("Apple"), 1);
+  EXPECT_EQ(room.Count("Cupcake"), 1);
+}
+
 TEST_F(Parlour, HoweverThingsArePassedAboutThereIsOneOfEach) {
   const std::vector<std::string> people = {"Tom", "Mia", "Bo", "Dot", "Puppy", "Pony"};
   const std::vector<std::string> things = {"Cap",     "VanishingHat", "SpaceHelmet", "FlowerCrown", "CinemaGlasses",

@@ -1,5 +1,6 @@
 #include "characters/parts/IdleAnimationSound.h"
 
+#include "characters/PaletteObject.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Define.h"
 
@@ -12,7 +13,8 @@ void IdleAnimationSound::Init() {
 }
 
 void IdleAnimationSound::PlayIdleAnimationSound(const std::string& sound) const {
-  if (!audioSource) return;
+  const Ref<PaletteObject> owner = GetNode().GetInParents<PaletteObject>();
+  if (!audioSource || (owner && owner->inPalette)) return;
   audioSource->clip = Sound(sound);
   audioSource->Play();
 }

@@ -17,7 +17,7 @@ class IdleAnimationSound : public core::IEntity {
  public:
   void Init() override;
 
-  /// An empty key takes the source's clip away.
+  /// An empty key takes the source's clip away. Whoever is in the drawer keeps quiet.
   void PlayIdleAnimationSound(const std::string& sound) const;
 
  private:

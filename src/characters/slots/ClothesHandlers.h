@@ -8,7 +8,6 @@
 namespace lumo::characters {
 
 class BodyWear;
-class FootWearAsset;
 
 /// Hides the item in the character, and brings it out again when another takes its place.
 class HiddenItemHandler : public WearableHandler {

@@ -9,11 +9,6 @@
 
 namespace lumo::characters {
 
-class CapeAsset;
-class DrapeAsset;
-class EyeWearAsset;
-class HeadWearAsset;
-class SkinColorAsset;
 struct Outfit;
 
 /// All the slots of one character.

@@ -44,11 +44,15 @@ class BodyWear : public Garment, public shell::ICustomizable {
   Json customizedData;
 };
 
+/// Baby clothes that also go on hangers.
 class BabyBodyWear : public BodyWear {
   LUMO_COMPONENT(BabyBodyWear, BodyWear)
 
  public:
   void Init() override;
+
+  /// They would not fit the figure.
+  void OnSelected() override { Garment::OnSelected(); }  // NOLINT(bugprone-parent-virtual-call)
 };
 
 }  // namespace lumo::characters
