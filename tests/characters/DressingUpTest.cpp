@@ -15,7 +15,7 @@ TEST_F(Breakfast, TomComesOutOfTheDrawerSitsEatsAndIsFoundThereAgain) {
   child.Tap("DrawerButton");
   child.Wait(1.5F);
   CharacterBehaviour& tom = room.Get<CharacterBehaviour>("Tom");
-  child.Drag("Cupcake", *tom.GetNode().FindDeep("Mouth"));
+  child.Drag("BirthdayCake", *tom.GetNode().FindDeep("Mouth"));
   EXPECT_EQ(room.TimesHeard("eating"), 1);
   child.Drag("Apple", "Tom/LeftHand");
 
@@ -24,7 +24,7 @@ TEST_F(Breakfast, TomComesOutOfTheDrawerSitsEatsAndIsFoundThereAgain) {
   EXPECT_EQ(room.Get<CharacterBehaviour>("Tom").CurrentState()->Name(), "Sit");
   EXPECT_TRUE(room.IsIn("Apple", "Tom"));
   EXPECT_EQ(room.Count("Apple"), 1);
-  EXPECT_EQ(room.Count("Cupcake"), 1);
+  EXPECT_EQ(room.Count("BirthdayCake"), 1);
 }
 
 TEST_F(Parlour, HoweverThingsArePassedAboutThereIsOneOfEach) {
