@@ -31,6 +31,7 @@ std::vector<Item> FindItems(const Room& room, const Node& hub) {
   std::vector<Item> items;
   for (const ObjectText& text : room.scene->items) {
     items.push_back({text, (*node)->Get<IObject>(), (*node)->Position()});
+    if (items.back().object) items.back().object->belongsToChild = true;  // so it is kept, whatever takes it
     ++node;
   }
   return items;

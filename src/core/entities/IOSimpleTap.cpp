@@ -76,10 +76,7 @@ void IOSimpleTap::TapSound() {
   if (currentState < 0 || currentState >= std::ssize(tapSounds)) return;
   const AudioObject& sound = tapSounds[currentState];
   if (!audioS) return PlaySound(sound.Key);
-  audioS->clip = sound.Key;
-  audioS->loop = sound.loop;
-  audioS->volume = sound.volume;
-  audioS->Play();
+  sound.PlayOn(*audioS);
 }
 
 }  // namespace lumo::core

@@ -65,10 +65,7 @@ void IOAnimatedTap::PlayTapSound() {
   if (currentState != kClosed && currentState != kOpen) return;
   const AudioObject& sound = currentState == kOpen ? tap2 : tap1;
   audioS->Stop();
-  audioS->clip = sound.Key;
-  audioS->loop = sound.loop;
-  audioS->volume = sound.volume;
-  audioS->Play();
+  sound.PlayOn(*audioS);
 }
 
 Json IOAnimatedTap::ToJSON() {
