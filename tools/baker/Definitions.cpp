@@ -150,7 +150,8 @@ class Expander {
     const Yaml& value = entry.value;
     const bool isSceneRoot = text.in->isScene && &object == &text.in->root;
     if (key == "like" || (isSceneRoot && (key == "items" || key == "beside"))) return;
-    if (std::isupper(static_cast<unsigned char>(key[0])) || FindType(key)) return ApplyComponent(object, entry, text.value);
+    if (std::isupper(static_cast<unsigned char>(key[0])) || FindType(key))
+      return ApplyComponent(object, entry, text.value);
     if (std::ranges::count(kObjectKeys, key) == 0) {
       throw Unknown(entry.key.Where(), "key", key, {kObjectKeys.begin(), kObjectKeys.end()});
     }
