@@ -61,7 +61,7 @@ TEST_F(Kitchen, TwoFoodsMakeADishThatIsStillThereNextTime) {
 TEST_F(Kitchen, TenFingersCarryTenThings) {
   const std::vector<std::string> things = {"HoneyPot", "Jar",    "Tin",    "Salt",   "Teapot",
                                            "Bowl",     "Teacup", "Kettle", "Cactus", "HousePlant"};
-  const auto spot = [](int finger) { return Vec2(4.0F + 1.9F * static_cast<float>(finger), -6); };
+  const auto spot = [](int finger) { return Vec2(2.0F + 1.5F * static_cast<float>(finger), -6); };
   for (int finger = 0; finger < 10; ++finger) child.Down(finger, things[finger]);
   child.Wait(0.5F);
   for (int finger = 0; finger < 10; ++finger) child.CarryTo(spot(finger), finger);
