@@ -1,5 +1,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/audio/Audio.h"
+#include "engine/render/SpriteRenderer.h"
 #include "support/EngineTest.h"
 
 namespace lumo {
@@ -13,6 +14,8 @@ struct Animators : EngineTest {
 };
 
 TEST_F(Animators, ABoolLeadsThroughItsStatesOnceAndBack) {
+  const Sprite& flag = gate.Find("Flag")->Get<SpriteRenderer>()->sprite;
+  const Sprite star = flag;
   animator.SetBool("isOpen", true);
   Wait(0.25F);
   EXPECT_NEAR(Bar().y, 2.75F, 1e-3F);
@@ -20,12 +23,14 @@ TEST_F(Animators, ABoolLeadsThroughItsStatesOnceAndBack) {
   Wait(3);
   EXPECT_EQ(animator.CurrentState(), "open");
   EXPECT_EQ(Bar().y, 5);
+  EXPECT_FALSE(flag == star);
   EXPECT_TRUE(gate.Find("Flag")->IsActive());
   EXPECT_EQ(Service<Audio>().TimesPlayed("tick"), 2);
 
   animator.SetBool("isOpen", false);
   Wait(3);
   EXPECT_EQ(animator.CurrentState(), "idle");
+  EXPECT_TRUE(flag == star);
   EXPECT_FALSE(gate.Find("Flag")->IsActive());
 }
 

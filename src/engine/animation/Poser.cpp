@@ -1,6 +1,6 @@
 #include "engine/animation/Poser.h"
 
-#include "engine/scene/Define.h"
+#include "engine/scene/Component.h"
 
 namespace lumo {
 namespace {
@@ -10,23 +10,21 @@ using enum AnimatedProperty;
 constexpr int kPropertyCount = static_cast<int>(active) + 1;
 
 /// A component's authored field, so that sprites, images, texts and whatever comes later are all animated alike.
-struct FoundField {
-  const FieldType* type = nullptr;
-  void* address = nullptr;
-};
-
-FoundField FindField(const Node& node, std::string_view name, FieldKind kind) {
+template <class T>
+T* FindField(const Node& node, std::string_view name, FieldKind kind) {
   for (const auto& component : node.Components()) {
     const FieldInfo* field = component->Type().FindField(name);
-    if (field && field->type->kind == kind) return {field->type, field->address(component.get())};
+    if (field && field->type->kind == kind) return static_cast<T*>(field->address(component.get()));
   }
-  return {};
+  return nullptr;
 }
 
-Color* ColorOf(const Node& node) { return static_cast<Color*>(FindField(node, "color", FieldKind::Color).address); }
+Sprite* SpriteOf(const Node& node) { return FindField<Sprite>(node, "sprite", FieldKind::Sprite); }
+
+Color* ColorOf(const Node& node) { return FindField<Color>(node, "color", FieldKind::Color); }
 
 float* AlphaOf(const Node& node) {
-  if (void* own = FindField(node, "alpha", FieldKind::Float).address) return static_cast<float*>(own);
+  if (auto* own = FindField<float>(node, "alpha", FieldKind::Float)) return own;
   Color* tint = ColorOf(node);
   return tint ? &tint->a : nullptr;
 }
@@ -92,6 +90,7 @@ void Poser::ReadRest(Channel& channel) const {
     channel.rest = {tint->r, tint->g, tint->b, tint->a};
   }
   if (const float* opacity = channel.property == alpha ? AlphaOf(*node) : nullptr) channel.rest = Vec4(*opacity);
+  if (const Sprite* picture = channel.property == sprite ? SpriteOf(*node) : nullptr) channel.restSprite = *picture;
   channel.base = channel.shown = channel.rest;
 }
 
@@ -182,8 +181,9 @@ void Poser::Write(const Channel& channel) const {
       if (float* opacity = AlphaOf(node)) *opacity = value;
       return;
     case sprite:
-      if (const FoundField field = FindField(node, "sprite", FieldKind::Sprite); field.type) {
-        field.type->read(field.address, channel.shownSprite ? *channel.shownSprite : channel.restSprite, Linker());
+      if (Sprite* picture = SpriteOf(node)) {
+        const std::string guid = channel.shownSprite ? channel.shownSprite->AsString() : std::string();
+        *picture = !channel.shownSprite ? channel.restSprite : guid.empty() ? Sprite() : Sprite(guid);
       }
       return;
   }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/animation/AnimationState.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Node.h"
 
 namespace lumo {
@@ -34,7 +35,7 @@ class Poser {
   struct Channel {
     int target;
     AnimatedProperty property;
-    Json restSprite;
+    Sprite restSprite;
     Vec4 rest{0};
     Vec4 base{0};  // as the lowest layer last left it
     Vec4 shown{0};

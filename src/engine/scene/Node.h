@@ -140,6 +140,7 @@ class Node final : public Object {
 
   template <class T>
   T& Add() {
+    static_assert(std::is_same_v<typename T::Self, T>, "A component class opens with LUMO_COMPONENT.");
     return static_cast<T&>(Add(T::StaticType()));
   }
   Component& Add(const TypeInfo& type);
