@@ -35,8 +35,16 @@ Routine CreatorSystemHandler::OnSceneLoaded(Json /*configData*/, Json sceneData)
   }
   if (skinnedWall && !sceneData[kWallKey].IsNull()) skinnedWall->FromJSON(sceneData[kWallKey]);
   if (skinnedFloor && !sceneData[kFloorKey].IsNull()) skinnedFloor->FromJSON(sceneData[kFloorKey]);
+  // Furniture was left working until everybody had sat down again.
+  InitAllEntities();
   IsActive = true;
   co_return;
+}
+
+void CreatorSystemHandler::InitIEntity(IEntity& entity) {
+  // Whatever the child can bring into the room must be able to leave it again.
+  entity.onReleaseFilter.AddInteractors({ID::TRASH});
+  entity.InitInCreateMode();
 }
 
 void CreatorSystemHandler::OnSceneUnload(Json& data) {

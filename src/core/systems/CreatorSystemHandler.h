@@ -13,7 +13,7 @@ class CreatorSystemHandler : public ISystemHandler {
 
   Routine OnSceneLoaded(Json configData, Json sceneData) override;
   void OnSceneUnload(Json& data) override;
-  void InitIEntity(IEntity& entity) override { entity.InitInCreateMode(); }
+  void InitIEntity(IEntity& entity) override;
   void OnEnter() override;
   Routine OnExit() override;
 

@@ -1,5 +1,6 @@
 #include "core/systems/ISystemHandler.h"
 
+#include "core/systems/IInputSystem.h"
 #include "core/systems/IOScrollingObject.h"
 #include "core/systems/InteractiveSystem.h"
 #include "engine/render/Camera.h"
@@ -33,10 +34,16 @@ Vec3 ISystemHandler::UpdateCamera(Vec3 /*cameraPosition*/) {
 
 Routine ISystemHandler::SwitchTo(Ref<ISystemHandler> next) {
   co_await OnExit();
+  // What a finger holds may be fixed in its place in the other mode.
+  if (const std::shared_ptr<IInputSystem> router = iSystem->iInputSystem) router->ReleaseAllPointers();
   next->OnEnter();
+  next->InitAllEntities();
+}
+
+void ISystemHandler::InitAllEntities() {
   const Node& drawers = iSystem->Camera->GetNode();
   for (const Ref<IEntity>& entity : iSystem->GetNode().GetAllInChildren<IEntity>(Search::All)) {
-    if (!entity->GetNode().IsWithin(drawers)) Guard(*entity, "a change of mode", [&] { next->InitIEntity(*entity); });
+    if (!entity->GetNode().IsWithin(drawers)) Guard(*entity, "a change of mode", [&] { InitIEntity(*entity); });
   }
 }
 

@@ -21,6 +21,10 @@ class ISystemHandler : public Object {
 
   Ref<InteractiveSystem> iSystem;
   Ref<Drawer> palette;  // none in a room without one
+
+ protected:
+  /// All but the drawers and what is in them.
+  void InitAllEntities();
 };
 
 }  // namespace lumo::core

@@ -20,7 +20,10 @@ void IOWrapper::Init() {
 
 void IOWrapper::InitInCreateMode() {
   isPlayMode = isStatic = false;
-  if (iSystem) iSystem->RegisterTouchCollider(TouchCollider(), *this);
+  if (!iSystem) return;
+  iSystem->RegisterTouchCollider(TouchCollider(), *this);
+  // Doors and lamps that were working in play would keep fingers off the piece itself.
+  InitEntitiesForCreateMode();
 }
 
 void IOWrapper::InitInPlayMode() {
@@ -51,7 +54,11 @@ Ref<IObject> IOWrapper::OnPointerUp(Vec2 worldPoint, int pointerId) {
 
 void IOWrapper::OnReleased() {
   IObject::OnReleased();
-  if (!iSystem || !iSystem->IsCreateMode()) return;
+  // While the room is restored, its seats must still take those who sat on them.
+  if (iSystem && iSystem->IsCreateMode() && !iSystem->IsRestoring()) InitEntitiesForCreateMode();
+}
+
+void IOWrapper::InitEntitiesForCreateMode() const {
   for (const Ref<IEntity>& entity : entities) {
     if (entity) InitIEntityForCreateMode(*entity);
   }

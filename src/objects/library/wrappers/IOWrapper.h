@@ -28,6 +28,7 @@ class IOWrapper : public core::IObject {
   bool isPlayMode = false;
 
  private:
+  void InitEntitiesForCreateMode() const;
   void InitIEntityForCreateMode(IEntity& entity) const;
 };
 

@@ -1,0 +1,9 @@
+#include "palette/scenecreator/IEWorktop.h"
+
+#include "engine/scene/Define.h"
+
+namespace lumo::palette {
+
+LUMO_DEFINE(IEWorktop);
+
+}  // namespace lumo::palette
