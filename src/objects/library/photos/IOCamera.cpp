@@ -196,6 +196,7 @@ void IOSimpleCamera::Init() {
 
 bool IOSimpleCamera::OnTap(Vec2 /*worldPoint*/, int /*pointerId*/) {
   PlaySound(cameraClickSound);
+  if (animator) animator->Play("flash");
   screenshotCoroutine = Start(TakeScreenshot());
   return true;
 }

@@ -74,7 +74,7 @@ class IOCamera : public core::IOSimpleTap {
   Rect viewArea;  // the room's width by the view's height
 };
 
-/// Takes a photo at every tap, without a viewfinder and without counting.
+/// Takes a photo at every tap, without a viewfinder and without counting. An animator plays "flash".
 class IOSimpleCamera : public IOCamera {
   LUMO_COMPONENT(IOSimpleCamera, IOCamera, cameraClickSound)
 
