@@ -1,0 +1,44 @@
+#include "objects/library/photos/IOPhoto.h"
+#include "support/GameTest.h"
+
+namespace lumo::library {
+namespace {
+
+struct StationHall : GameTest {
+  StationHall() : GameTest("Train_Hall") {}
+};
+
+TEST_F(StationHall, TheVendingMachineDropsTheDrinkOnItsDial) {
+  float x = 16;
+  for (const char* drink : {"VendedJuice", "Soda", "BubbleTea"}) {
+    child.Tap("BlueVendingMachine");
+    EXPECT_THAT(room.Touchables(), testing::Not(testing::Contains(Ref(room.Get<core::IObject>(drink)))));
+    child.Wait(1);
+    child.Drag(drink, {x += 1.5F, -6.8F});
+    EXPECT_EQ(room.HolderOf(drink), "");
+    child.Tap("Dial");
+  }
+}
+
+TEST_F(StationHall, EveryTapOnTheTripodGivesAPhotoWithAFileOfItsOwn) {
+  for (int tap = 0; tap < 2; ++tap) {
+    child.Tap("TripodCamera");
+    child.Wait(2);
+  }
+  child.LeaveAndReturn();
+  ASSERT_EQ(room.Count("Photo"), 2);
+  EXPECT_NE(room.Get<IOPhoto>("Photo#1").photoUrl, room.Get<IOPhoto>("Photo#2").photoUrl);
+}
+
+TEST_F(StationHall, APictureStaysOnTheWall) {
+  const Vec2 hung = room.Position("PictureFrame");
+  child.ScrollTo(hung.x);
+  child.Down(0, "PictureFrame");
+  child.Move(0, hung - Vec2(0, 4));
+  child.Wait(0.5F);
+  child.Up(0);
+  EXPECT_THAT(room.Position("PictureFrame"), IsNear(hung));
+}
+
+}  // namespace
+}  // namespace lumo::library
