@@ -78,7 +78,8 @@ TEST_F(Terminal, TheFilmEndsAfterTenPhotosAndABinnedPhotoGivesOneBack) {
   ASSERT_EQ(room.Count("Photo"), 10);
 
   for (const Ref<Node>& photo : room.FindAll("Photo")) {
-    if (photo->Get<IOPhoto>()->photoUrl == kFirstPhoto) photo->Get<IOPhoto>()->SettleOn(room.Get<core::IEntity>("Dustbin"));
+    if (photo->Get<IOPhoto>()->photoUrl == kFirstPhoto)
+      photo->Get<IOPhoto>()->SettleOn(room.Get<core::IEntity>("Dustbin"));
   }
   EXPECT_FALSE(Storage::IsFileExist(kFirstPhoto));
   TakePhoto();
