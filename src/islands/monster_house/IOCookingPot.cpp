@@ -21,6 +21,7 @@ bool IOCookingPot::OnHandleInteractee(IObject& interactee) {
   if (!food || !food->interactableWithPot) return false;
   ++currentState;
   UpdateState();
+  TapSound();
   Restart(colorChange, Over(changeTime, [this, from = liquid->color, to = food->eatableColor](float progress) {
             effect->color = liquid->color = Lerp(from, to, progress * changeTime);
           }));

@@ -41,10 +41,10 @@ bool IOContainer::Fits(const IObject& object) const {
 void IOContainer::Take(IObject& object) {
   const bool fallsIn = object.Bottom() >= Top();
   object.SetParent(this, slot);
+  const Vec3 standing = object.PositionAfterSettingBottom(0);
   const float shrunk = scaleAfterHandle ? HandleScaling(object) : 1;
 
   // The move is in the slot's space, so that the container can be carried off meanwhile.
-  const Vec3 standing = object.PositionAfterSettingBottom(0);
   const Vec3 target = slot->ToLocal(WithY(standing, slot->Position().y + standing.y * shrunk));
   object.MoveToLocal(WithZ(target, 0), fallsIn ? LerpFunction{Ease::outBounce, kFrameTime} : LerpFunction());
 
