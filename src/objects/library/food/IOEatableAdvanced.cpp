@@ -29,6 +29,8 @@ bool IOEatableAdvanced::OnHandleInteractee(IObject& interactee) {
   const Ref<IOEatableAdvanced> other = interactee.As<IOEatableAdvanced>();
   // Foods that merely lay side by side must not join while the child is away.
   if (!other || other == this || other->id != ID::EATABLE || change || iSystem->IsRestoring()) return false;
+  // Nor must one that is only coming back, or two at one place would make dishes for ever.
+  if (other->change) return false;
   const Template<IObject> result = MatchWith(*other);
   if (!result) return false;
 
