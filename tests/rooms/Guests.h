@@ -1,0 +1,32 @@
+#pragma once
+
+#include "characters/CharacterBehaviour.h"
+#include "core/systems/InteractiveSystem.h"
+#include "engine/animation/Animator.h"
+#include "support/GameTest.h"
+
+namespace lumo {
+
+/// Plays in a shipped room, with people out of its drawer.
+struct WithGuests : GameTest {
+  /// Waits until the room has settled and may sound.
+  explicit WithGuests(const std::string& sceneId) : GameTest(sceneId) { child.Wait(3); }
+
+  /// Pulls someone out of the drawer's tab onto the floor at that x.
+  characters::CharacterBehaviour& Invite(const std::string& name, float x, const std::string& tab = "IslandTab") {
+    child.ScrollTo(x);
+    for (const std::string& button : {std::string("DrawerButton"), tab}) {
+      child.Tap(button);
+      child.Wait(1);
+    }
+    child.Drag(name, {x, -3});
+    child.Tap("DrawerButton");
+    child.Wait(1);
+    return room.Get<characters::CharacterBehaviour>(name);
+  }
+
+  /// What the first animator on or below the object plays.
+  std::string Playing(std::string_view name) { return std::string(room.Get<Animator>(name).CurrentState()); }
+};
+
+}  // namespace lumo
