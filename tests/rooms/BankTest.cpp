@@ -49,7 +49,7 @@ TEST_F(Bank, OnlyTheExactCodeOpensTheSafe) {
 
 TEST_F(Bank, TheSafeKeepsWhatIsLockedIntoIt) {
   OpenTheSafe();
-  child.Drag("Contents/GoldBar", {26, -6.5F});
+  child.Drag("Contents/Floor/GoldBar", {26, -6.5F});
   child.Drag("DeskBell", "Contents");
   Press("Keypad/Close");
   EXPECT_FALSE(IsSafeOpen());

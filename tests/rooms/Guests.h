@@ -12,13 +12,13 @@ struct WithGuests : GameTest {
   /// Waits until the room has settled and may sound.
   explicit WithGuests(const std::string& sceneId) : GameTest(sceneId) { child.Wait(3); }
 
-  /// Pulls someone out of the drawer's tab onto the floor at that x.
-  characters::CharacterBehaviour& Invite(const std::string& name, float x, const std::string& tab = "IslandTab") {
+  /// Pulls someone out of the drawer, from that tab if one is named, onto the floor at that x.
+  characters::CharacterBehaviour& Invite(const std::string& name, float x, const std::string& tab = {}) {
     child.ScrollTo(x);
-    for (const std::string& button : {std::string("DrawerButton"), tab}) {
-      child.Tap(button);
-      child.Wait(1);
-    }
+    child.Tap("DrawerButton");
+    child.Wait(1);
+    if (!tab.empty()) child.Tap(tab);
+    child.Wait(1);
     child.Drag(name, {x, -3});
     child.Tap("DrawerButton");
     child.Wait(1);

@@ -1,8 +1,8 @@
 #include "core/entities/IOSimpleTap.h"
 #include "engine/audio/Audio.h"
-#include "objects/library/bubbles/IOBubble.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider.h"
+#include "objects/library/bubbles/IOBubble.h"
 #include "rooms/Guests.h"
 
 namespace lumo {
