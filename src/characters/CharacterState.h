@@ -35,7 +35,7 @@ class CharacterState : public core::IState {
   void FromJSON(const Json& record) override;
 
   /// Back to the plain idle animation.
-  void OnReset();
+  void OnReset() override;
 
   /// Plays any animation. For all but the idle ones the hands put away what they hold.
   void SetAnimation(const std::string& animationName);

@@ -436,4 +436,7 @@ LUMO_ENUM(MergeID, DEFAULT, BANANA, BREAD, BURGER, CAPSICUM, CHEESE, CORN, CHOCO
 /// Whether things of this kind are worn on the head, the eyes or the body.
 constexpr bool IsCharacterAsset(int id) { return id == HEAD_WEAR || id == EYE_WEAR || id == BODY_WEAR; }
 
+/// Whether the trash treats things of this kind as food. No kind is singled out so far.
+constexpr bool IsEatableItem(int /*id*/) { return false; }
+
 }  // namespace lumo::core::ID

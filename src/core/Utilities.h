@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <string_view>
 
+#include "engine/system/Clock.h"
 #include "engine/system/Math.h"
 
 namespace lumo {
@@ -15,6 +18,16 @@ std::string GetAnalyticsName(const Component& component);
 
 /// Turns a point anticlockwise about another.
 Vec2 Rotate(Vec2 point, Vec2 origin, float degrees);
+
+/// The next frame of a "loading" text: ".", "..", "...", nothing, and round again.
+std::string GetIncreasingDots(std::string_view dots);
+
+/// Whole seconds since the start of 1970, on the local calendar.
+inline std::int64_t ToUnixTime(DateTime moment) { return static_cast<std::int64_t>(moment.seconds); }
+inline DateTime FromUnixTime(std::int64_t unixTime) { return {static_cast<double>(unixTime)}; }
+
+/// The default for a text that is not a whole number.
+DateTime FromUnixTime(std::string_view text, DateTime defaultTime);
 
 /// Carries a value from the range a..b over to c..d.
 constexpr float RemapValue(float a, float b, float c, float d, float value) {

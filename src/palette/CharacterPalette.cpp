@@ -55,13 +55,11 @@ Routine CharacterPalette::OnSceneLoaded(Ref<core::InteractiveSystem> hub, Json c
 
   if (configData["CharacterCreator"].AsBool()) {
     CharacterCreator = hub.As<CharacterCreatorInteractiveSystem>();
+    hub->gameplay.SetCharacterPalette(nullptr, *this);
     ToggleFavourites();
     tabBar->SetActive(false);
   } else {
-    hub->gameplay.Tab = ISystemTab::GetSystemTab(*hub);
-    for (const Ref<PaletteObject>& character : hub->gameplay.Tab->ApplyPlacement(database)) {
-      if (!IsObjectInCurrentScene(*character)) hub->gameplay.paletteObjects.push_back(character);
-    }
+    hub->gameplay.SetCharacterPalette(ISystemTab::GetSystemTab(*hub), *this);
     database.SetWorld(shell::SceneConfigHelper::GetWorldName(configData));
     ToggleCharacters(static_cast<int>(CharacterType::ADULT));
   }

@@ -25,6 +25,10 @@ class AssetManager : public Object {
   /// The bytes last until another package is loaded.
   std::optional<std::string_view> LoadAsset(std::string_view assetName) const;
   std::vector<std::string> GetAssetNames() const;
+
+  /// Ends at once, since LoadAsset leaves nothing to wait for.
+  static Routine CheckLoadingDone() { return {}; }
+
   void UnloadAssets() { assetPackage.reset(); }
 
   /// Switches to the package's first scene, if it has one; the package then stays mounted for the run.

@@ -43,6 +43,9 @@ class PluginManager : public Component {
   /// The first canvas of the loaded scenes, or none.
   static Ref<Canvas> FetchCanvas();
 
+  /// The plug-in's own diagnostics, which are switched off.
+  static void Log(std::string_view /*text*/) {}
+
   Ref<AdManager> adManager;
   Ref<AnalyticsManager> analyticsManager;
 

@@ -6,7 +6,7 @@
 #include "platform/PluginManager.h"
 #include "platform/PluginResources.h"
 #include "platform/Product.h"
-#include "platform/bridge/NativePlugin.h"
+#include "platform/bridge/AndroidUI.h"
 #include "platform/dialogs/ConsentDialog.h"
 #include "platform/dialogs/Feedback.h"
 #include "platform/dialogs/ParentalGateAge.h"
@@ -29,7 +29,7 @@ void UIManager::showDialog(const std::string& title, const std::string& message,
   }
   std::vector<std::string> strings{title, message};
   strings.insert(strings.end(), buttons.begin(), buttons.end());
-  NativePluginManager::PluginInstance().showDialog(strings, {.intHandler = std::move(handler), .buttons = strings});
+  AndroidUI::showDialog(strings, std::move(handler));
 }
 
 void UIManager::showConsentDialog(std::function<void()> handler) const {

@@ -25,13 +25,15 @@ Routine Fetch(std::string server, std::string path, DataHandler callback) {
   callback(std::optional<std::string>(Service<Assets>().Read(path)));
 }
 
-Routine Get(std::string url, std::function<void(const HttpRequest&)> callback) {
+}  // namespace
+
+Routine GET(std::string url, std::function<void(const HttpRequest&)> callback) {
   const HttpRequest request = Service<Http>().Get(std::move(url), kFileLimits);
   co_await request.Finished();
   callback(request);
 }
 
-Routine Probe(std::function<void(bool)> callback) {
+Routine checkInternetConnection(std::function<void(bool)> callback) {
   for (const std::string& address : Service<OnlineServices>().probeAddresses) {
     const HttpRequest request = Service<Http>().Get(address, kFileLimits);
     co_await request.Finished();
@@ -40,8 +42,6 @@ Routine Probe(std::function<void(bool)> callback) {
   callback(false);
 }
 
-}  // namespace
-
 RoutineHandle StartRoutine(Routine routine) { return PluginManager::Instance()->StartRoutine(std::move(routine)); }
 
 void GetDataFromCacheOrInternetOrAssets(std::string server, std::string path, DataHandler callback) {
@@ -49,10 +49,12 @@ void GetDataFromCacheOrInternetOrAssets(std::string server, std::string path, Da
 }
 
 void SendGetRequest(std::string url, std::function<void(const HttpRequest&)> callback) {
-  StartRoutine(Get(std::move(url), std::move(callback)));
+  StartRoutine(GET(std::move(url), std::move(callback)));
 }
 
-void CheckInternetConnection(std::function<void(bool)> callback) { StartRoutine(Probe(std::move(callback))); }
+void CheckInternetConnection(std::function<void(bool)> callback) {
+  StartRoutine(checkInternetConnection(std::move(callback)));
+}
 
 bool SaveDataInPersistantStorage(const std::string& path, std::string_view bytes) {
   return IsSafeRelativePath(path) && WriteFile(Env().dataDir + "/" + path, bytes, Durability::Scratch);

@@ -19,9 +19,11 @@ void GetDataFromCacheOrInternetOrAssets(std::string server, std::string path, Da
 
 /// The handler gets the request when it is over, whether it succeeded or not.
 void SendGetRequest(std::string url, std::function<void(const HttpRequest&)> callback);
+Routine GET(std::string url, std::function<void(const HttpRequest&)> callback);
 
 /// Tries the probe addresses in turn until one answers.
 void CheckInternetConnection(std::function<void(bool)> callback);
+Routine checkInternetConnection(std::function<void(bool)> callback);
 
 bool SaveDataInPersistantStorage(const std::string& path, std::string_view bytes);
 inline bool SaveTextInPersistantStorage(const std::string& path, std::string_view text) {

@@ -90,6 +90,9 @@ class IEntity : public Component {
   /// The GUID by which other records name this: that of the wrapper it is part of, else its own.
   virtual std::string GetTemplateGuidForStaticObject() const;
 
+  /// Whether it has nothing left to finish before its room goes.
+  virtual bool IsReadyToUnload() const { return true; }
+
   /// A held object's record. Null for none, a hidden one, one without a GUID, and whatever rooms never save, such as a
   /// character. Every holder writes what it holds through this or SaveChildren.
   static Json SaveChild(const Ref<IObject>& child);

@@ -29,19 +29,26 @@ Ref<IOHoverModify> IOHoverDrag::TargetOn(const IEntity& interactor) const {
   return interactor.id == interactorID ? interactor.Get<IOHoverModify>() : nullptr;
 }
 
-bool IOHoverDrag::OnHoverEnter(IEntity& interactor) {
+bool IOHoverDrag::StartOperation(const IEntity& interactor) const {
   const Ref<IOHoverModify> target = TargetOn(interactor);
-  if (!target) return false;
-  target->HowerEnterDetected();
+  if (target) target->HowerEnterDetected();
+  return static_cast<bool>(target);
+}
+
+bool IOHoverDrag::StopOperation(const IEntity& interactor) const {
+  const Ref<IOHoverModify> target = TargetOn(interactor);
+  if (target) target->HowerExitDetected();
+  return static_cast<bool>(target);
+}
+
+bool IOHoverDrag::OnHoverEnter(IEntity& interactor) {
+  if (!StartOperation(interactor)) return false;
   StartSelfChange(interactor);
   return true;
 }
 
 void IOHoverDrag::OnHoverExit(IEntity& interactor) {
-  const Ref<IOHoverModify> target = TargetOn(interactor);
-  if (!target) return;
-  target->HowerExitDetected();
-  StopSelfChange(interactor);
+  if (StopOperation(interactor)) StopSelfChange(interactor);
 }
 
 }  // namespace lumo::core

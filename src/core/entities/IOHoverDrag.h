@@ -32,6 +32,10 @@ class IOHoverDrag : public IOSimple {
   bool OnHoverEnter(IEntity& interactor) override;
   void OnHoverExit(IEntity& interactor) override;
 
+  // These start and stop the target's change. They answer false when the entity is no target of this tool.
+  bool StartOperation(const IEntity& interactor) const;
+  bool StopOperation(const IEntity& interactor) const;
+
  protected:
   /// Sets `selfID` and `interactorID`.
   virtual void InitID();

@@ -33,7 +33,7 @@ void IOSimple::Init() {
 }
 
 bool IOSimple::OnDump() {
-  if (ID::IsCharacterAsset(id)) return false;
+  if (ID::IsCharacterAsset(id) || ID::IsEatableItem(id)) return false;
   Start(DumpAnimation());
   return true;
 }

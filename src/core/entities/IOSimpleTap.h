@@ -16,7 +16,7 @@ namespace lumo::core {
 /// Steps through a ring of states at each tap. A state shows one of `States`, or else plays "anim0", "anim1", ...
 class IOSimpleTap : public IOSimple {
   LUMO_COMPONENT(IOSimpleTap, IOSimple, children, States, tapSounds, totalStates, currentState, audio3D,
-                 simulateTapOnStart, animator, tapTriggers)
+                 simulateTapOnStart, animator, tapTriggers, PlayAnimationSound)
 
  public:
   void Init() override;
@@ -30,6 +30,9 @@ class IOSimpleTap : public IOSimple {
   /// Wraps `currentState` into range and shows it.
   virtual void UpdateState();
   void TapSound();
+
+  /// Lets a clip that is shared with noisier things send its sound event here, where the tap has sounded already.
+  void PlayAnimationSound(const std::string& /*animationSound*/) {}
 
   /// Whether the point is on one of `children`.
   bool IsOnChild(Vec2 worldPoint) const;

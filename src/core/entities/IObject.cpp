@@ -60,6 +60,11 @@ void IObject::IUpdate() {
   if (parent) UpdateInWater();
 }
 
+int IObject::CompareTo(const IObject& other) const {
+  const float above = other.Position().y - Position().y;
+  return static_cast<int>(above > 0) - static_cast<int>(above < 0);
+}
+
 void IObject::FollowFinger() {
   if (iSystem && iSystem->iInputSystem) touchPoint = iSystem->iInputSystem->GetCurrentWorldPosition(draggingPointerId);
   currPos = touchPoint + offset;

@@ -42,6 +42,9 @@ class IObject : public IEntity {
   /// The per-frame step. Without its base, an override does not follow the finger.
   virtual void IUpdate();
 
+  /// Below 0 when this is the higher of the two, 0 when they are level. Objects settle in this order.
+  virtual int CompareTo(const IObject& other) const;
+
   // Fingers. Whoever is answered owns the pointer; none offers it to what lies behind.
 
   virtual Ref<IObject> OnPointerDown(Vec2 worldPoint, int pointerId);
@@ -108,6 +111,9 @@ class IObject : public IEntity {
   /// Brings the bottom edge to that height: a fall from afar, else a glide.
   void DropTo(float worldBottom, float zOrder);
   Routine FallFromAbove(Vec3 target);
+
+  /// Falls during the first half, then hops one unit back and lands again.
+  static float EaseOutSingleBounce(float start, float end, float progress);
 
   /// Vanishes, and after a while settles where it was made.
   virtual Routine ResetPosition(float timeToWait);

@@ -12,13 +12,6 @@ constexpr float kShortestFall = 2;
 constexpr int kFallFrames = 25;
 constexpr float kSmoothingTime = 0.2F;  // seconds
 
-/// Falls during the first half, then hops one unit back and lands again.
-float EaseOutSingleBounce(float start, float end, float progress) {
-  if (progress < 0.5F) return Eased(Ease::inQuad, start, end, 2 * progress);
-  const float fromPeak = 4 * (progress - 0.75F);
-  return end + Sign(start - end) * (1 - fromPeak * fromPeak);
-}
-
 }  // namespace
 
 void IObject::MoveTo(Vec3 worldPosition, LerpFunction lerpFunction) {
@@ -63,6 +56,12 @@ void IObject::DropTo(float worldBottom, float zOrder) {
   } else {
     MoveTo(target);
   }
+}
+
+float IObject::EaseOutSingleBounce(float start, float end, float progress) {
+  if (progress < 0.5F) return Eased(Ease::inQuad, start, end, 2 * progress);
+  const float fromPeak = 4 * (progress - 0.75F);
+  return end + Sign(start - end) * (1 - fromPeak * fromPeak);
 }
 
 Routine IObject::FallFromAbove(Vec3 target) {

@@ -55,9 +55,16 @@ void IAudioSystem::PlaySoundCallBack() {
   SetRoomMusicVolume(1);
 }
 
-void IAudioSystem::PlayOneShot(std::string_view key) {
+std::optional<IAudioClip> IAudioSystem::GetIAudioClip(std::string_view key) const {
   const auto entry = std::ranges::find(library, key, &IAudioClip::key);
-  if (entry != library.end() && GameTime() >= silentUntil) audioSource->PlayOneShot(entry->clip, entry->volume);
+  return entry == library.end() ? std::nullopt : std::optional(*entry);
 }
+
+void IAudioSystem::PlayOneShot(std::string_view key) {
+  const std::optional<IAudioClip> entry = GetIAudioClip(key);
+  if (entry && GameTime() >= silentUntil) PlayOneShot(entry->clip, entry->volume);
+}
+
+void IAudioSystem::PlayOneShot(const Sound& clip, float volume) { audioSource->PlayOneShot(clip, volume); }
 
 }  // namespace lumo::core

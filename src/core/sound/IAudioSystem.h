@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,7 +24,7 @@ struct IAudioClip {
 
 /// The music of the menus, on the audio source beside it. It fades in, and is quiet during a rewarded advertisement.
 class IAudioSystem : public Component {
-  LUMO_COMPONENT(IAudioSystem, Component, isMain, library, MuteSound, PlaySound, PlayOneShot)
+  LUMO_COMPONENT(IAudioSystem, Component, isMain, library, MuteSound, PlaySound)
 
  public:
   void OnCreate() override;
@@ -38,6 +39,9 @@ class IAudioSystem : public Component {
 
   /// Plays an entry of the library, except in the first two seconds.
   void PlayOneShot(std::string_view key);
+  void PlayOneShot(const Sound& clip, float volume);
+
+  std::optional<IAudioClip> GetIAudioClip(std::string_view key) const;
 
  private:
   bool isMain = false;  // the scene builder decides when it is heard

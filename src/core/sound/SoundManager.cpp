@@ -18,6 +18,11 @@ Sound SoundManager::GetAudioKey(const Sound& authored, std::string_view defaultK
   return authored ? authored : Sound(defaultKey);
 }
 
+Sound SoundManager::GetAudioClip(std::string_view id, std::string_view defaultID) {
+  const Sound clip = Sound::Find(id);
+  return clip ? clip : Sound::Find(defaultID);
+}
+
 void SoundManager::PlayOneShot(const Sound& sound, float volume) {
   if (!sound || IsSilent()) return;
   audioSourcePointer = (audioSourcePointer + 1) % kPoolCapacity;

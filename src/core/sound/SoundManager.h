@@ -25,6 +25,9 @@ class SoundManager : public Component {
   /// The authored sound if there is one, else the default.
   static Sound GetAudioKey(const Sound& authored, std::string_view defaultKey);
 
+  /// The sound of the first key that the packages have; empty if they have neither.
+  static Sound GetAudioClip(std::string_view id, std::string_view defaultID = {});
+
   /// The sixth sound at once cuts off the first. An empty sound plays nothing.
   void PlayOneShot(const Sound& sound, float volume = 1);
 

@@ -1,5 +1,8 @@
 #include "core/systems/GameSystemHandler.h"
 
+#include "characters/PaletteObject.h"
+#include "palette/CharacterPalette.h"
+#include "palette/ISystemTab.h"
 #include "shell/assets/AssetLoader.h"
 
 namespace lumo::core {
@@ -11,6 +14,17 @@ Routine GameSystemHandler::OnSceneLoaded(Json configData, Json /*sceneData*/) {
   palette = Instantiate(*original);
   co_await palette->OnSceneLoaded(iSystem, configData);
   palette->GetNode().SetActive(false);
+}
+
+void GameSystemHandler::SetCharacterPalette(std::shared_ptr<lumo::palette::ISystemTab> tab,
+                                            lumo::palette::CharacterPalette& drawer) {
+  palette = drawer;
+  Tab = std::move(tab);
+  if (!Tab) return;
+  for (const Ref<characters::PaletteObject>& character : Tab->ApplyPlacement(drawer.database)) {
+    // A portal may have counted it in already.
+    if (std::ranges::find(paletteObjects, character) == paletteObjects.end()) paletteObjects.push_back(character);
+  }
 }
 
 void GameSystemHandler::OnSceneUnload(Json& /*data*/) {

@@ -10,8 +10,9 @@ class PaletteObject;
 }
 
 namespace lumo::palette {
+class CharacterPalette;
 class ISystemTab;
-}
+}  // namespace lumo::palette
 
 namespace lumo::core {
 
@@ -22,6 +23,9 @@ class GameSystemHandler : public ISystemHandler {
   void OnSceneUnload(Json& data) override;
   void InitIEntity(IEntity& entity) override { entity.InitInPlayMode(); }
   Vec3 UpdateCamera(Vec3 cameraPosition) override;
+
+  /// Called by the drawer as it loads: brings in the characters that the room's tab lists, if there is a tab.
+  void SetCharacterPalette(std::shared_ptr<lumo::palette::ISystemTab> tab, lumo::palette::CharacterPalette& drawer);
 
   /// The dummy on which clothes are shown while they are carried.
   Template<> mannequin;

@@ -21,8 +21,14 @@ IInputSystem::IInputSystem(InteractiveSystem& hub) : iSystem(hub) {}
 
 Ref<IObject> IInputSystem::OnPointerDown(const PointerEventData& event) {
   std::optional<PointerEvent>& record = pointerEvents[SlotOf(event.pointerId)];
-  record = {
-      .eventData = event, .startWorldPos = iSystem->Camera->ScreenToWorld(event.position), .startFrame = FrameCount()};
+  const Vec2 point = iSystem->Camera->ScreenToWorld(event.position);
+  record = {.eventData = event,
+            .startScreenPos = event.position,
+            .currentScreenPos = event.position,
+            .startWorldPos = point,
+            .currentWorldPos = point,
+            .startFrame = FrameCount(),
+            .lastDragFrame = FrameCount()};
   Ref<IObject> owner = Deliver(event, nullptr, &IObject::OnPointerDown);
   if (owner && !owner->isStatic) owner->belongsToChild = true;
   record->iObject = owner;
@@ -32,6 +38,9 @@ Ref<IObject> IInputSystem::OnPointerDown(const PointerEventData& event) {
 Ref<IObject> IInputSystem::OnDrag(const PointerEventData& event) {
   if (!IsDown(event.pointerId)) return nullptr;
   PointerEvent& record = Note(event, TouchStatus::Dragged);
+  record.currentScreenPos = event.position;
+  record.currentWorldPos = iSystem->Camera->ScreenToWorld(event.position);
+  record.lastDragFrame = FrameCount();
   Ref<IObject> owner = Deliver(event, Ref(record.iObject), &IObject::OnPointerDrag);
   if (IsDown(event.pointerId)) record.iObject = owner;
   return owner;
@@ -118,6 +127,12 @@ bool IInputSystem::IsDown(int pointerId) const {
 Ref<IObject> IInputSystem::GetPointerEventListener(int pointerId) const {
   const auto& record = GetPointerEvent(pointerId);
   return record ? record->iObject : nullptr;
+}
+
+std::optional<PointerEventData> IInputSystem::GetPointerEventData(int pointerId) const {
+  const auto& record = GetPointerEvent(pointerId);
+  if (!record || record->eventData.pointerId != pointerId) return std::nullopt;
+  return record->eventData;
 }
 
 Vec2 IInputSystem::GetCurrentWorldPosition(int pointerId) const {

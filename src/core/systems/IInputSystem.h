@@ -21,9 +21,13 @@ class IInputSystem {
     PointerEventData eventData;
     Ref<IObject> iObject;  // the owner, until it lifts
     TouchStatus status = TouchStatus::Down;
+    Vec2 startScreenPos{0};
+    Vec2 currentScreenPos{0};  // as of the latest drag
     Vec2 startWorldPos{0};
-    float dragDistance = 0;  // the sum of the squared moves, in pixels
+    Vec2 currentWorldPos{0};  // likewise
+    float dragDistance = 0;   // the sum of the squared moves, in pixels
     int startFrame = 0;
+    int lastDragFrame = 0;
   };
 
   explicit IInputSystem(InteractiveSystem& hub);
@@ -47,6 +51,9 @@ class IInputSystem {
   const std::optional<PointerEvent>& GetPointerEvent(int pointerId) const { return pointerEvents[SlotOf(pointerId)]; }
   const std::optional<PointerEvent>& LastPointerEvent() const { return GetPointerEvent(lastPointerId); }
   Ref<IObject> GetPointerEventListener(int pointerId) const;
+
+  /// None when the slot is empty, or holds another pointer's event.
+  std::optional<PointerEventData> GetPointerEventData(int pointerId) const;
 
   /// The world point that is now under the pointer's latest position.
   Vec2 GetCurrentWorldPosition(int pointerId) const;

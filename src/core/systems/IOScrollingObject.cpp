@@ -64,6 +64,7 @@ void IOScrollingObject::Init() {
 
 void IONoScrollingObject::Init() {
   ToggleAllColliders(false);
+  SetGlobalShaderValue(kWobbleValue, 0);
   targetPosition = camPosition = iSystem->cameraPosition;
 }
 

@@ -27,9 +27,9 @@ Routine ISystemHandler::OnExit() {
   if (palette) palette->GetNode().SetActive(false);
 }
 
-Vec3 ISystemHandler::UpdateCamera(Vec3 /*cameraPosition*/) {
+Vec3 ISystemHandler::UpdateCamera(Vec3 cameraPosition) {
   const Vec2 scrolled = iSystem->scrollingListner->camPosition;
-  return {scrolled.x, scrolled.y + (palette ? palette->camOffsetY : 0), kCameraZ};
+  return {scrolled.x, palette ? scrolled.y + palette->camOffsetY : cameraPosition.y, kCameraZ};
 }
 
 Routine ISystemHandler::SwitchTo(Ref<ISystemHandler> next) {

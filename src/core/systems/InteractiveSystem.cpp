@@ -1,5 +1,6 @@
 #include "core/systems/InteractiveSystem.h"
 
+#include "core/TransformExtension.h"
 #include "core/sound/SoundManager.h"
 #include "core/surfaces/IEMainGround.h"
 #include "core/systems/IComboSystem.h"
@@ -19,13 +20,6 @@
 namespace lumo::core {
 
 namespace {
-
-/// The component on the named child; either is made if it is missing.
-template <class T>
-T& FetchComponentInChild(Node& parent, const std::string& name) {
-  const Ref<Node> child = parent.Find(name);
-  return (child ? *child : Node::Create(name, parent)).GetOrAdd<T>();
-}
 
 template <class Map>
 typename Map::mapped_type LookUp(const Map& map, int key) {
@@ -58,6 +52,7 @@ void InteractiveSystem::OnCreate() {
 
   iInputSystem = std::make_shared<IInputSystem>(*this);
   Service<Input>().Listen(this, PointerPriority::Scene);
+  IsInitialized = true;
 }
 
 void InteractiveSystem::ApplyWidth() {
@@ -177,16 +172,18 @@ void InteractiveSystem::RegisterIEntity(IEntity& entity) {
   if (iEntities.emplace(key, entity).second) entity.OnRegistered();
 }
 
-void InteractiveSystem::InitIEntity(IEntity& entity) {
+bool InteractiveSystem::InitIEntity(IEntity& entity) {
   if (const int key = entity.GetInstanceID(); initializedEntities.insert(key).second) {
     try {
       entity.Init();
     } catch (const std::exception& error) {
       initializedEntities.erase(key);
-      return ReportCaught(entity, "Init", error);
+      ReportCaught(entity, "Init", error);
+      return false;
     }
   }
   if (currentHandler) Guard(entity, "a mode's Init", [&] { currentHandler->InitIEntity(entity); });
+  return true;
 }
 
 void InteractiveSystem::UnRegisterIEntity(IEntity& entity) {

@@ -53,6 +53,9 @@ class InteractiveSystem : public Component, public PointerListener {
   void OnDrag(const PointerEventData& event) override;
   void OnPointerUp(const PointerEventData& event) override;
 
+  /// Lets go of whatever is held. Safe while the router is set aside.
+  void ReleaseAllPointers();
+
   /// True if something in the room used the Back key.
   virtual bool OnBackButton();
 
@@ -90,6 +93,9 @@ class InteractiveSystem : public Component, public PointerListener {
   virtual void RegisterTouchCollider(Collider& touchCollider, IObject& object);
   void UnRegisterTouchCollider(const Collider& touchCollider);
 
+  /// Runs the entity's Init unless that has been done, and then its mode's hook. False when Init failed.
+  bool InitIEntity(IEntity& entity);
+
   /// The registered entity whose main collider has that id, or none.
   Ref<IEntity> GetIEntityByInstanceId(int instanceId) const;
 
@@ -124,6 +130,7 @@ class InteractiveSystem : public Component, public PointerListener {
   Json configData;
   float CharScale = 1;  // of the characters in this scene
   bool IsUnderwaterScene = false;
+  bool IsInitialized = false;  // its camera, services and router are there
 
   Ref<lumo::Camera> Camera;
   Vec2 cameraSize{0};  // the whole view, in world units
@@ -167,12 +174,10 @@ class InteractiveSystem : public Component, public PointerListener {
   void FitToScreen();
   void CreateServices();
   void SortTaggedByHeight();
-  void InitIEntity(IEntity& entity);
   void StepObjects();
   void UpdateCamera();
   bool AcceptsPointers() const { return iInputSystem && !isShaking; }
   void DeliverMissedLifts();
-  void ReleaseAllPointers();
   Routine Shake(float duration, float magnitude);
   Routine SwitchMode();
 

@@ -28,7 +28,16 @@ std::string SceneFile(const std::string& sceneId) { return sceneId + ".json"; }
 
 void SortHighestFirst(std::vector<Ref<IObject>>& objects) {
   std::erase(objects, nullptr);
-  std::ranges::stable_sort(objects, std::greater(), [](const Ref<IObject>& object) { return object->Position().y; });
+  std::ranges::stable_sort(objects,
+                           [](const auto& first, const auto& second) { return first->CompareTo(*second) < 0; });
+}
+
+/// Restoring a state may show parts that were hidden when their owner joined the hub.
+void AttachNewParts(const Ref<IObject>& owner) {
+  if (!owner) return;
+  for (const Ref<IObject>& part : owner->GetNode().GetAllInChildren<IObject>()) {
+    if (!part->iSystem) part->SetISystem(owner->iSystem);
+  }
 }
 
 void Settle(const Ref<IObject>& object) {
@@ -85,7 +94,9 @@ Routine InteractiveSystem::LoadAll(Json sceneData) {
     Guard(*object, "FromJSON", [&] { object->FromJSON(record); });
     restored.push_back(object);
     Audio->KeepSilentFor(kLongestLanding);
-    co_await Frames(2);
+    co_await NextFrame();
+    AttachNewParts(object);
+    co_await NextFrame();
   }
   SortHighestFirst(restored);
   for (const Ref<IObject>& object : restored) {

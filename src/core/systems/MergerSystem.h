@@ -24,6 +24,11 @@ class MergerScriptable : public shell::DataAssetWithPreBuild {
   std::vector<MergeItems> mergerItems;
 };
 
+/// A note of a merge by names.
+struct MergeCondition {
+  std::string A, B, C;
+};
+
 /// Turns two foods into a dish.
 class MergerSystem : public Component {
   LUMO_COMPONENT(MergerSystem, Component, mergerDataAsset)
@@ -31,6 +36,13 @@ class MergerSystem : public Component {
  public:
   /// If the two merge, hides both and answers the dish, which stands where the interactor stood.
   Ref<IEntity> OnMergerSystem(IEntity& interactee, IEntity& interactor);
+
+  /// Only takes a note: what merges is decided by the table alone.
+  void Merge(std::string a, std::string b, std::string c) {
+    mergeConditions.push_back({std::move(a), std::move(b), std::move(c)});
+  }
+
+  std::vector<MergeCondition> mergeConditions;
 
  private:
   Template<MergerScriptable> mergerDataAsset;

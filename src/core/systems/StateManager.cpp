@@ -4,12 +4,19 @@
 #include "engine/scene/Define.h"
 
 namespace lumo::core {
+namespace {
+
+struct IdsGiven {
+  int count = 0;
+};
+
+}  // namespace
 
 LUMO_DEFINE(IState);
 LUMO_DEFINE(StateManager);
 
 void StateManager::Init() {
-  const Ref<StateManagerDelegate> target = Get<StateManagerDelegate>();
+  target = Get<StateManagerDelegate>();
   stateNames = target->GetStates();
   states.clear();
   for (const std::string& name : stateNames) {
@@ -19,6 +26,16 @@ void StateManager::Init() {
   for (const Ref<IState>& state : states) {
     if (state) state->OnInit(target.As<IObject>());
   }
+}
+
+bool StateManager::Ready() {
+  if (!target) Init();
+  return true;
+}
+
+const std::string& StateManager::UID() {
+  if (uid.empty()) uid = Name() + std::to_string(++Service<IdsGiven>().count);
+  return uid;
 }
 
 void StateManager::SetState(std::string_view name) {

@@ -18,6 +18,7 @@ class IState : public Component {
   virtual void OnInit(const Ref<IObject>& /*owner*/) {}
   virtual void OnEnter(const Ref<IState>& /*prevState*/) {}
   virtual void OnExit(const Ref<IState>& /*nextState*/) {}
+  virtual void OnReset() {}
   virtual void OnTap() {}
   virtual Json ToJSON() { return Json::Object({{"name", Name()}}); }
   virtual void FromJSON(const Json& /*record*/) {}
@@ -32,11 +33,20 @@ class StateManagerDelegate {
 
 /// A machine of named states.
 class StateManager : public Component {
-  LUMO_COMPONENT(StateManager, Component)
+  LUMO_COMPONENT(StateManager, Component, uid)
 
  public:
   /// Finds the states. None is current until SetState.
   void Init();
+
+  /// Runs Init unless that has been done.
+  bool Ready();
+
+  Ref<StateManagerDelegate> Target() const { return target; }
+  const std::vector<std::string>& StateNames() const { return stateNames; }
+
+  /// The authored id, or else one made at first use that is unique in the run.
+  const std::string& UID();
 
   /// Setting the current state again does nothing; an unknown one leaves none current.
   void SetState(std::string_view name);
@@ -46,6 +56,8 @@ class StateManager : public Component {
   Ref<IState> currentState;
 
  private:
+  std::string uid;
+  Ref<StateManagerDelegate> target;
   std::vector<std::string> stateNames;
   std::vector<Ref<IState>> states;
 };

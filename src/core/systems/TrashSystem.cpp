@@ -14,6 +14,7 @@ void TrashSystem::Dump(IObject& object) {
   if (object.OnDump()) return;
   object.SetParent(this);
   object.GetNode().SetActive(false);
+  list.emplace_back(object);
 }
 
 }  // namespace lumo::core

@@ -13,6 +13,8 @@ class TrashSystem : public IEntity {
 
   /// Hides the object for the rest of the visit, unless its OnDump sees to it.
   void Dump(IObject& object);
+
+  std::vector<Ref<IObject>> list;  // what it has hidden, in the order it came
 };
 
 }  // namespace lumo::core

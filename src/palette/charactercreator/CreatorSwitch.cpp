@@ -60,7 +60,7 @@ Routine CreatorSwitch::EnterChamber() {
   }
   co_await transitionManager->FadeOut();
   creatorIsystem->palette->OnBackgroundTap();
-  creatorIsystem->iInputSystem->ReleaseAllPointers();
+  creatorIsystem->ReleaseAllPointers();
   creatorIsystem->SwitchToCreator();
   co_await transitionManager->FadeIn();
   co_await creatorIsystem->FillChamber(kDrawerTime);
@@ -82,7 +82,7 @@ Routine CreatorSwitch::CentreCamera() {
 Routine CreatorSwitch::LeaveChamber() {
   const Ref<CharacterPalette> drawer = creatorIsystem->palette;
   touchBlocker->SetActive(true);
-  iSystem->iInputSystem->ReleaseAllPointers();
+  iSystem->ReleaseAllPointers();
   co_await WaitWhile([this] { return characterCreator->IsBusy(); });
   characterCreator->SaveData();
 

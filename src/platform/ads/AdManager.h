@@ -12,7 +12,7 @@ class NativeAdDelegate;
 
 /// Shows advertisements. After a show call that answers true, the caller waits while the delegate `IsShowing`.
 class AdManager : public Module {
-  LUMO_COMPONENT(AdManager, Module)
+  LUMO_COMPONENT(AdManager, Module, defaultNativeAdID, customNativeAds)
 
  public:
   static Event<>& RewardedAdShowEvent();
@@ -35,6 +35,10 @@ class AdManager : public Module {
 
   bool IsRewardAdLoaded() const;
   std::vector<std::string> GetAdPlacements() const;
+
+  // The unit ids for NativeAdDelegate::Init.
+  std::string defaultNativeAdID;
+  std::map<std::string, std::string> customNativeAds;  // by placement
 };
 
 }  // namespace lumo::platform

@@ -190,6 +190,7 @@ Routine MoreAppsThumb::RunSinglePicture() {
   co_await RefreshList();
   const std::optional<XmlContent> entry = GetXmlContent();
   if (!entry) co_return;
+  LogDebug("Promoting {}", entry->ToString());
   const bool updateCache = !IsCached(entry->buttonDownloadLink);
   bool shown = false;
   co_await CachePicture(entry->buttonDownloadLink);

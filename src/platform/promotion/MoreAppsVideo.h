@@ -19,6 +19,10 @@ class MoreAppsVideo : public Component {
   /// Opens the game's store page behind the parental gate.
   void OnPointerClick();
 
+  // A host may ask for the video, but the panel has fetched it by itself.
+  void DisplayMoreAppsVideo() {}
+  Routine DownloadAndDisplayMoreAppsVideo() { return {}; }
+
   void OnCreate() override;
   void OnUpdate() override;
 

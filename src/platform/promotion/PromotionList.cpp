@@ -1,5 +1,7 @@
 #include "platform/promotion/PromotionList.h"
 
+#include <fmt/format.h>
+
 #include "engine/system/Http.h"
 #include "engine/system/Strings.h"
 #include "engine/system/Xml.h"
@@ -14,6 +16,11 @@ bool AreUsable(const std::string& picture, const std::string& link) {
 }
 
 }  // namespace
+
+std::string XmlContent::ToString() const {
+  return fmt::format("priority = {} scale = {} align = {} {}", priority, scale, align,
+                     XmlContentBottom{buttonDownloadLink, buttonClickLink}.ToString());
+}
 
 std::optional<PromotionList> PromotionList::Parse(std::string_view text) {
   const std::optional<Xml> xml = Xml::Parse(text);

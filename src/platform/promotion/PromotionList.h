@@ -14,6 +14,16 @@ struct XmlContent {
   std::string align;
   std::string buttonDownloadLink;
   std::string buttonClickLink;
+
+  std::string ToString() const;
+};
+
+/// A picture and its page, without a place or a weight.
+struct XmlContentBottom {
+  std::string buttonDownloadLink;
+  std::string buttonClickLink;
+
+  std::string ToString() const { return "button = " + buttonDownloadLink + " click = " + buttonClickLink; }
 };
 
 /// A picture of the strip, which opens a store page.

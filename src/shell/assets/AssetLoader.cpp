@@ -1,33 +1,39 @@
 #include "shell/assets/AssetLoader.h"
 
-#include <map>
-
 #include "engine/assets/Assets.h"
+#include "shell/assets/WorldAssetManager.h"
 
 namespace lumo::shell::AssetLoader {
 
 namespace {
 
-/// The templates of the catalogues by name, the first of each. Packages that arrive later are added when next asked.
-struct NameIndex {
-  std::map<std::string, std::string, std::less<>> guids;
-  std::size_t packagesRead = 0;
-};
+/// In the order of their packages. One that was mounted later is read when next asked for.
+const std::vector<WorldAssetManager>& Catalogues() {
+  const auto& packages = Service<Assets>().Packages();
+  auto& catalogues = Service<std::vector<WorldAssetManager>>();
+  while (catalogues.size() < packages.size()) catalogues.emplace_back(*packages[catalogues.size()]);
+  return catalogues;
+}
 
 }  // namespace
 
-std::string GuidOfName(std::string_view name) {
-  NameIndex& index = Service<NameIndex>();
-  const auto& packages = Service<Assets>().Packages();
-  for (; index.packagesRead < packages.size(); ++index.packagesRead) {
-    const Package& package = *packages[index.packagesRead];
-    const Json catalogue = Json::Parse(package.Read(package.Name()).value_or("")).value_or(Json());
-    for (const Json& entry : catalogue["templates"].Items()) {
-      index.guids.emplace(entry["name"].AsString(), entry["guid"].AsString());
+std::string GetPath(std::string_view attributeValue, std::string_view attributeName) {
+  if (attributeValue.empty() || (attributeName != "guid" && attributeName != "name")) return {};
+  for (const WorldAssetManager& catalogue : Catalogues()) {
+    for (const AssetContainer& asset : catalogue.AllAssetContainers()) {
+      if ((attributeName == "guid" ? asset.guid : asset.name) == attributeValue) return asset.path;
     }
   }
-  const auto found = index.guids.find(name);
-  return found == index.guids.end() ? "" : found->second;
+  return {};
+}
+
+std::string GuidOfName(std::string_view name) {
+  for (const WorldAssetManager& catalogue : Catalogues()) {
+    const std::vector<AssetContainer>& templates = catalogue.templateHandler.assetContainers;
+    const auto found = std::ranges::find(templates, name, &AssetContainer::name);
+    if (found != templates.end()) return found->guid;
+  }
+  return {};
 }
 
 std::string GuidOfPath(std::string_view path) {

@@ -10,6 +10,9 @@
 /// T is a component of the template's root, or Node. What is not found is none.
 namespace lumo::shell::AssetLoader {
 
+/// The package entry of the first asset of any type whose "guid" or "name" is that value, or empty.
+std::string GetPath(std::string_view attributeValue, std::string_view attributeName);
+
 /// The GUID of the first template of that name in catalogue order, or empty.
 std::string GuidOfName(std::string_view name);
 

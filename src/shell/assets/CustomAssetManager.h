@@ -40,6 +40,13 @@ Ref<T> LoadCustomAsset(std::string_view guid) {
   return copy ? copy->Get<T>() : nullptr;
 }
 
+/// The same as a routine, which ends in the frame in which it starts.
+template <class T = Node>
+Routine LoadCustomAssetAsync(std::string guid, std::function<void(Ref<T>)> onAssetLoaded) {
+  onAssetLoaded(LoadCustomAsset<T>(guid));
+  co_return;
+}
+
 }  // namespace CustomAssetManager
 
 }  // namespace lumo::shell

@@ -4,9 +4,15 @@
 
 namespace lumo::shell {
 
+struct WorldAssetManager;
+
 /// A table of data: a component on a template that is read in place and never copied. The baker prepares it.
 class DataAssetWithPreBuild : public Component {
   LUMO_COMPONENT(DataAssetWithPreBuild, Component)
+
+ public:
+  /// For a table that has something to prepare when a catalogue is exported. The running game never calls it.
+  virtual Routine PreBuildForExport(const WorldAssetManager& /*worldAssetManager*/) { return {}; }
 };
 
 }  // namespace lumo::shell

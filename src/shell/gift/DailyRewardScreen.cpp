@@ -212,7 +212,7 @@ Routine DailyRewardScreen::PlayRewardAnimation(std::vector<Gift> gifts) {
 
 Routine DailyRewardScreen::PlaceGifts(std::vector<Gift> gifts) {
   co_await Seconds(1.5F);
-  iSystem->iInputSystem->ReleaseAllPointers();
+  iSystem->ReleaseAllPointers();
   inputSetAside = std::exchange(iSystem->iInputSystem, nullptr);
 
   const Rect extent = iSystem->Extent();
@@ -223,7 +223,9 @@ Routine DailyRewardScreen::PlaceGifts(std::vector<Gift> gifts) {
     co_await iSystem->scrollingListner->PanCameraSmoothly(iSystem->cameraPosition.x, point.x, 0);
     particleEffect.Instantiate({.position = point});
     co_await Seconds(1.5F);
-    iSystem->scrollingListner->Spawn(gifts[i], point).OnReleased();
+    core::IObject& gift = iSystem->scrollingListner->Spawn(gifts[i], point);
+    gift.belongsToChild = true;
+    gift.OnReleased();
   }
   calendar->RecordClaim();
 }

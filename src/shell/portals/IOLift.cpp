@@ -102,6 +102,8 @@ bool IOLift::HandleObjects(IObject& cargo) {
   if (bay == bays.end()) return false;
   Hold(cargo, bay->position);
   bay->cargo = cargo;
+  // From now on the lift's record keeps it; saved with the room as well, it would be there twice.
+  cargo.belongsToChild = false;
   objToJSon();
   return true;
 }

@@ -1,7 +1,6 @@
 #include "shell/screens/GameUpdateScreen.h"
 
-#include <charconv>
-
+#include "core/Utilities.h"
 #include "engine/scene/Define.h"
 #include "engine/system/Settings.h"
 #include "engine/ui/Text.h"
@@ -17,11 +16,8 @@ LUMO_DEFINE(GameUpdateScreen);
 bool GameUpdateScreen::IsReadyToReset() {
   const PlayerInfo& player = PlayerInfo::GetPlayerInfo();
   if (player.lastLaunchVersion == player.currentLaunchVersion) return false;
-  const std::string stored = Service<Settings>().GetString(LAST_ERASED_TIME);
-  std::int64_t seconds = 0;
-  const auto [end, error] = std::from_chars(stored.data(), stored.data() + stored.size(), seconds);
-  if (error != std::errc() || end != stored.data() + stored.size()) return true;
-  return Now() - DateTime{static_cast<double>(seconds)} > daysToResetGame * DateTime::kSecondsPerDay;
+  const DateTime lastErased = core::FromUnixTime(Service<Settings>().GetString(LAST_ERASED_TIME), DateTime());
+  return Now() - lastErased > daysToResetGame * DateTime::kSecondsPerDay;
 }
 
 void GameUpdateScreen::Init() {
@@ -39,7 +35,7 @@ Routine GameUpdateScreen::ResetGame() {
   animationFinished = false;
   resetAnim->SetActive(true);
   StorageManager::EraseEverything();
-  Service<Settings>().SetString(LAST_ERASED_TIME, std::to_string(static_cast<std::int64_t>(Now().seconds)));
+  Service<Settings>().SetString(LAST_ERASED_TIME, std::to_string(core::ToUnixTime(Now())));
   co_await WaitUntil([this] { return animationFinished; });
   ScreenManager::SetScreen(nullptr);
 }

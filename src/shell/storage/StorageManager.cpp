@@ -1,12 +1,14 @@
 #include "shell/storage/StorageManager.h"
 
 #include <filesystem>
+#include <limits>
 #include <vector>
 
 #include "engine/assets/Assets.h"
 #include "engine/system/Environment.h"
 #include "engine/system/Files.h"
 #include "engine/system/Log.h"
+#include "engine/system/Settings.h"
 
 namespace lumo::shell::StorageManager {
 
@@ -14,7 +16,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Folder() { return Env().dataDir + "/Storage/"; }
+constexpr std::string_view kLastIndexKey = "lastGeneratedIndex";
+
+struct Location {
+  std::string folder = Env().dataDir + "/Storage/";
+};
+
+std::string Folder() { return Service<Location>().folder; }
 
 /// Names come out of saved files, so this is the only place where one becomes a path.
 std::optional<std::string> PathOf(std::string_view file) {
@@ -42,6 +50,16 @@ std::vector<fs::path> TopFiles() {
 }
 
 }  // namespace
+
+void Init(std::string_view storageLocation) {
+  Service<Location>().folder = std::string(storageLocation).append(storageLocation.ends_with('/') ? "" : "/");
+  TouchPath(Folder());
+}
+
+void TouchPath(std::string_view path) {
+  std::error_code refused;  // The write that follows reports it.
+  fs::create_directories(fs::path(path).parent_path(), refused);
+}
 
 std::string ShippedPath(std::string_view file) { return std::string("Storage/").append(file); }
 
@@ -75,6 +93,24 @@ Json ReadJson(std::string_view file, std::string_view listKey) {
 }
 
 bool IsFileExist(std::string_view file) { return Find(file) || ReadShipped(file); }
+
+std::optional<std::string> GetFullPath(std::string_view file) {
+  if (std::optional<std::string> stored = Find(file)) return stored;
+  return ReadShipped(file) ? std::optional(ShippedPath(file)) : std::nullopt;
+}
+
+std::string GetNewFileName(std::string_view prepend, std::string_view append) {
+  Settings& settings = Service<Settings>();
+  std::string name;
+  do {
+    // Damaged settings must not overflow the count.
+    const int index = settings.GetInt(kLastIndexKey) % std::numeric_limits<int>::max() + 1;
+    settings.SetInt(kLastIndexKey, index);
+    name = fmt::format("{}{}{}", prepend, index, append);
+  } while (IsFileExist(name));
+  settings.Save();
+  return name;
+}
 
 bool Delete(std::string_view file) {
   std::error_code refused;

@@ -10,6 +10,12 @@
 /// outside is refused. Texts that are not there are read from the copies shipped in the asset packages.
 namespace lumo::shell::StorageManager {
 
+/// Keeps the files in another folder than "Storage" of the data folder, and makes it.
+void Init(std::string_view storageLocation);
+
+/// Makes the folders of a path, up to its last slash.
+void TouchPath(std::string_view path);
+
 /// Where a file's shipped copy lies in a package.
 std::string ShippedPath(std::string_view file);
 
@@ -27,6 +33,12 @@ Json ReadJson(std::string_view file, std::string_view listKey = {});
 
 /// In the storage folder, or shipped.
 bool IsFileExist(std::string_view file);
+
+/// The stored file's path, else the package entry of the shipped one, else none.
+std::optional<std::string> GetFullPath(std::string_view file);
+
+/// A name that is not taken, with a number that has not been given out before between the two texts.
+std::string GetNewFileName(std::string_view prepend, std::string_view append);
 bool Delete(std::string_view file);
 
 /// Deletes the files directly in the storage folder. Sub-folders stay.
