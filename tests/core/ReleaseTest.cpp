@@ -1,11 +1,15 @@
 #include "core/Yard.h"
 #include "core/entities/IEBed.h"
+#include "core/entities/IECharacterSpawner.h"
+#include "core/entities/IEMugHolder.h"
 #include "core/entities/IOHoverDrag.h"
 #include "core/entities/IOSimpleTap.h"
+#include "core/entities/RestPoint.h"
 #include "core/surfaces/IECounterStandingSurface.h"
 #include "core/surfaces/WaterBody.h"
 #include "core/systems/TrashSystem.h"
 #include "engine/audio/Audio.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Define.h"
 
@@ -218,6 +222,65 @@ TEST_F(Release, ACotTakesOneNewBornAtATime) {
   EXPECT_FALSE(second.SettleOn(cot));
   first.SetParent(nullptr);
   EXPECT_TRUE(second.SettleOn(cot));
+}
+
+TEST_F(Release, AFloatingThingLeansWhereItIsDraggedAndOneThatSinksDoesNot) {
+  Make<Puddle>("Puddle", {18, 0, 10}, {12, 4});
+  for (const auto& [name, sinks] : {std::pair("Brick", false), {"Pebble", true}}) {
+    Thing(name).canSink = sinks;
+    child.Drag(name, Vec2(16, -0.5F));
+    child.Down(0, name);
+    child.Move(0, Vec2(20, -0.5F));
+    game.Step(8);
+    EXPECT_EQ(room.Find(name).Angle() > 3, !sinks) << name;
+    child.Up(0);
+    child.Wait(1);
+    EXPECT_TRUE(Thing(name).isInsideWater);
+    EXPECT_NEAR(room.Find(name).Angle(), 0, 0.1F);
+  }
+}
+
+TEST_F(Release, WhatMovesUnderWaterTrailsBubbles) {
+  game.Restart();
+  const auto hub = LoadScene("Yard")->Roots().front()->Get<InteractiveSystem>();
+  ParticleSystem& bubbles = hub->GetNode().Add<ParticleSystem>();
+  bubbles.rate = 0;
+  hub->Start(hub->OnSceneLoaded(Json::Object({{"sceneId", "Beach"}})));
+  game.WaitUntil([&] { return !hub->IsRestoring(); }, "the room");
+  IObject& brick = Put("Brick", {14, 2});
+  brick.SetPosition({14.1F, 2, 0});
+  brick.SetPosition({14.2F, 2, 0});
+  EXPECT_EQ(bubbles.ParticleCount(), 1) << "one at once, and the next after some way";
+  brick.SetPosition({16, 2, 0});
+  EXPECT_EQ(bubbles.ParticleCount(), 2);
+}
+
+TEST_F(Release, AMugHolderTakesOneGlassByItsRestPoint) {
+  IEMugHolder& holder = Make<IEMugHolder>("Holder", {22, -2, 20});
+  IObject& first = Thing("Brick");
+  IObject& second = Thing("Pebble");
+  first.GetNode().Add<RestPoint>().restPoint = {0, -0.5F};
+  EXPECT_FALSE(first.SettleOn(holder));
+  first.id = second.id = ID::GLASS;
+  EXPECT_TRUE(first.SettleOn(holder));
+  EXPECT_FALSE(second.SettleOn(holder));
+  child.Wait(0.5F);
+  EXPECT_THAT(first.Position(), IsNear(Vec2(22, -1.5F)));
+
+  holder.EnableColliders(false);
+  child.Down(0, Vec2(22, -1.5F));
+  EXPECT_FALSE(first.IsSelected());
+}
+
+TEST_F(Release, ANewcomerSendsWhoeverStoodOnTheSpawnerAside) {
+  auto& pad = Make<IECharacterSpawner>("Pad", {22, -2, 20});
+  EXPECT_FALSE(Thing("Brick").SettleOn(pad)) << "it is no character";
+  Hub().gameplay.palette = nullptr;
+  pad.SetCharacter(Thing("Brick"));
+  pad.SetCharacter(Thing("Pebble"));
+  EXPECT_EQ(room.HolderOf("Brick"), "");
+  EXPECT_EQ(pad.current, &Thing("Pebble"));
+  EXPECT_THAT(room.Position("Pebble"), IsNear(Vec2(22, -2)));
 }
 
 }  // namespace

@@ -210,5 +210,13 @@ TEST_F(Saving, DecoratingMovesFurnitureWholeAndLeavesWithOneThumbnail) {
   EXPECT_EQ(Vec2(thumbnail.Width(), thumbnail.Height()), Vec2(500));
 }
 
+TEST_F(Saving, APartThatARestoredStateShowsCanBeTouched) {
+  Put("Hatch", {20, 3});
+  child.Tap("Hatch");
+  child.LeaveAndReturn();
+  child.PickUp("Chick");
+  EXPECT_TRUE(Thing("Chick").IsSelected());
+}
+
 }  // namespace
 }  // namespace lumo::core

@@ -4,6 +4,8 @@
 #include "core/sound/SoundManager.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
 #include "platform/ads/AdManager.h"
 
 namespace lumo::core {
@@ -28,13 +30,19 @@ TEST_F(RoomSound, EffectsAreSilentAtFirstAndTheSixthCutsOffTheFirst) {
 TEST_F(RoomSound, ADecorationPulsesToMusicAndRestsWithout) {
   Hub().GetNode().Add<AudioSpectrum>();
   const Node& speaker = Template<>("common/BeatPulse").Instantiate();
+  Node& light = Template<>("common/BeatLight").Instantiate();
+  const SpriteRenderer& bulb = light.GetOrAdd<SpriteRenderer>();
+  const ParticleSystem& notes = *Template<>("common/BeatNotes").Instantiate().Get<ParticleSystem>();
   AudioSource& music = *Hub().Get<AudioSource>();
   music.clip = Sound("music disco");
   music.Play();
   game.WaitUntil([&] { return speaker.Scale().x > 1.1F; }, "a beat", 3);
+  EXPECT_NE(bulb.color, kWhite);
+  game.WaitUntil([&] { return notes.ParticleCount() > 0; }, "a note", 5);
   music.Stop();
   child.Wait(2);
   EXPECT_NEAR(speaker.Scale().x, 1, 0.01F);
+  EXPECT_EQ(notes.rate, 0);
 }
 
 TEST_F(RoomSound, TheMusicPausesForARewardedAdvertisement) {
@@ -53,6 +61,12 @@ TEST_F(RoomSound, AmbienceRunsOnUntilASceneChoosesOtherwise) {
   EXPECT_EQ(room.TimesHeard("waves"), 1);
   child.LeaveAndReturn();
   EXPECT_FALSE(Service<Audio>().IsPlaying("waves"));
+}
+
+TEST_F(RoomSound, AClipFallsBackToItsDefaultAndThenToSilence) {
+  EXPECT_EQ(SoundManager::GetAudioClip("pop", "fanfare").Key(), "pop");
+  EXPECT_EQ(SoundManager::GetAudioClip("unheard of", "fanfare").Key(), "fanfare");
+  EXPECT_FALSE(SoundManager::GetAudioClip("unheard of"));
 }
 
 }  // namespace

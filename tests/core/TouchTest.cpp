@@ -5,9 +5,20 @@
 #include "core/systems/IOScrollingObject.h"
 #include "engine/audio/Audio.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/scene/Define.h"
 
 namespace lumo::core {
 namespace {
+
+class Tally : public Component {
+  LUMO_COMPONENT(Tally, Component, Count)
+
+ public:
+  void Count() { ++count; }
+  int count = 0;
+};
+LUMO_DEFINE(Tally);
 
 struct Touch : Yard {
   static int BeaconState() { return play::Room::Get<IOSimpleTap>("Beacon").currentState; }
@@ -153,6 +164,59 @@ TEST_F(Touch, ASceneWithoutScrollingStaysPutWhateverIsHeldAtItsEdges) {
   Service<Input>().Move(0, {1270, 710});
   child.Wait(2);
   EXPECT_EQ(Vec2(Hub().cameraPosition), Vec2(13, 0));
+}
+
+TEST_F(Touch, OnlyABriskSwipeSetsTheBuildingsSwayingAndTheyComeToRest) {
+  for (const auto& [frames, sways] : {std::pair(120, false), {8, true}}) {
+    Swipe({1100, 680}, {700, 680}, frames);
+    float widest = 0;
+    for (int frame = 0; frame < 70; ++frame) {
+      game.Step();
+      widest = std::max(widest, std::abs(GlobalShaderValue("_Displace")));
+    }
+    EXPECT_EQ(widest > 0.3F, sways) << widest;
+    EXPECT_EQ(GlobalShaderValue("_Displace"), 0);
+  }
+}
+
+TEST_F(Touch, APanComesInFromTheRightUnlessAFingerStopsIt) {
+  const float home = CameraX();
+  Hub().StartPanning();
+  game.Step();
+  EXPECT_NEAR(CameraX(), home + 20, 0.5F);
+  child.Wait(2);
+  EXPECT_NEAR(CameraX(), home, 0.01F);
+
+  Hub().StartPanning();
+  game.Step(50);
+  Swipe({600, 680}, {600, 680}, 20);
+  child.Wait(2);
+  EXPECT_NEAR(CameraX(), home + 5, 0.5F);
+
+  IOScrollingObject& scroller = *Hub().scrollingListner;
+  scroller.Start(scroller.PanCameraSmoothly(home, 1000, 0));
+  child.Wait(1.1F);
+  EXPECT_NEAR(CameraX(), scroller.RightLimit(), 0.5F);
+}
+
+TEST_F(Touch, TheRouterRemembersWhereAFingerBeganAndWhereItIs) {
+  const IInputSystem& router = *Hub().iInputSystem;
+  child.Down(0, "Brick");
+  const Vec2 start = room.Position("Brick");
+  child.Move(0, Vec2(14, 2));
+  EXPECT_THAT(router.GetPointerEvent(0)->startWorldPos, IsNear(start));
+  EXPECT_THAT(router.GetPointerEvent(0)->currentWorldPos, IsNear(Vec2(14, 2)));
+  EXPECT_TRUE(router.GetPointerEventData(0));
+  EXPECT_FALSE(router.GetPointerEventData(-1)) << "it shares the slot, but is another pointer";
+}
+
+TEST_F(Touch, AStateTellsItsOwnerWhenItIsShownAndHidden) {
+  Put("Flasher", {20, 3}).GetNode().Add<Tally>();
+  child.Tap("Flasher");
+  EXPECT_TRUE(room.Has("Flasher/Lit"));
+  EXPECT_EQ(room.Get<Tally>("Flasher").count, 1);
+  child.Tap("Flasher");
+  EXPECT_EQ(room.Get<Tally>("Flasher").count, 2);
 }
 
 }  // namespace

@@ -5,7 +5,8 @@
 #include "platform/PlatformTest.h"
 #include "platform/PluginResources.h"
 #include "platform/ads/AdNetwork.h"
-#include "platform/bridge/NativePlugin.h"
+#include "platform/bridge/AndroidUI.h"
+#include "platform/bridge/AndroidWV.h"
 #include "platform/bridge/WebViewUI.h"
 #include "platform/dialogs/ConsentDialog.h"
 #include "platform/dialogs/ParentalGate.h"
@@ -140,16 +141,14 @@ TEST_F(Dialogs, FeedbackIsPostedWithTheDevicesDetails) {
 }
 
 TEST_F(Dialogs, TheDesktopStandsInForThePhonesOtherCalls) {
-  NativePlugin& native = NativePluginManager::PluginInstance();
   std::string label;
-  native.showConsentDialog("https://a.test", "https://b.test",
-                           {.strHandler = [&](const auto& tapped) { label = tapped; }});
+  AndroidUI::showConsentDialog("https://a.test", "https://b.test", [&](const auto& tapped) { label = tapped; });
   Tap("Later");
   EXPECT_EQ(label, "Later");
 
   int result = -1;
-  native.showBrowserView("https://a.test", 1, {.redirect = [](const std::string& url) { return url + "/moved"; }});
-  native.closeBrowserView({.closeBrowserHandler = [&](int given) { result = given; }});
+  AndroidWV::openWebView("https://a.test", 1, [](const std::string& url) { return url + "/moved"; }, {});
+  AndroidWV::closeWebView([&](int given) { result = given; });
   Plugin().WebView.displayWebView();
   EXPECT_EQ(result, 0);
 

@@ -12,6 +12,7 @@
 #include "platform/ads/NativeAdDelegate.h"
 #include "platform/dialogs/LovingTheGame.h"
 #include "platform/dialogs/RateUs.h"
+#include "shell/storage/PlayerInfo.h"
 
 namespace lumo::platform {
 namespace {
@@ -31,6 +32,17 @@ TEST_F(EngineTest, ThePluginStartsOnce) {
   EXPECT_TRUE(plugin.LovingTheGame);
   Step();
   EXPECT_TRUE(plugin.analyticsManager->IsReady());
+}
+
+TEST_F(EngineTest, OnlyVersionOneAsksForNoRating) {
+  for (const auto& [version, asks] :
+       {std::pair("1", false), {"1.0", false}, {"1.2.3", true}, {"1.0.0", true}, {"1.5", true}}) {
+    Relaunch();
+    Service<shell::PlayerInfo>().currentLaunchVersion = version;
+    PluginManager& plugin = Template<PluginManager>("screens/Plugin").Instantiate();
+    plugin.Init(plugin, *plugin.Get<PluginResources>());
+    EXPECT_EQ(static_cast<bool>(plugin.LovingTheGame), asks) << version;
+  }
 }
 
 TEST_F(Analytics, NamesAreCleanedAndValuesKeptWithoutAnyPlugin) {

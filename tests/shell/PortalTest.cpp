@@ -223,6 +223,24 @@ TEST_F(Lift, PatientsArriveLyingAndSitting) {
   EXPECT_EQ(Travellers(), 0);
 }
 
+TEST_F(Lift, ABedIsOnExactlyOneFloorWhetherItRidesOrIsLeftInside) {
+  child.Tap("Lift");
+  Make("tests/Gurney");
+  child.Drag("Gurney", {13, -2});
+  ASSERT_EQ(room.HolderOf("Gurney"), "Lift");
+  child.LeaveAndReturn();
+  EXPECT_EQ(room.Count("Gurney"), 1);
+
+  child.Tap("Lift");
+  child.Tap("WardButton");
+  WaitForArrival();
+  child.Drag("Gurney", {22, -6});
+  child.LeaveAndReturn();
+  EXPECT_EQ(room.Count("Gurney"), 1);
+  game.Open("GroundFloor");
+  EXPECT_EQ(room.Count("Gurney"), 0);
+}
+
 TEST_F(Lift, OpensAgainWhenThereIsNoSuchFloor) {
   child.Tap("Lift");
   Cabin().OnButtonTap("NearGate");

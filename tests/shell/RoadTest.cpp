@@ -184,5 +184,23 @@ TEST_F(Road, ItSnowsInRoomsInDecemberAndAtHomeInJanuaryToo) {
   }
 }
 
+TEST_F(Road, AHiddenRoomOpensForPlayAndAMarkerUnderTheManagerComesAlong) {
+  Node::Create("Button").Add<GM_Delegate>().Play();
+  game.WaitForScene();
+  EXPECT_EQ(room.Name(), "SelectionScreen");
+
+  const Ref<SceneObjectConnection> marker = Node::Create("SceneObjectConnect").Add<SceneObjectConnection>();
+  marker->GetNode().SetParent(GameManager_2::Instance().GetNode());
+  room.Get<core::IObject>("Islands/Apartment").TriggerHiddenScene(IslandNames::Bank, "Yard", "Vault", "bank");
+  game.WaitForScene();
+  EXPECT_TRUE(room.Hub().IsPlayMode());
+  EXPECT_EQ(room.Hub().sceneId, "Vault");
+  const std::vector<Json> opened = Service<platform::AnalyticsLog>().Events("Scene_Opened");
+  EXPECT_EQ(opened.at(opened.size() - 2)["scene_id"], "Bank_Yard");
+  EXPECT_TRUE(marker);
+  GoBack();
+  EXPECT_EQ(room.Name(), "SelectionScreen");
+}
+
 }  // namespace
 }  // namespace lumo::shell

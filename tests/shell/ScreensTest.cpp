@@ -1,8 +1,11 @@
+#include "core/systems/InteractiveSystem.h"
 #include "engine/system/Browser.h"
 #include "engine/ui/Toggle.h"
+#include "platform/LocalizationManager.h"
 #include "platform/dialogs/ConsentDialog.h"
 #include "platform/dialogs/ParentalGateAge.h"
 #include "shell/ShellTest.h"
+#include "shell/gift/DailyRewardScreen.h"
 #include "shell/screens/Credits.h"
 #include "shell/screens/GameUpdateScreen.h"
 #include "shell/screens/GameUpdater.h"
@@ -78,6 +81,23 @@ TEST_F(Home, ResetErasesTheRoomsOnlyWhenConfirmed) {
   EXPECT_FALSE(room.Has("GameUpdate"));
 }
 
+TEST_F(Home, AfterAResetARoomIsAsItWasShippedAndItsGuestsAreGone) {
+  game.Open("Yard");
+  const Vec2 shipped = room.Position("Brick");
+  child.Drag("Brick", Vec2(14, -6));
+  child.Tap("DrawerButton");
+  child.Wait(1);
+  child.Drag("Tom", Vec2(8, -3));
+  ASSERT_THAT(room.Hub().gameplay.paletteObjects, testing::SizeIs(1));
+  GoBack();
+  ChooseSetting("Reset");
+  child.Tap("Question/Yes");
+  child.Wait(4);
+  game.Open("Yard");
+  EXPECT_THAT(room.Position("Brick"), IsNear(shipped));
+  EXPECT_THAT(room.Hub().gameplay.paletteObjects, testing::IsEmpty());
+}
+
 TEST_F(Home, AfterAnUpdateAResetIsOfferedUnlessThereWasOneLately) {
   const auto daysAgo = [](int days) { return fmt::format("{:.0f}", Now().seconds - days * DateTime::kSecondsPerDay); };
   for (const auto& [erased, offered] :
@@ -134,6 +154,11 @@ TEST_F(Home, EveryTextFitsInEveryLanguage) {
     for (const char* screen : {"GameUpdate", "DailyReward", "Credits"}) ScreenManager::LoadScreen(screen);
     game.Step(2);
     for (const Ref<Text>& text : FindAllOfType<Text>(Search::All)) EXPECT_TRUE(text->Fits()) << text->text;
+    Text& notice = *FindOfType<DailyRewardScreen>()->GetNode().FindDeep("Reason")->Get<Text>();
+    for (const char* id : {"no_internet", "try_after_some_time"}) {
+      notice.text = platform::Localized(id, "");
+      EXPECT_TRUE(notice.Fits()) << notice.text;
+    }
     EXPECT_EQ(TextOf("Question/Title") == "Reset Game?", std::string(language) == "en");
   }
 }

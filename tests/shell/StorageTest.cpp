@@ -1,7 +1,9 @@
+#include "engine/assets/Assets.h"
 #include "engine/system/Settings.h"
 #include "shell/GameSceneDataScriptable.h"
 #include "shell/assets/AssetLoader.h"
 #include "shell/storage/PlayerInfo.h"
+#include "shell/storage/ReadOperation.h"
 #include "shell/storage/StorageManager.h"
 #include "support/EngineTest.h"
 
@@ -41,6 +43,38 @@ TEST_F(Storage, ARefusedWriteIsReportedAndHarmsNothing) {
   Write("room", "old");
   EXPECT_FALSE(Write("room/inside", "new"));
   EXPECT_EQ(ReadNow("room"), "old");
+}
+
+TEST_F(Storage, AReadOperationAnswersOnceWithTheFileOrItsDefault) {
+  Write("there", "text");
+  std::vector<std::string> answers;
+  for (const char* file : {"there", "missing"}) {
+    ReadOperation read = Read(file, "default");
+    read.OnComplete([&](const std::string& data) { answers.push_back(data); });
+    EXPECT_FALSE(read.IsComplete());
+    EXPECT_TRUE(read.Start(Make<GameSceneDataScriptable>()).IsComplete());
+  }
+  EXPECT_THAT(answers, testing::ElementsAre("text", "default"));
+}
+
+TEST_F(Storage, NewNamesPassOverTakenOnesAndTheFolderCanBeMoved) {
+  Write("photo2.png", "taken");
+  EXPECT_EQ(GetNewFileName("photo", ".png"), "photo1.png");
+  Relaunch();
+  EXPECT_EQ(GetNewFileName("photo", ".png"), "photo3.png");
+
+  Init(dataDir.Path() + "/Elsewhere");
+  EXPECT_FALSE(GetFullPath("photo2.png"));
+  Write("photo2.png", "moved");
+  EXPECT_EQ(GetFullPath("photo2.png"), dataDir.Path() + "/Elsewhere/photo2.png");
+  EXPECT_EQ(GetFullPath("Yard.json"), ShippedPath("Yard.json"));
+}
+
+TEST_F(Storage, TheCataloguesKnowEveryTypeOfAssetByGuidAndByName) {
+  EXPECT_EQ(AssetLoader::GetPath("tests/Pebble", "guid"), "tests/Pebble.template");
+  EXPECT_EQ(AssetLoader::GetPath("Pebble", "guid"), "");
+  EXPECT_TRUE(Service<Assets>().Read(AssetLoader::GetPath("fanfare", "name")));
+  EXPECT_EQ(AssetLoader::GetPath("Fanfare", "name"), "");
 }
 
 TEST_F(Storage, CustomFilesCannotNameOneAnother) {
