@@ -1,5 +1,7 @@
 #include "characters/Parlour.h"
 #include "engine/audio/Audio.h"
+#include "objects/library/locks/LockerKey.h"
+#include "objects/library/scene_links/IOSceneSwitch.h"
 #include "objects/library/switches/OnTapEvent.h"
 
 namespace lumo::library {
@@ -75,6 +77,36 @@ TEST_F(Fixtures, ATapRelayReportsItsSetUpAndEachTap) {
   relay.SetISystem();
   child.Tap("Relay");
   EXPECT_THAT(pointers, testing::ElementsAre(-1, 0));
+}
+
+TEST_F(Fixtures, ALockerKeyOpensOnlyTheLockerOfItsNumber) {
+  struct Locker : core::IEntity, INumberedLocker {
+    void Init() override { id = core::ID::LOCKER; }
+    bool OpensOnHoverOf(int keyNumber) const override { return keyNumber == 2; }
+    void SwingOpen() override { isOpen = true; }
+    bool isOpen = false;
+  };
+  Locker locker;
+  auto& key = Node::Create("Key").Add<LockerKey>();
+  for (const int number : {1, 2}) {
+    key.lockerkeynumber = number;
+    EXPECT_EQ(key.OnHoverEnter(locker), number == 2);
+    EXPECT_EQ(locker.isOpen, number == 2);
+  }
+}
+
+TEST_F(Fixtures, ASceneSwitchDeliversEachParcelOnce) {
+  auto& sender = Make<IOSceneSwitch>("Sender", {18, -6, 0});
+  sender.targetScene = Hub();
+  sender.spawnPoint = sender.GetNode();
+  sender.SendParcel(*Lay("common/Apple", 4).Get<core::IObject>());
+  sender.Switch();
+  child.Wait(1);
+  const Vec2 delivered = room.Position("Apple");
+  EXPECT_NEAR(delivered.x, 17, 1.01F);
+  sender.Switch();
+  EXPECT_EQ(room.Position("Apple"), delivered);
+  EXPECT_EQ(Events("Switch_Scene").size(), 2U);
 }
 
 }  // namespace
