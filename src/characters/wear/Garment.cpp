@@ -1,5 +1,7 @@
 #include "characters/wear/Garment.h"
 
+#include "characters/CharacterBehaviour.h"
+#include "characters/skin/FaceTattooHandler.h"
 #include "characters/wardrobe/WearableAssets.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Define.h"
@@ -43,6 +45,15 @@ void Garment::OnSelected() {
 void Garment::OnReleased() {
   renderer->sprite = folded;  // first, so that a hanger can change it again
   IOSimple::OnReleased();
+}
+
+bool BodyColor::OnHandleInteractor(IEntity& interactor) {
+  const Ref<CharacterBehaviour> character = interactor.As<CharacterBehaviour>();
+  if (character && character->faceTattooHandler && !character->inPalette && !designs.empty()) {
+    character->faceTattooHandler->ModifyLastTatto(designs[timesUsed++ % designs.size()]);
+    PlaySound(paintSound);
+  }
+  return Garment::OnHandleInteractor(interactor);
 }
 
 }  // namespace lumo::characters

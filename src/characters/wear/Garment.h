@@ -42,12 +42,18 @@ class NewBornBabyWear : public Garment {
   void Init() override { InitGarment(ID::NEW_BORN_BABY_WEAR, {ID::BABY_CHARACTER, ID::NEW_BORN_BABY_CHARACTER}); }
 };
 
-/// Handles like clothes, but fits nobody.
+/// A pot of face paint. Nobody wears it: it paints its next design on whoever it is dropped on, and falls.
 class BodyColor : public Garment {
-  LUMO_COMPONENT(BodyColor, Garment)
+  LUMO_COMPONENT(BodyColor, Garment, designs, paintSound)
 
  public:
   void Init() override { InitGarment(ID::BODY_WEAR, {ID::CHARACTER}); }
+  bool OnHandleInteractor(IEntity& interactor) override;
+
+ private:
+  std::vector<Sprite> designs;
+  Sound paintSound;
+  std::size_t timesUsed = 0;
 };
 
 }  // namespace lumo::characters

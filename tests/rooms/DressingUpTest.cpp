@@ -1,0 +1,157 @@
+// The clinic, the clothes shop and the hair salon: the rooms where people are looked after and dressed.
+
+#include "characters/CharacterBehaviour.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "objects/library/photos/Blur.h"
+#include "shell/SceneBuilder.h"
+#include "support/GameTest.h"
+
+namespace lumo {
+namespace {
+
+struct Visit : GameTest {
+  using GameTest::GameTest;
+
+  /// Pulls somebody out of the drawer, and shuts it again.
+  void Bring(const char* name, const play::At& to, const char* tab = "AdultsTab") {
+    for (const char* button : {"DrawerButton", tab}) {
+      child.Tap(button);
+      child.Wait(1);
+    }
+    child.Drag(name, to);
+    child.Tap("DrawerButton");
+    child.Wait(1);
+  }
+
+  static Node& PartOf(std::string_view someone, std::string_view part) {
+    for (const Ref<Node>& node : play::Room::FindAll(part)) {
+      if (node->GetInParents<characters::CharacterBehaviour>()->Name() == someone) return *node;
+    }
+    throw play::PlayError(fmt::format("{} has no {}", someone, part));
+  }
+};
+
+struct Clinic : Visit {
+  Clinic() : Visit("Clinic_Entrance") {}
+
+  void RideTo(const char* floorButton) {
+    child.Tap(floorButton);
+    game.WaitUntil(shell::SceneBuilder::IsSceneLoading, "the departure", 10);
+    game.WaitForScene();
+    child.Wait(4);
+  }
+};
+
+TEST_F(Clinic, TheLiftCarriesSomeoneUpAndDownWithWhatTheyWear) {
+  Bring("Ben", {13, -3});
+  child.Drag("MaskBox", "Ben");
+  const char* mask = room.Has("CatMask") ? "CatMask" : "FaceMask";
+  child.Tap("EntranceButton");
+  child.Wait(2);
+  child.Drag("Ben", "Lift");
+
+  RideTo("WardButton");
+  EXPECT_EQ(room.Name(), "Clinic_Ward");
+  EXPECT_EQ(room.HolderOf("Ben"), "Lift");
+  RideTo("EntranceButton");
+  EXPECT_EQ(room.Name(), "Clinic_Entrance");
+  child.Drag("Ben", {42, -4});
+  child.Relaunch();
+  EXPECT_NEAR(room.Position("Ben").x, 42, 0.1F);
+  EXPECT_TRUE(room.IsIn(mask, "Ben"));
+}
+
+TEST_F(Clinic, TheSnackMachineGivesWhatItsScreenShows) {
+  for (const char* snack : {"Apple", "Pretzel"}) {
+    child.Tap("Choice");
+    child.Tap("Delivery");
+    child.Wait(1);
+    child.Drag(snack, "ReceptionDesk");
+    EXPECT_EQ(room.HolderOf(snack), "ReceptionDesk");
+  }
+}
+
+struct Ward : Visit {
+  Ward() : Visit("Clinic_Ward") {}
+};
+
+TEST_F(Ward, TheTubeFollowsTheOxygenMaskWhichGoesHomeWhenThePatientLeaves) {
+  const Vec2 home = room.Position("OxygenMask");
+  Bring("Ben", {7, -1.5F});
+  ASSERT_EQ(room.HolderOf("Ben"), "WardBed");
+  child.Drag("OxygenMask", "Ben");
+  ASSERT_TRUE(room.IsIn("OxygenMask", "Ben"));
+  const Vec2 tubeEnd = room.Get<LineRenderer>("OxygenUnit/Tube").points.back();
+  EXPECT_LT(glm::distance(tubeEnd, room.Position("OxygenMask")), 0.2F);
+  child.Drag("Ben", {24, -4});
+  child.Wait(2);
+  EXPECT_THAT(room.Position("OxygenMask"), IsNear(home));
+}
+
+TEST_F(Ward, ANewBornKeepsItsCotAndItsPacifier) {
+  child.ScrollTo(40);
+  Bring("Dot", "Cot", "KidsTab");
+  child.Drag("Pacifier", "Dot");
+  child.Relaunch();
+  EXPECT_EQ(room.HolderOf("Dot"), "Cot");
+  EXPECT_TRUE(room.IsIn("Pacifier", "Dot"));
+}
+
+TEST_F(Ward, TheEyeChartsButtonsBlurItAndSharpenIt) {
+  child.Tap("Farther");
+  EXPECT_GT(room.Get<library::Blur>("EyeChart").amt, 0);
+  child.Tap("Nearer");
+  EXPECT_EQ(room.Get<library::Blur>("EyeChart").amt, 0);
+}
+
+struct ClothShop : Visit {
+  ClothShop() : Visit("ClothShop_Floor") {}
+};
+
+TEST_F(ClothShop, TheMannequinKeepsTheOutfitThatItsButtonChose) {
+  const auto shirt = [] { return PartOf("ShopMannequin", "Shirt").Get<SpriteRenderer>()->sprite; };
+  const Sprite before = shirt();
+  child.Tap("ShopMannequin/Switch");
+  const Sprite chosen = shirt();
+  EXPECT_NE(chosen, before);
+  child.LeaveAndReturn();
+  EXPECT_EQ(shirt(), chosen);
+}
+
+TEST_F(ClothShop, FacePaintLeavesAnotherDesignEachTime) {
+  child.ScrollTo(55);
+  Bring("Coco", {50, -4});
+  const auto paint = [&] {
+    child.Drag("FacePaint", "Coco");
+    EXPECT_FALSE(room.IsIn("FacePaint", "Coco"));
+    const auto layers = PartOf("Coco", "Tattoos").GetAllInChildren<SpriteRenderer>();
+    return layers.back()->sprite;
+  };
+  const Sprite first = paint();
+  EXPECT_TRUE(first);
+  EXPECT_NE(paint(), first);
+}
+
+struct HairSalon : Visit {
+  HairSalon() : Visit("HairSalon_Studio") {}
+};
+
+TEST_F(HairSalon, ACustomerGetsTrinketsAndIsStillSeatedNextTime) {
+  Bring("Jade", {6.8F, -2});
+  child.Wait(1);
+  const Vec2 seated = room.Position("Jade");
+  child.Drag("Bows", PartOf("Jade", "HairClips"));
+  child.Drag("Hoops", PartOf("Jade", "Earrings"));
+  child.Drag("Beads", PartOf("Jade", "LeftHand"));
+  for (const char* trinket : {"BowClip", "HoopEarrings", "BeadBracelet"}) {
+    EXPECT_TRUE(room.IsIn(trinket, "Jade")) << trinket;
+  }
+  child.LeaveAndReturn();
+  child.Wait(2);
+  EXPECT_EQ(room.HolderOf("Jade"), "SalonChair");
+  EXPECT_THAT(room.Position("Jade"), IsNear(seated));
+}
+
+}  // namespace
+}  // namespace lumo
