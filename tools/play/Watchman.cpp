@@ -183,6 +183,7 @@ void Watchman::CheckCharacters() {
   for (const Ref<PaletteObject>& character : FindAllOfType<PaletteObject>(Search::All)) {
     const std::string& guid = character->PreferredGuid();
     if (guid.empty() || character.As<palette::PalettePlaceHolder>() || character->GetNode().IsDoomed()) continue;
+    if (character->Keeper() != core::SavedBy::Palette) continue;  // a shop's mannequin belongs to its room
     if (!alive.insert(guid).second) Bear("there are two of " + guid, 1);
     const bool isListed = std::ranges::count(entered->gameplay.paletteObjects, character) > 0;
     const bool isInDrawer = character->GetNode().IsWithin(entered->Camera->GetNode());
