@@ -10,6 +10,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/system/Files.h"
+#include "engine/ui/Canvas.h"
 #include "play/Room.h"
 
 namespace lumo::play {
@@ -53,7 +54,13 @@ Texture SnapshotScene(const SnapshotOptions& options) {
   if (!options.whole) return Service<Graphics>().CaptureScreen();
   const Rect extent = Room::Hub().Extent();
   const Vec2 size(std::round(options.size.y * extent.Width() / extent.Height()), options.size.y);
-  return Service<Graphics>().Render({.view = extent, .size = size, .background = Camera::Main()->background});
+  // What hangs under the camera, such as the drawer, would stand in the middle of the room.
+  auto& veil = Camera::Main()->GetNode().Add<CanvasGroup>();
+  veil.alpha = 0;
+  Texture picture = Service<Graphics>().Render({.view = extent, .size = size, .background = Camera::Main()->background});
+  veil.SetEnabled(false);
+  veil.Remove();
+  return picture;
 }
 
 Texture SnapshotTemplate(const std::string& guid, const SnapshotOptions& options) {
