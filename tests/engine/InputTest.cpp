@@ -45,6 +45,13 @@ TEST_F(Pointers, AFrameBringsOneDragAndALiftCarriesItsLastMovement) {
   EXPECT_THAT(TakeJournal(), ElementsAre("Pad down 0 by 0", "Pad drag 0 by 5", "Pad up 0 by 4"));
 }
 
+TEST_F(Pointers, AMouseDraggedOutOfTheWindowStopsAtItsEdge) {
+  input.Press(Input::kMouse, {30, 0});
+  input.Lift(Input::kMouse, {-500, 0});
+  Step();
+  EXPECT_THAT(TakeJournal(), ElementsAre("Pad down 0 by 0", "Pad up 0 by -30"));
+}
+
 TEST_F(Pointers, IdsAreTheLowestFreeAndAnEleventhFingerIsIgnored) {
   for (int finger = 100; finger < 111; ++finger) input.Press(finger, {0, 0});
   Step();

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Guard.h"
+#include "engine/system/Environment.h"
 
 namespace lumo {
 
@@ -21,7 +22,11 @@ int Input::PointerCount() const {
 
 void Input::Dispatch() {
   now = std::exchange(next, {});
-  for (; !queue.empty(); queue.pop_front()) Apply(queue.front());
+  for (; !queue.empty(); queue.pop_front()) {
+    // A held mouse button reports from beyond the window, and would carry things out of the room.
+    queue.front().position = glm::clamp(queue.front().position, Vec2(0), Env().screenSize);
+    Apply(queue.front());
+  }
   for (std::optional<Touch>& touch : touches) {
     if (touch && touch->position != touch->last.position) Deliver(*touch, &PointerListener::OnDrag);
   }
