@@ -57,7 +57,8 @@ Texture SnapshotScene(const SnapshotOptions& options) {
   // What hangs under the camera, such as the drawer, would stand in the middle of the room.
   auto& veil = Camera::Main()->GetNode().Add<CanvasGroup>();
   veil.alpha = 0;
-  Texture picture = Service<Graphics>().Render({.view = extent, .size = size, .background = Camera::Main()->background});
+  Texture picture =
+      Service<Graphics>().Render({.view = extent, .size = size, .background = Camera::Main()->background});
   veil.SetEnabled(false);
   veil.Remove();
   return picture;

@@ -45,6 +45,14 @@ void Settle(const Ref<IObject>& object) {
   Guard(*object, "OnReleased", [&] { object->OnReleased(); });
 }
 
+/// What was eaten or thrown away waits far below the room until it comes back. Saved there, it would turn up at the
+/// front of the floor instead of in its place.
+void EndAbsence(IObject& object, const Rect& room) {
+  constexpr float kFarBelow = 50;
+  if (!object.parent && object.Position().y < room.min.y - kFarBelow)
+    object.GetNode().SetPosition(object.StartPosition);
+}
+
 }  // namespace
 
 Routine InteractiveSystem::OnSceneLoaded(Json config) {
@@ -154,6 +162,7 @@ Routine InteractiveSystem::OnSceneUnload() {
   ReleaseAllPointers();
   scrollingListner->SaveCameraPosition(configData);
   if (currentHandler && !isRestoring) {
+    for (const Ref<IObject>& object : Objects()) EndAbsence(*object, Extent());
     Json data = ExportJSON();
     Guard(*this, "saving the characters", [&] { gameplay.OnSceneUnload(data); });
     Guard(*this, "saving the skins", [&] { creator.OnSceneUnload(data); });

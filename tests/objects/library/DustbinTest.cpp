@@ -33,6 +33,14 @@ TEST_F(KitchenBin, SwallowsRubbishWithAPuffAndWhatBelongsToTheRoomComesBack) {
   EXPECT_FALSE(room.Has("Burger"));
 }
 
+TEST_F(KitchenBin, WhatIsStillAwayOnLeavingIsInItsPlaceOnReturn) {
+  const Vec2 home = room.Position("Tin");
+  TakeLidOff();
+  child.Drag("Tin", "Dustbin");
+  child.LeaveAndReturn();
+  EXPECT_THAT(room.Position("Tin"), IsNear(home));
+}
+
 TEST_F(KitchenBin, RefusesClothesAndWhileClosedEverything) {
   child.Drag("Tin", "Dustbin");
   child.Wait(1);
@@ -53,6 +61,7 @@ TEST_F(KitchenBin, RefusesClothesAndWhileClosedEverything) {
 
 TEST_F(KitchenBin, TheLidSoundsBothWaysAndStaysOn) {
   const Vec2 closed = room.Position("DustbinLid");
+  EXPECT_EQ(room.TimesHeard("lid close"), 0);
   TakeLidOff();
   EXPECT_FALSE(room.Get<IODustbin>("Dustbin").isClosed);
   child.Drag("DustbinLid", "Dustbin");
