@@ -7,7 +7,7 @@ bin=$(realpath "$1")/bin
 scratch=$(mktemp -d)
 data=$scratch/data
 room=Apartment_Kitchen
-thing=Bread
+thing=HoneyPot
 pid=
 trap '[ -z "$pid" ] || kill -KILL "$pid"; rm -rf "$scratch"' EXIT
 export SDL_AUDIODRIVER=dummy LANG=C LANGUAGE=

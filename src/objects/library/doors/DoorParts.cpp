@@ -19,6 +19,12 @@ void TakeShape(const IObject& door, int state, const Ref<Collider>& closed, cons
   if (state == kOpen && open) door.TouchCollider().CopyFrom(*open);
 }
 
+void ShowOnly(const std::vector<Ref<Node>>& looks, int state) {
+  for (int each = 0; each < std::ssize(looks); ++each) {
+    if (looks[each]) looks[each]->SetActive(each == state);
+  }
+}
+
 bool SetReachable(Node& slot, bool isReachable) {
   if (const Ref<Collider> own = slot.Get<Collider>()) own->SetEnabled(isReachable);
   bool holdsThings = false;

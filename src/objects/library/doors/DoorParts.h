@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "core/entities/IObject.h"
 
 namespace lumo::library {
@@ -14,6 +16,9 @@ Collider& KeepClosedShape(const core::IObject& door);
 
 /// Gives the door the touch shape of that state. Without one, it keeps the shape that it has.
 void TakeShape(const core::IObject& door, int state, const Ref<Collider>& closed, const Ref<Collider>& open);
+
+/// Shows the look of that state and hides the others.
+void ShowOnly(const std::vector<Ref<Node>>& looks, int state);
 
 /// Switches the colliders of a compartment and of the things in it. Answers whether there were any things.
 bool SetReachable(Node& slot, bool isReachable);

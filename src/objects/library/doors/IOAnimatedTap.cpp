@@ -57,7 +57,7 @@ void IOAnimatedTap::UpdateState() {
     });
   }
 
-  for (int state = 0; state < std::ssize(States); ++state) States[state]->SetActive(state == currentState);
+  ShowOnly(States, currentState);
   if (States.empty() && animator) animator->Play(fmt::format("anim{}", currentState));
 }
 

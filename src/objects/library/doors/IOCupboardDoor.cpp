@@ -41,9 +41,7 @@ void IOCupboardDoor::UpdateState() {
 }
 
 void IOCupboardDoor::UpdateStateExt() {
-  for (int state = 0; state < std::ssize(States); ++state) {
-    if (States[state]) States[state]->SetActive(state == currentState);
-  }
+  ShowOnly(States, currentState);
   if (States.empty() && animator) {
     if (currentState < std::ssize(tapTriggers) && !tapTriggers[currentState].empty()) {
       animator->SetTrigger(tapTriggers[currentState]);
