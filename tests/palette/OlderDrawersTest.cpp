@@ -1,4 +1,4 @@
-#include "PaletteTest.h"
+#include "palette/PaletteTest.h"
 #include "engine/render/Camera.h"
 #include "palette/legacy/CharacterPaletteContent.h"
 #include "palette/legacy/IEPalette.h"

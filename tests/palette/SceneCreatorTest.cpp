@@ -1,4 +1,4 @@
-#include "PaletteTest.h"
+#include "palette/PaletteTest.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"

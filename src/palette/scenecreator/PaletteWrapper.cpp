@@ -1,6 +1,7 @@
 #include "palette/scenecreator/PaletteWrapper.h"
 
 #include "core/systems/InteractiveSystem.h"
+#include "engine/physics/Collider.h"
 #include "engine/system/Log.h"
 #include "palette/scenecreator/IOPaper.h"
 
@@ -41,7 +42,8 @@ void PaletteWrapper::IUpdate() {
 }
 
 bool PaletteWrapper::IsOverlapPoint(Vec2 worldPoint) const {
-  return loadedObject && loadedObject->IsOverlapPoint(worldPoint);
+  // Flat things, such as plates, have a touch area larger than themselves.
+  return loadedObject && (loadedObject->IsOverlapPoint(worldPoint) || loadedObject->TouchCollider().Contains(worldPoint));
 }
 
 core::IObject& PaletteWrapper::GetNewInstance(core::InteractiveSystem& hub, Vec3 worldPosition) const {
