@@ -109,6 +109,7 @@ TEST_F(OlderStrip, KeepsTheBooksAsPeopleArePulledOutAndDroppedBack) {
   EXPECT_FALSE(strip.OnPointerDown(start, 1));
   EXPECT_EQ(strip.OnPointerDrag(start + Vec2(0, 0.4F), 0), &Drawer());
   ASSERT_EQ(strip.OnPointerDrag(start + Vec2(0, 0.6F), 0), people[0]);
+  Drawer().TogglePalette();
   people[0]->OnPointerUp(start, 0);
   EXPECT_EQ(Standing(), NamesOf({people[0]}));
   EXPECT_FALSE(strip.AddCharacter(*people[0]));

@@ -7,6 +7,7 @@
 #include "palette/scenecreator/IOPaper.h"
 #include "palette/scenecreator/PaletteWrapper.h"
 #include "palette/scenecreator/SceneCreatorPalette.h"
+#include "play/Monkey.h"
 
 namespace lumo::palette {
 namespace {
@@ -145,13 +146,13 @@ TEST_F(SceneCreator, FurnitureWorksInPlayAndMovesOnlyInCreateMode) {
   Place("CUPBOARDS", "TealCupboard", Vec2(18, -3));
   const Vec2 place = room.Position("TealCupboard");
   Press("ModeSwitch");
-  Press("LeftDoor");
+  Press("TealCupboard/LeftDoor");
   EXPECT_EQ(room.TimesHeard("wooddooropen"), 1);
   child.Drag("TealCupboard", Vec2(24, -3));
   EXPECT_THAT(room.Position("TealCupboard"), IsNear(place));
 
   Press("ModeSwitch");
-  child.Drag("RightDoor", Vec2(24, -3));
+  child.Drag("TealCupboard/RightDoor", Vec2(24, -3));
   EXPECT_NEAR(room.Position("TealCupboard").x, 24, 0.1F);
 }
 
@@ -240,6 +241,19 @@ TEST_F(SceneCreator, ASlotShowsItsRoomUntilItIsResetAndThenOpensEmpty) {
   EXPECT_THAT(Things(), IsEmpty());
 }
 
+TEST_F(SceneCreator, AFurnishedRoomWithPeopleInItBearsRandomPlay) {
+  Place("CUPBOARDS", "Fridge", Vec2(7, 0));
+  Place("CUPBOARDS", "Wardrobe", Vec2(29, 0));
+  Place("BEDS", "BunkBed", Vec2(23, 0));
+  Place("TABLES", "DiningTable", Vec2(12, -3));
+  Place("CROCKERY", "Glass", "DiningTable");
+  Place("CHAIRS", "Armchair", Vec2(17, -3));
+  Seat("Armchair");
+  child.Drag(Row().front(), "BunkBed/Lower");
+  std::string script;
+  EXPECT_NO_THROW(play::PlayLikeAMonkey(game, "SceneCreator", atoi(getenv("SEED")), 15, script));
+}
+
 struct Catalogue : SceneCreator, testing::WithParamInterface<std::string> {
   SceneCreatorPaletteData::Entries Entries() {
     return *Decor().sceneCreatorDB.sceneCreatorPaletteData->EntriesOf(GetParam());
@@ -255,6 +269,7 @@ struct Catalogue : SceneCreator, testing::WithParamInterface<std::string> {
     ASSERT_EQ(Things().size(), 1U);
     Press("DecorButton");
     child.Drag(*Things()[0], Vec2(21, 0));
+    child.Wait(8);  // a ball bounces this long
     const Vec2 place = Things()[0]->Position();
     ASSERT_NEAR(Things()[0]->Bounds().Center().x, 21, 0.2F) << "it cannot be moved";
 
