@@ -1,6 +1,7 @@
 #include "palette/scenecreator/IETrash.h"
 
 #include "characters/PaletteObject.h"
+#include "core/systems/IInputSystem.h"
 #include "core/systems/InteractiveSystem.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/SpriteRenderer.h"
@@ -28,7 +29,7 @@ void IETrash::Init() {
 
 bool IETrash::IsOpen() const {
   const Ref<core::Drawer>& drawer = iSystem->creator.palette;
-  return iSystem->IsCreateMode() && drawer && drawer->IsShowing != core::Drawer::State::Visible;
+  return iSystem->IsCreateMode() && !iSystem->IsUnloaded() && drawer && drawer->IsShowing != core::Drawer::State::Visible;
 }
 
 bool IETrash::OnHoverInteractee(IObject& /*interactee*/) {
@@ -41,7 +42,7 @@ void IETrash::OnHoverInteracteeExit(IObject& /*interactee*/) { renderer->color =
 
 bool IETrash::OnHandleInteractee(IObject& interactee) {
   // It travels with the camera, and must not swallow what merely settles behind it.
-  const bool comesFromFinger = interactee.Position().z < Position().z;
+  const bool comesFromFinger = iSystem->iInputSystem && iSystem->iInputSystem->GetCurrentPointerEvent();
   if (!IsOpen() || !comesFromFinger) return false;
   RecycleOrDestroy(interactee);
   renderer->color = kClear;

@@ -20,7 +20,7 @@ class IETrash : public core::IEntity {
   void RecycleOrDestroy(core::IObject& object);
 
  private:
-  /// Not while the drawer covers it.
+  /// Not while the drawer covers it, nor when leaving the room makes the fingers let go.
   bool IsOpen() const;
   void Recycle(core::IObject& character);
 

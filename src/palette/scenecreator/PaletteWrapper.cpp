@@ -28,7 +28,9 @@ Routine PaletteWrapper::LoadAsync(Ref<Node> strip, float restLine) {
   while (loadedObject->Height() <= 0) co_await NextFrame();
 
   preview->SetLocalScale(preview->LocalScale() * std::min(1.0F, kTallestPreview / loadedObject->Height()));
-  Position.y = restLine + preview->Position().y - loadedObject->Bottom();
+  // A rug reaches lower than the box by which it is put down.
+  const float bottom = std::min(loadedObject->Bottom(), loadedObject->TouchCollider().Bounds().min.y);
+  Position.y = restLine + preview->Position().y - bottom;
   preview->SetLocalPosition(Position - Vec3(0, kEntryDepth, 0));
   Width = loadedObject->Width() + kGap;
 }
