@@ -1,5 +1,5 @@
-#include "palette/PaletteTest.h"
 #include "engine/render/Camera.h"
+#include "palette/PaletteTest.h"
 #include "palette/legacy/CharacterPaletteContent.h"
 #include "palette/legacy/IEPalette.h"
 

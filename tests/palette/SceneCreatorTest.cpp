@@ -1,8 +1,8 @@
-#include "palette/PaletteTest.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
+#include "palette/PaletteTest.h"
 #include "palette/scenecreator/CreatorContent.h"
 #include "palette/scenecreator/IOPaper.h"
 #include "palette/scenecreator/PaletteWrapper.h"
@@ -122,7 +122,8 @@ TEST_F(SceneCreator, PapersAreLaidByATapOrFromAnywhereAndLeaveNothingBehind) {
 
 TEST_F(SceneCreator, AFileWithUnusableSkinsLeavesTheRoomBare) {
   game.Open("SceneCreator_Selection");
-  Storage::Write("custom_rooms/1.json", R"({"items": [], "SkinnedWall": {}, "SkinnedFloor": {"floorpaper": "common/Sofa"}})");
+  Storage::Write("custom_rooms/1.json",
+                 R"({"items": [], "SkinnedWall": {}, "SkinnedFloor": {"floorpaper": "common/Sofa"}})");
   game.Open("SceneCreator");
   EXPECT_EQ(SkinOf("WallPanels"), "Plain");
   EXPECT_EQ(SkinOf("FloorPanels"), "Boards");
@@ -163,6 +164,12 @@ TEST_F(SceneCreator, FurnitureHeldThroughAChangeOfModeIsPutDown) {
   Press("ModeSwitch");
   child.LetGo(1);
   EXPECT_NEAR(room.Get<IObject>("Sofa").Bottom(), -4.6F, 0.05F);
+}
+
+TEST_F(SceneCreator, FurnitureCannotBePushedOutOfTheRoom) {
+  Place("CHAIRS", "Sofa", Vec2(36, 0));
+  child.Wait(1);
+  EXPECT_LT(room.Get<IObject>("Sofa").Right(), room.Hub().Extent().max.x + 0.25F);
 }
 
 TEST_F(SceneCreator, TheBinTakesNothingWhileCoveredNorWhatOnlyLiesBehindIt) {
@@ -316,8 +323,8 @@ TEST_P(Catalogue, HasThingsThatCanEachBePlacedMovedKeptPlayedWithAndBinned) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SceneCreator, Catalogue,
-                         testing::Values("WALLPAPERS", "FLOORPAPERS", "TABLES", "CHAIRS", "BEDS", "CROCKERY", "EATABLES",
-                                         "TOYS", "WALLDECOR", "FLOORDECOR", "CLOTHS", "CUPBOARDS"),
+                         testing::Values("WALLPAPERS", "FLOORPAPERS", "TABLES", "CHAIRS", "BEDS", "CROCKERY",
+                                         "EATABLES", "TOYS", "WALLDECOR", "FLOORDECOR", "CLOTHS", "CUPBOARDS"),
                          [](const auto& info) { return info.param; });
 
 }  // namespace

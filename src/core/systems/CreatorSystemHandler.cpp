@@ -42,8 +42,8 @@ Routine CreatorSystemHandler::OnSceneLoaded(Json /*configData*/, Json sceneData)
 }
 
 void CreatorSystemHandler::InitIEntity(IEntity& entity) {
-  // Whatever the child can bring into the room must be able to leave it again.
-  entity.onReleaseFilter.AddInteractors({ID::TRASH});
+  // Whatever the child can bring into the room can be thrown away again, and cannot be pushed out of reach.
+  entity.onReleaseFilter.AddInteractors({ID::TRASH, ID::BOUNDARIES});
   entity.InitInCreateMode();
 }
 

@@ -29,7 +29,8 @@ void IETrash::Init() {
 
 bool IETrash::IsOpen() const {
   const Ref<core::Drawer>& drawer = iSystem->creator.palette;
-  return iSystem->IsCreateMode() && !iSystem->IsUnloaded() && drawer && drawer->IsShowing != core::Drawer::State::Visible;
+  return iSystem->IsCreateMode() && !iSystem->IsUnloaded() && drawer &&
+         drawer->IsShowing != core::Drawer::State::Visible;
 }
 
 bool IETrash::OnHoverInteractee(IObject& /*interactee*/) {

@@ -45,7 +45,8 @@ void PaletteWrapper::IUpdate() {
 
 bool PaletteWrapper::IsOverlapPoint(Vec2 worldPoint) const {
   // Flat things, such as plates, have a touch area larger than themselves.
-  return loadedObject && (loadedObject->IsOverlapPoint(worldPoint) || loadedObject->TouchCollider().Contains(worldPoint));
+  return loadedObject &&
+         (loadedObject->IsOverlapPoint(worldPoint) || loadedObject->TouchCollider().Contains(worldPoint));
 }
 
 core::IObject& PaletteWrapper::GetNewInstance(core::InteractiveSystem& hub, Vec3 worldPosition) const {

@@ -27,7 +27,7 @@ void RoomSelector::ShowThumbnail() const {
 }
 
 void RoomSelector::OnRoomSelected() const {
-  shell::GameManager_2::LoadScene("SceneCreator", Json::Object({{"sceneId", SceneId()}, {"createMode", 1}}));
+  shell::GameManager_2::LoadScene(sceneName, Json::Object({{"sceneId", SceneId()}, {"createMode", 1}}));
 }
 
 void RoomSelector::ResetRoom() {

@@ -13,7 +13,7 @@ namespace lumo::palette {
 
 /// A slot for one of the child's own rooms. It shows the room as it was left, opens it, and empties it.
 class RoomSelector : public Component {
-  LUMO_COMPONENT(RoomSelector, Component, roomId, roomImage, resetButton, OnRoomSelected, ResetRoom)
+  LUMO_COMPONENT(RoomSelector, Component, sceneName, roomId, roomImage, resetButton, OnRoomSelected, ResetRoom)
 
  public:
   void OnStart() override;
@@ -27,6 +27,7 @@ class RoomSelector : public Component {
   void ShowThumbnail() const;
   void Wipe() const;
 
+  std::string sceneName;  // of the bare room
   std::string roomId;
   Ref<Image> roomImage;
   Ref<Node> resetButton;
