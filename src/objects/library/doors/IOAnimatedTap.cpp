@@ -1,6 +1,7 @@
 #include "objects/library/doors/IOAnimatedTap.h"
 
 #include "core/entities/RestPoint.h"
+#include "core/systems/InteractiveSystem.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider.h"
@@ -63,6 +64,7 @@ void IOAnimatedTap::UpdateState() {
 
 void IOAnimatedTap::PlayTapSound() {
   if (currentState != kClosed && currentState != kOpen) return;
+  if (iSystem && iSystem->IsRestoring()) return;  // the room is silent while it settles
   const AudioObject& sound = currentState == kOpen ? tap2 : tap1;
   audioS->Stop();
   sound.PlayOn(*audioS);
