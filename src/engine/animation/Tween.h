@@ -26,7 +26,7 @@ Routine TweenScale(Ref<Node> node, Vec3 localScale, float seconds, Ease ease = E
 
 /// A decaying shake about zero.
 struct Punch {
-  Vec2 strength{0};      // the first and farthest swing
+  Vec2 strength{0};  // the first and farthest swing
   float seconds = 1;
   int vibrato = 10;      // swings a second; there are at least two
   float elasticity = 1;  // how far it swings back past zero: 0 not at all, 1 fully

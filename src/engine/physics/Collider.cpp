@@ -132,7 +132,8 @@ bool Collider::Contains(Vec2 worldPoint) const {
 }
 
 bool Collider::Overlaps(const Collider& other) const {
-  if (!IsActiveAndEnabled() || !other.IsActiveAndEnabled() || !ShapeBounds().Overlaps(other.ShapeBounds())) return false;
+  if (!IsActiveAndEnabled() || !other.IsActiveAndEnabled() || !ShapeBounds().Overlaps(other.ShapeBounds()))
+    return false;
   if (FillsBounds() && other.FillsBounds()) return true;
   if (shape == Shape::Circle && other.shape == Shape::Circle) {
     return glm::distance(WorldCenter(), other.WorldCenter()) <= WorldRadius() + other.WorldRadius();

@@ -5,8 +5,8 @@
 namespace lumo {
 namespace {
 
-constexpr float kGravity = 30;      // units a second squared; rooms are drawn about three units to the metre
-constexpr float kMaxJolt = 150;     // likewise; being moved in one jump must not spin it
+constexpr float kGravity = 30;   // units a second squared; rooms are drawn about three units to the metre
+constexpr float kMaxJolt = 150;  // likewise; being moved in one jump must not spin it
 constexpr float kLimitBounce = 0.3F;
 constexpr float kAtRest = 0.01F;  // degrees, and degrees a second
 

@@ -114,8 +114,8 @@ void Compress(const Bitmap& pixels, std::string& out) {
   thread_local const std::unique_ptr<ZSTD_CCtx, decltype(&ZSTD_freeCCtx)> context(ZSTD_createCCtx(), ZSTD_freeCCtx);
   const size_t start = out.size(), size = pixels.pixels.size() * sizeof(Pixel);
   out.resize(start + ZSTD_compressBound(size));
-  out.resize(start +
-             ZSTD_compressCCtx(context.get(), &out[start], out.size() - start, pixels.pixels.data(), size, kCompression));
+  out.resize(start + ZSTD_compressCCtx(context.get(), &out[start], out.size() - start, pixels.pixels.data(), size,
+                                       kCompression));
 }
 
 PictureTile EncodeTile(const Bitmap& stored, const Area& area, std::string& compressed) {

@@ -26,7 +26,7 @@ inline std::string PictureEntry(std::string_view guid) { return "picture:" + std
 
 /// How a bitmap lies in the world.
 struct PictureFrame {
-  float width = 0, height = 0;        // of the whole bitmap, in world units
+  float width = 0, height = 0;       // of the whole bitmap, in world units
   float pivotX = 0.5, pivotY = 0.5;  // as shares of the size, from the bottom left corner
 };
 

@@ -11,7 +11,11 @@ std::vector<Ref<Node>> ActiveNodesWhere(const std::function<bool(const Node&)>& 
   std::vector<Ref<Node>> found;
   for (const Ref<Node>& root : AllRoots()) {
     if (!root->IsActive()) continue;
-    root->Walk([&](Node& node) { if (wanted(node)) found.emplace_back(node); }, Search::Active);
+    root->Walk(
+        [&](Node& node) {
+          if (wanted(node)) found.emplace_back(node);
+        },
+        Search::Active);
   }
   return found;
 }

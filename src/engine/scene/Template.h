@@ -10,7 +10,7 @@ namespace lumo {
 
 /// Where a copy goes. What is left out is taken from the original's local pose.
 struct Placement {
-  Ref<Node> parent;  // none: the root of the active scene
+  Ref<Node> parent;              // none: the root of the active scene
   std::optional<Vec3> position;  // in the world
   std::optional<Quat> rotation;  // in the world
   std::optional<bool> active;    // an inactive copy is created when it is first activated
@@ -23,7 +23,8 @@ Node& Instantiate(const Node& original, const Placement& placement = {});
 /// Copies a component's whole object, and answers the copy's component.
 template <class T>
   requires(!std::is_same_v<T, Node>)
-auto Instantiate(const T& original, const Placement& placement = {}) -> decltype(original.GetNode(), std::declval<T&>()) {
+auto Instantiate(const T& original, const Placement& placement = {})
+    -> decltype(original.GetNode(), std::declval<T&>()) {
   return *Instantiate(original.GetNode(), placement).template Get<T>();
 }
 

@@ -69,7 +69,8 @@ void AddMember(TypeInfo& type, const MethodInfo& method) { type.methods.push_bac
 void ReadFields(const TypeInfo& type, void* owner, const Json& baked, const Linker& linker) {
   for (const auto& [name, value] : baked.Members()) {
     const FieldInfo* field = type.FindField(name);
-    if (!field) throw std::runtime_error(fmt::format("{} has no field {}: the content is out of date", type.name, name));
+    if (!field)
+      throw std::runtime_error(fmt::format("{} has no field {}: the content is out of date", type.name, name));
     field->type->read(field->address(owner), value, linker);
   }
 }
