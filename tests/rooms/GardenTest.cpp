@@ -172,5 +172,27 @@ TEST_F(Garden, ThingsFloatOnThePondAndACoinSinksToItsBed) {
   EXPECT_EQ(room.HolderOf("Duck"), "Pond");
 }
 
+TEST_F(Garden, ThePonyEatsFromTheCrateAndGivesARide) {
+  child.ScrollTo(52);
+  child.Tap("DrawerButton");
+  child.Wait(1);
+  child.Tap("KidsTab");
+  child.Wait(1);
+  child.Drag("Pony", {54, -3});
+  child.Drag("Ivy", {49, -3});
+  child.Tap("DrawerButton");
+  child.Wait(1);
+  for (const std::string food : {"Carrot", "Apple"}) {
+    child.Drag(food, "Pony/Body_Anim/Head_Anim/Mouth");
+    child.Wait(0.3F);
+    EXPECT_EQ(Playing("Pony"), "munch") << food;
+    child.Wait(2);
+    EXPECT_FALSE(room.IsIn(food, "Crate")) << food;
+  }
+  child.Drag("Ivy", "Pony/Body_Anim/Seat");
+  EXPECT_TRUE(room.IsIn("Ivy", "Pony"));
+  EXPECT_EQ(Playing("Pony"), "trot");
+}
+
 }  // namespace
 }  // namespace lumo
