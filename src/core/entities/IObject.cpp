@@ -94,6 +94,8 @@ Ref<IObject> IObject::OnPointerDrag(Vec2 worldPoint, int pointerId) {
 Ref<IObject> IObject::OnPointerUp(Vec2 /*worldPoint*/, int pointerId) {
   constexpr float kSplashChance = 0.05F;
   if (pointerId != draggingPointerId) return nullptr;
+  // Flicked out in one move, it has left the water since its last drag was looked at.
+  if (isInsideWater && Water()) DragInWater(*Water());
   if (isInsideWater && Water()) {
     Water()->SplashWaterAtPosition(Position() + Vec3(MainCollider().Offset().x, waterHeightOffset, -1), kSplashChance);
   }

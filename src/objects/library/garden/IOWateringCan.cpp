@@ -14,7 +14,17 @@ void IOWateringCan::StopSelfChange(core::IEntity& /*interactor*/) { GetAnimator(
 
 Routine IOThirstyPlant::Change() {
   co_await Seconds(wateringTime);
+  if (inBloom) co_return;
+  inBloom = true;
   GetAnimator().Play("bloom");
+}
+
+Json IOThirstyPlant::ToJSON() { return IOHoverModify::ToJSON().Set("name", Name()).Set("bloom", inBloom); }
+
+void IOThirstyPlant::FromJSON(const Json& record) {
+  inBloom = record["bloom"].AsBool();
+  // Straight to the end of the opening, without its sound.
+  if (inBloom) GetAnimator().PlayAt("bloom", 1);
 }
 
 }  // namespace lumo::library

@@ -13,15 +13,22 @@ class IOWateringCan : public core::IOHoverDrag {
   void StopSelfChange(core::IEntity& interactor) override;
 };
 
-/// Plays "bloom" once it has been watered for long enough.
+/// Plays "bloom" once it has been watered for long enough, and is still in bloom at the next visit.
 class IOThirstyPlant : public core::IOHoverModify {
   LUMO_COMPONENT(IOThirstyPlant, core::IOHoverModify, wateringTime)
+
+ public:
+  Json ToJSON() override;
+  void FromJSON(const Json& record) override;
+
+  bool IsInBloom() const { return inBloom; }
 
  protected:
   Routine Change() override;
 
  private:
   float wateringTime = 0.5F;  // seconds
+  bool inBloom = false;
 };
 
 }  // namespace lumo::library
