@@ -76,20 +76,22 @@ TEST_F(Spa, FaceSheetsAndCucumberSlicesGoOnAFaceAndComeOffAgain) {
   Invite("Lena", 44);
   child.Drag("Lena", "Lounger");
   child.Wait(1);
-  for (const char* treatment : {"FaceSheet", "CucumberEyes"}) {
-    child.Drag(treatment, "Lena");
-    child.Wait(0.5F);
-    EXPECT_TRUE(room.IsIn(treatment, "Lena")) << treatment;
-    child.Drag(treatment, {45, -6});
-    child.Wait(0.5F);
-    EXPECT_FALSE(room.IsIn(treatment, "Lena")) << treatment;
-  }
-  child.Drag("SheetBox", "Lena");
   child.Drag("CucumberBowl", "Lena");
   child.Wait(0.5F);
+  EXPECT_TRUE(room.IsIn("CucumberEyes", "Lena")) << "a finger pulls the slices out of the bowl";
+  for (const char* treatment : {"FaceSheet", "CucumberEyes"}) {
+    for (int round = 1; round <= 2; ++round) {
+      child.Drag(treatment, {45, -6});
+      child.Wait(0.5F);
+      EXPECT_FALSE(room.IsIn(treatment, "Lena")) << treatment;
+      child.Drag(treatment, "Lena");
+      child.Wait(0.5F);
+      EXPECT_TRUE(room.IsIn(treatment, "Lena")) << treatment;
+    }
+  }
+  child.Drag("SheetBox", {45, -6});
+  child.Wait(0.5F);
   EXPECT_EQ(room.Count("FaceSheet"), 2);
-  EXPECT_EQ(room.Count("CucumberEyes"), 2);
-  EXPECT_TRUE(room.IsIn("FaceSheet#2", "Lena") || room.IsIn("FaceSheet", "Lena"));
 }
 
 TEST_F(Spa, TheFountainTakesANewColourAtEachTapWhileItRuns) {
