@@ -40,10 +40,25 @@ TEST_F(Spa, TheShowerRunsWhileSomebodyStandsUnderItAndStopsWhenTheyStepOut) {
       ASSERT_TRUE(room.IsIn("Lena", "Tray"));
       expectRunning(true);
     }
-    child.Drag("Lena", {13.5F, -5});
+    child.Drag("Lena", {7, -6.5F});
     child.Wait(1);
     expectRunning(false);
   }
+}
+
+TEST_F(Spa, TheShowerRunsOnForWhoeverIsStillUnderIt) {
+  Invite("Lena", 13);
+  Invite("Yuki", 14, "KidsTab");
+  child.Drag("Lena", "Tray");
+  child.Drag("Yuki", "Tray");
+  child.Wait(1);
+  ASSERT_TRUE(room.IsIn("Yuki", "Tray"));
+  child.Drag("Lena", {7, -6.5F});
+  child.Wait(1);
+  EXPECT_TRUE(room.Find("ShowerStall").Find("Water")->IsActive());
+  EXPECT_TRUE(Service<Audio>().IsPlaying("shower"));
+  EXPECT_EQ(Mood("Lena"), "Idle");
+  EXPECT_EQ(Mood("Yuki"), "happy_pose");
 }
 
 TEST_F(Spa, TheCurtainsAndWhoeverLiesBehindThemStayAsTheyWereLeft) {

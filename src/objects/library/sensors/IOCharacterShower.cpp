@@ -24,8 +24,9 @@ void IOCharacterShower::OnEnable() {
     React(bather, true);
   });
   surface->OnCharacterRemoved.Add(this, [this](IObject& bather) {
-    SetRunning(false);
     React(bather, false);
+    // Whoever else still stands under it keeps the water running.
+    if (surface->HeldObjects().empty()) SetRunning(false);
   });
 }
 
