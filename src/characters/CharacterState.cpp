@@ -105,11 +105,22 @@ void CharacterState::FromJSON(const Json& record) {
 
 // The GUID is empty for furniture that is a fixed part of the room; lying under the character then has to do.
 void CharacterState::ReturnTo(const std::string& restingPlaceGuid) const {
+  const auto settlesOn = [&](core::IEntity& entity) {
+    if (!entity.As<library::IOChair>() && !entity.As<core::IEBed>()) return false;
+    if (entity.GetTemplateGuidForStaticObject() != restingPlaceGuid) return false;
+    character->SimulateInteractionWith(entity);
+    return static_cast<bool>(character->parent);
+  };
   for (const Ref<core::IEntity>& entity : character->GetCastedInteractors()) {
-    if (!entity.As<library::IOChair>() && !entity.As<core::IEBed>()) continue;
-    if (entity->GetTemplateGuidForStaticObject() != restingPlaceGuid) continue;
-    character->SimulateInteractionWith(*entity);
-    if (character->parent) return;
+    if (settlesOn(*entity)) return;
+  }
+  // A seat or bed behind a closed door or curtain takes no touches, and so is not found above; it still holds whoever
+  // was left on it.
+  const Rect body = character->MainCollider().ShapeBounds();
+  for (const Ref<core::IEntity>& entity : character->iSystem->GetNode().GetAllInChildren<core::IEntity>()) {
+    const Collider& shut = entity->MainCollider();
+    if (shut.IsEnabled() || !shut.ShapeBounds().Overlaps(body)) continue;
+    if (settlesOn(*entity)) return;
   }
   core::LetFall(*character);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "core/entities/IObject.h"
 #include "core/sound/AudioObject.h"
 
@@ -13,9 +15,9 @@ class IECounterStandingSurface;
 
 namespace lumo::library {
 
-/// Runs while somebody stands on its tray.
+/// Runs while somebody stands on its tray. A character under the water plays `reaction` until it steps out.
 class IOCharacterShower : public core::IObject {
-  LUMO_COMPONENT(IOCharacterShower, IObject, surface, particle, showersound)
+  LUMO_COMPONENT(IOCharacterShower, IObject, surface, particle, showersound, reaction)
 
  public:
   void Init() override;
@@ -24,10 +26,12 @@ class IOCharacterShower : public core::IObject {
 
  private:
   void SetRunning(bool running) const;
+  void React(core::IObject& bather, bool underWater) const;
 
   Ref<core::IECounterStandingSurface> surface;
   Ref<Node> particle;
   core::AudioObject showersound;
+  std::string reaction;  // an animation state of the character; none if empty
   Ref<AudioSource> audiosc;
 };
 
