@@ -125,14 +125,19 @@ TEST_F(PoolDeck, TheBrushScrubsTheJuiceOffTheDeck) {
   EXPECT_EQ(Dirt("JuiceSpill"), 0);
 }
 
-TEST_F(PoolDeck, TheLifeguardSitsOnHisChairAndStaysThere) {
-  const auto& diego = Invite("Diego", 42);
-  child.Drag("Diego", "LifeguardChair");
-  EXPECT_TRUE(room.IsIn("Diego", "LifeguardChair"));
-  EXPECT_EQ(diego.CurrentState()->Name(), characters::CharacterState::SIT);
-  child.LeaveAndReturn();
-  child.Wait(1);
-  EXPECT_TRUE(room.IsIn("Diego", "LifeguardChair"));
+TEST_F(PoolDeck, PeopleSitHighUpOrLowDownAndStaySeated) {
+  Invite("Diego", 42);
+  // Let go in front of the lounger, not only above its cushion.
+  for (const auto& [seat, target] :
+       {std::pair("LifeguardChair", play::At("LifeguardChair")), std::pair("Lounger#2", play::At(44.2F, -5.5F))}) {
+    child.Drag("Diego", target);
+    EXPECT_TRUE(room.IsIn("Diego", seat));
+    EXPECT_EQ(room.Get<characters::CharacterBehaviour>("Diego").CurrentState()->Name(),
+              characters::CharacterState::SIT);
+    child.LeaveAndReturn();
+    child.Wait(1);
+    EXPECT_TRUE(room.IsIn("Diego", seat)) << seat;
+  }
 }
 
 TEST_F(PoolDeck, AnOctopusHidesUnderTheDrain) {
