@@ -86,10 +86,12 @@ TEST_F(PoolDeck, SomeoneLetGoOverTheTrampolineJumpsUntilLiftedOff) {
     const auto [low, high] = HeightsOver("Nia", 2.5F);
     EXPECT_NEAR(low, mat, 0.1F) << "her lowest point is the mat";
     EXPECT_NEAR(high, low + 1.6F, 0.1F);
+    EXPECT_EQ(Playing("Nia"), "JumpingAtPlace");
 
     child.Drag("Nia", {52.5F, -7});
     EXPECT_FALSE(room.IsIn("Nia", "Trampoline"));
     EXPECT_TRUE(room.Get<islands::IETrampoline>("Trampoline").Jumpers().empty());
+    EXPECT_NE(Playing("Nia"), "JumpingAtPlace");
     const float standing = Height("Nia");
     child.Wait(1.5F);
     EXPECT_NEAR(Height("Nia"), standing, 0.01F);
