@@ -111,6 +111,10 @@ TEST_F(PoolDeck, TheSpongeWashesTheFootprintsAwayForGood) {
   EXPECT_EQ(Dirt("Footprints"), 0);
   child.Drag("Sponge", "WaterBucket");
   EXPECT_EQ(room.HolderOf("Sponge"), "WaterBucket");
+  Node& spare = room.Spawn("common/Sponge", {8, -6.5F});
+  child.Drag(spare, "WaterBucket");
+  EXPECT_FALSE(spare.IsWithin(room.Find("WaterBucket"))) << "the bucket holds one sponge";
+  spare.Destroy();
   for (int visit = 1; visit <= 2; ++visit) {
     child.LeaveAndReturn();
     EXPECT_EQ(Dirt("Footprints"), 0) << "visit " << visit;
