@@ -2,6 +2,7 @@
 
 // The source file of a component class includes this and says LUMO_DEFINE(Class) inside the class's namespace.
 
+#include <array>
 #include <map>
 #include <memory>
 #include <optional>
@@ -50,8 +51,10 @@ const FieldType& FieldTypeOf() {
         .kind = Codec<T>::kKind,
         .read = [](void* value, const Json& baked,
                    const Linker& linker) { Codec<T>::Read(*static_cast<T*>(value), baked, linker); },
-        .copy = [](void* to, const void* from,
-                   const Linker& linker) { Codec<T>::Copy(*static_cast<T*>(to), *static_cast<const T*>(from), linker); },
+        .copy =
+            [](void* to, const void* from, const Linker& linker) {
+              Codec<T>::Copy(*static_cast<T*>(to), *static_cast<const T*>(from), linker);
+            },
     };
     Codec<T>::Detail(made);
     return made;
@@ -168,6 +171,24 @@ struct Codec<std::vector<T>> {
   static void Detail(FieldType& type) { type.element = &FieldTypeOf<T>; }
 };
 
+template <class T, size_t N>
+struct Codec<std::array<T, N>> {
+  static constexpr FieldKind kKind = FieldKind::List;
+  static void Read(std::array<T, N>& list, const Json& baked, const Linker& linker) {
+    size_t index = 0;
+    for (const Json& item : baked.Items()) {
+      if (index < N) Codec<T>::Read(list[index++], item, linker);
+    }
+  }
+  static void Copy(std::array<T, N>& to, const std::array<T, N>& from, const Linker& linker) {
+    for (size_t index = 0; index < N; ++index) Codec<T>::Copy(to[index], from[index], linker);
+  }
+  static void Detail(FieldType& type) {
+    type.element = &FieldTypeOf<T>;
+    type.length = N;
+  }
+};
+
 template <class T, class Order>
 struct Codec<std::map<std::string, T, Order>> {
   using Map = std::map<std::string, T, Order>;
@@ -251,7 +272,9 @@ struct Describer {
       AddMember(type, MethodInfo{name, Method::kTakesArgument, &Method::template Call<member>});
     } else {
       using Field = std::remove_reference_t<decltype(std::declval<Owner&>().*member)>;
-      const auto address = [](void* owner) -> void* { return &(static_cast<Owner*>(static_cast<Handle*>(owner))->*member); };
+      const auto address = [](void* owner) -> void* {
+        return &(static_cast<Owner*>(static_cast<Handle*>(owner))->*member);
+      };
       AddMember(type, FieldInfo{name, &FieldTypeOf<Field>(), address});
     }
   }
@@ -288,24 +311,24 @@ struct TypeAccess {
 
     // A hook that is out of reach here was overridden, privately, by a base class.
     using Inherited = void (Component::*)();
-    const bool overrides[kPhaseCount] = {
-        !requires { requires std::is_same_v<decltype(&T::OnFixedUpdate), Inherited>; },
-        !requires { requires std::is_same_v<decltype(&T::OnUpdate), Inherited>; },
-        !requires { requires std::is_same_v<decltype(&T::OnAnimate), Inherited>; },
-        !requires { requires std::is_same_v<decltype(&T::OnLateUpdate), Inherited>; },
-    };
-    std::copy_n(overrides, kPhaseCount, type.runsIn);
-    return type;
+    const bool overrides[kPhaseCount] = {!requires {requires std::is_same_v<decltype(&T::OnFixedUpdate), Inherited>;
   }
+  , !requires { requires std::is_same_v<decltype(&T::OnUpdate), Inherited>; }, !requires {
+    requires std::is_same_v<decltype(&T::OnAnimate), Inherited>;
+  }, !requires { requires std::is_same_v<decltype(&T::OnLateUpdate), Inherited>; },
 };
+std::copy_n(overrides, kPhaseCount, type.runsIn);
+return type;
+}  // namespace detail
+};  // namespace lumo
 
 }  // namespace detail
 }  // namespace lumo
 
 /// Makes a component class known to the game. Every type that its fields refer to must be complete here.
-#define LUMO_DEFINE(Class)                                                                          \
-  const ::lumo::TypeInfo& Class::StaticType() {                                                     \
-    static const ::lumo::TypeInfo type = ::lumo::detail::TypeAccess::Describe<Class>(#Class);       \
-    return type;                                                                                    \
-  }                                                                                                 \
+#define LUMO_DEFINE(Class)                                                                    \
+  const ::lumo::TypeInfo& Class::StaticType() {                                               \
+    static const ::lumo::TypeInfo type = ::lumo::detail::TypeAccess::Describe<Class>(#Class); \
+    return type;                                                                              \
+  }                                                                                           \
   [[maybe_unused]] static const bool k##Class##IsRegistered = ::lumo::detail::RegisterType(Class::StaticType())

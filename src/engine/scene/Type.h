@@ -52,6 +52,7 @@ struct FieldType {
   void (*read)(void* value, const Json& baked, const Linker& linker);
   void (*copy)(void* to, const void* from, const Linker& linker);
   const FieldType& (*element)() = nullptr;
+  size_t length = 0;                      // of a list that always holds so many elements; 0 for any number
   const TypeInfo& (*target)() = nullptr;  // null for a Template<Node> and for a reference to an interface
   std::span<const EnumName> (*names)() = nullptr;
 };
@@ -135,33 +136,33 @@ std::optional<Enum> ParseEnum(std::string_view name) {
 /// Opens a component class. After the class and its base come the fields that data may set and the methods that data,
 /// animation events and messages may call by name (no argument, or one number, bool or text). Loading, copying and
 /// checking all follow from this line. The class's source file says LUMO_DEFINE(Class) (see Define.h).
-#define LUMO_COMPONENT(Class, BaseClass, ...)                                                       \
- public:                                                                                            \
-  using Self = Class;                                                                               \
-  using Base = BaseClass;                                                                           \
-  static const ::lumo::TypeInfo& StaticType();                                                      \
-  const ::lumo::TypeInfo& Type() const override { return StaticType(); }                            \
-                                                                                                    \
- private:                                                                                           \
-  friend struct ::lumo::detail::TypeAccess;                                                         \
-  template <class Describer>                                                                        \
-  static void Describe([[maybe_unused]] Describer& describer) {                                     \
-    LUMO_FOR_EACH(LUMO_DESCRIBE_MEMBER, __VA_ARGS__)                                                \
+#define LUMO_COMPONENT(Class, BaseClass, ...)                            \
+ public:                                                                 \
+  using Self = Class;                                                    \
+  using Base = BaseClass;                                                \
+  static const ::lumo::TypeInfo& StaticType();                           \
+  const ::lumo::TypeInfo& Type() const override { return StaticType(); } \
+                                                                         \
+ private:                                                                \
+  friend struct ::lumo::detail::TypeAccess;                              \
+  template <class Describer>                                             \
+  static void Describe([[maybe_unused]] Describer& describer) {          \
+    LUMO_FOR_EACH(LUMO_DESCRIBE_MEMBER, __VA_ARGS__)                     \
   }
 
 /// Inside a plain struct: lets it be the type of a field, with these fields of its own (inherited ones too).
-#define LUMO_RECORD(Struct, ...)                            \
-  using Self = Struct;                                      \
-  static constexpr std::string_view kRecordName = #Struct;  \
-  template <class Describer>                                \
-  static void Describe(Describer& describer) {              \
-    LUMO_FOR_EACH(LUMO_DESCRIBE_MEMBER, __VA_ARGS__)        \
+#define LUMO_RECORD(Struct, ...)                           \
+  using Self = Struct;                                     \
+  static constexpr std::string_view kRecordName = #Struct; \
+  template <class Describer>                               \
+  static void Describe(Describer& describer) {             \
+    LUMO_FOR_EACH(LUMO_DESCRIBE_MEMBER, __VA_ARGS__)       \
   }
 
 /// After an enum, in its namespace: lets data name these of its values. Inside a class, write `friend LUMO_ENUM(...)`.
-#define LUMO_ENUM(Enum, ...)                                                            \
-  inline std::span<const ::lumo::EnumName> EnumNames(Enum) {                            \
-    using enum Enum;                                                                    \
-    static const auto names = ::lumo::detail::NameEnum(#__VA_ARGS__, __VA_ARGS__);      \
-    return names;                                                                       \
+#define LUMO_ENUM(Enum, ...)                                                       \
+  inline std::span<const ::lumo::EnumName> EnumNames(Enum) {                       \
+    using enum Enum;                                                               \
+    static const auto names = ::lumo::detail::NameEnum(#__VA_ARGS__, __VA_ARGS__); \
+    return names;                                                                  \
   }
