@@ -48,16 +48,17 @@ struct Shore : WithGuests {
 
 TEST_F(Shore, WhatIsLetGoOverTheSeaFloatsAndIsStillAfloatNextTime) {
   Invite("Pip", 40, "KidsTab");
-  child.Drag("Volleyball", {48.5F, 0});
+  child.Drag("BeachBall", {48.5F, 0});
   child.Drag("Pip", {51.5F, -5.5F});
   child.Wait(1.5F);
   const float surface = play::Room::Get<core::WaterBody>("Sea").WaterLine();
-  EXPECT_NEAR(room.Position("Volleyball").y, surface - 0.75F, 0.25F) << "it fell to the surface";
+  const float draught = 0.75F + Thing("BeachBall").waterHeightOffset;
+  EXPECT_NEAR(room.Position("BeachBall").y, surface - draught, 0.25F) << "it fell to the surface";
   const Vec2 pip = room.Position("Pip");
   EXPECT_LT(pip.y, surface - 2) << "let go under the surface, she stays about where she was put";
 
   for (int visit = 1; visit <= 2; ++visit) {
-    for (const char* name : {"Volleyball", "Pip"}) {
+    for (const char* name : {"BeachBall", "Pip"}) {
       SCOPED_TRACE(name);
       ASSERT_TRUE(IsAfloat(name));
       EXPECT_NEAR(Bob(name), 0.2F, 0.04F);
@@ -69,10 +70,10 @@ TEST_F(Shore, WhatIsLetGoOverTheSeaFloatsAndIsStillAfloatNextTime) {
     child.Wait(1);
   }
 
-  child.Drag("Volleyball", {30, -6.5F});
-  EXPECT_FALSE(IsAfloat("Volleyball"));
-  EXPECT_EQ(play::Room::Get<SpriteRenderer>("Volleyball").material.shader, Shader::Default);
-  EXPECT_NEAR(Bob("Volleyball"), 0, 0.01F);
+  child.Drag("BeachBall", {30, -6.5F});
+  EXPECT_FALSE(IsAfloat("BeachBall"));
+  EXPECT_EQ(play::Room::Get<SpriteRenderer>("BeachBall").material.shader, Shader::Default);
+  EXPECT_NEAR(Bob("BeachBall"), 0, 0.01F);
 }
 
 TEST_F(Shore, WhatIsLetGoOnTheSandStaysDry) {
