@@ -76,10 +76,16 @@ TEST_F(Shore, WhatIsLetGoOverTheSeaFloatsAndIsStillAfloatNextTime) {
   EXPECT_NEAR(Bob("BeachBall"), 0, 0.01F);
 }
 
-TEST_F(Shore, WhatIsLetGoOnTheSandStaysDry) {
-  child.Drag("RubberDuck", {41.5F, -6.8F});
-  EXPECT_FALSE(IsAfloat("RubberDuck"));
-  EXPECT_EQ(play::Room::Get<SpriteRenderer>("RubberDuck").material.shader, Shader::Default);
+TEST_F(Shore, TheSeaTakesWhatIsLetGoOnItsSideOfTheSlantingShoreline) {
+  const std::pair<Vec2, bool> cases[] = {
+      {{42.4F, -7}, false}, {{44.9F, -7}, true}, {{40.6F, -3.9F}, false}, {{42.6F, -3.9F}, true}};
+  for (const auto& [spot, wet] : cases) {
+    SCOPED_TRACE(testing::PrintToString(spot));
+    child.Drag("RubberDuck", spot);
+    child.Wait(1);
+    EXPECT_EQ(IsAfloat("RubberDuck"), wet);
+    EXPECT_EQ(play::Room::Get<SpriteRenderer>("RubberDuck").material.shader, wet ? Shader::Water : Shader::Default);
+  }
 }
 
 TEST_F(Shore, AParasolIsFoldedToBeMovedAndStaysOpenWhereItIsPlanted) {
