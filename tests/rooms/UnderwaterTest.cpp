@@ -51,10 +51,10 @@ TEST_F(Underwater, AShellOpensAndItsJewelStaysWhereverItIsPut) {
 
 TEST_F(Underwater, ThePearlOfTheGiantClamIsThereOnlyWhileItIsOpen) {
   for (int round = 1; round <= 2; ++round) {
-    EXPECT_FALSE(IsInReach("Pearl"));
+    EXPECT_FALSE(IsInReach("BigPearl"));
     child.Tap("GiantClam/Lid");
     child.Wait(0.5F);
-    EXPECT_TRUE(IsInReach("Pearl"));
+    EXPECT_TRUE(IsInReach("BigPearl"));
     child.Tap("GiantClam/Lid");
     child.Wait(0.5F);
   }
@@ -67,6 +67,9 @@ TEST_F(Underwater, TiltingTheDeviceMovesFishAndSubmarineOnlyWithinTheirBounds) {
   };
   for (const Case drifter : {Case{"School", 3}, Case{"School#2", 3}, Case{"Submarine", 4}}) {
     const float home = DriftOf(drifter.name);
+    Env().tilt = {1, 0, 0};
+    game.Step();
+    EXPECT_NEAR(DriftOf(drifter.name) - home, drifter.reach / 10, 0.01F) << "a tenth of the way in a frame";
     for (const auto [tilt, moved] :
          {std::pair{0.25F, 1.25F}, {1.0F, drifter.reach}, {-0.5F, -2.5F}, {-1.0F, -drifter.reach}, {0.0F, 0.0F}}) {
       Env().tilt = {tilt, -1, 0};
