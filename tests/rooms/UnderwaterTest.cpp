@@ -52,10 +52,10 @@ TEST_F(Underwater, AShellOpensAndItsJewelStaysWhereverItIsPut) {
 TEST_F(Underwater, ThePearlOfTheGiantClamIsThereOnlyWhileItIsOpen) {
   for (int round = 1; round <= 2; ++round) {
     EXPECT_FALSE(IsInReach("BigPearl"));
-    child.Tap("GiantClam/Lid");
+    child.Tap("ReefClam/Lid");
     child.Wait(0.5F);
     EXPECT_TRUE(IsInReach("BigPearl"));
-    child.Tap("GiantClam/Lid");
+    child.Tap("ReefClam/Lid");
     child.Wait(0.5F);
   }
 }
