@@ -31,6 +31,20 @@ TEST_F(Underwater, WhatMovesTrailsBubblesHereAndNowhereElse) {
   EXPECT_FALSE(room.Hub().IsUnderwaterScene);
 }
 
+TEST_F(Underwater, AFishLetGoAtTheTopOfTheSeaStaysInSight) {
+  const float top = room.Hub().Extent().max.y;
+  child.Down(0, "Turtle");
+  child.Wait(0.5F);
+  child.Move(0, Vec2(21, top - 0.2F));
+  child.Wait(0.5F);
+  ASSERT_GT(room.Get<core::IObject>("Turtle").Top(), top) << "lifted clear of the finger, above the room";
+  child.Up(0);
+  child.Wait(0.5F);
+  EXPECT_LE(room.Get<core::IObject>("Turtle").Top(), top + 0.01F);
+  child.LeaveAndReturn();
+  EXPECT_TRUE(IsInReach("Turtle"));
+}
+
 TEST_F(Underwater, AShellOpensAndItsJewelStaysWhereverItIsPut) {
   EXPECT_FALSE(IsInReach("SeaRing"));
   child.Tap("ReefShell/Lid");
