@@ -10,6 +10,10 @@ shots=(
   "classroom: open School_Classroom; wait 2"
   "museum: open Museum_Gallery; wait 2"
   "creator: open CharacterCreator; wait 2"
+  "beach: open Beach_Shore; wait 2"
+  "underwater: open Beach; wait 2"
+  "garden: open Garden_Lawn; wait 2"
+  "pool: open Pool_Deck; wait 2"
 )
 size=1280x720
 
