@@ -65,6 +65,7 @@ int WithGame(const Arguments& arguments, const std::function<void(play::Game&)>&
   Environment environment = play::ScriptedEnvironment(arguments.dataDir.empty() ? scratch.Path() : arguments.dataDir);
   environment.seed = arguments.seed;
   environment.screenSize = ParseSize(arguments.size);
+  environment.language = arguments.language;
   play::Game game(environment);
   command(game);
   game.GetEngine().Close();

@@ -25,12 +25,14 @@ int main(int argc, char** argv) {
   shot->add_option("--size", arguments.size, "WIDTHxHEIGHT in pixels");
   shot->add_flag("--whole", arguments.whole, "A room from end to end");
   shot->add_flag("--colliders", arguments.colliders, "Outline the colliders; touch areas are green");
+  shot->add_option("--language", arguments.language, "Two letters, as the system would give them");
 
   CLI::App* play = command("play", "Play a script (- for standard input) without a display", RunPlay);
   play->add_option("script", arguments.subject)->required();
   play->add_option("--data-dir", arguments.dataDir, "Keep the saves here");
   play->add_option("--seed", arguments.seed);
   play->add_option("--size", arguments.size, "WIDTHxHEIGHT in pixels");
+  play->add_option("--language", arguments.language, "Two letters, as the system would give them");
   play->footer(std::string(lumo::play::kScriptHelp));
 
   CLI::App* monkey = command("monkey", "Play at random; on a failure, print a script that repeats it", RunMonkey);
