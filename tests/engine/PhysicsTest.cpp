@@ -38,6 +38,17 @@ TEST_F(Colliders, QueriesAnswerFrontFirstAndFollowAMoveAtOnce) {
   EXPECT_EQ(front->Bounds().Size(), Vec2(0));
 }
 
+TEST_F(Colliders, OnOneObjectTheOlderAnswersFirst) {
+  Node& lamp = Node::Create("Lamp");
+  const Ref<Collider> shade = lamp.Add<Collider>();
+  const Ref<Collider> glow = lamp.Add<Collider>();
+  shade->SetSize({2, 2});
+  glow->SetSize({3, 3});
+  EXPECT_LT(shade->Id(), glow->Id());
+  EXPECT_THAT(CollidersAt({0, 0}), ElementsAre(shade, glow));
+  EXPECT_LT(glow->Id(), Make<Collider>().Id());
+}
+
 TEST_F(Colliders, ShapesAreMoreThanTheirBounds) {
   auto& cup = Make<Collider>();
   cup.SetPoints({{-3, 3}, {-3, -3}, {3, -3}, {3, 3}, {2, 3}, {2, -2}, {-2, -2}, {-2, 3}});
