@@ -47,7 +47,8 @@ read -r hidden_all _ < <(usage "hidden")
 [ "$hidden_all" -le 2 ] || fail "it takes ${hidden_all}% of a core while hidden"
 [ "$hidden_all" -lt "$shown_all" ] || [ "$shown_all" -eq 0 ] || fail "hiding it saved nothing"
 
-xdotool windowmap --sync "$window"
+# Without a window manager nobody hands the focus back, as a click would.
+xdotool windowmap --sync "$window" windowfocus --sync "$window"
 sleep 1
 read -r back_all _ < <(usage "shown again")
 [ "$back_all" -gt "$hidden_all" ] || fail "it did not take up drawing again"
