@@ -45,7 +45,9 @@ void MeasureBusiestRoom() {
     Service<Graphics>().DrawUnseen();
     drawCalls = std::max(drawCalls, Service<Graphics>().DrawCalls());
   };
-  dev::PrintFigure("frame_p99_ms", dev::Percentile(StepTimes(fingers, kDrawnFrames), 0.99), "ms");
+  const std::vector<double> frames = StepTimes(fingers, kDrawnFrames);
+  dev::PrintFigure("frame_median_ms", dev::Percentile(frames, 0.5), "ms");
+  dev::PrintFigure("frame_p99_ms", dev::Percentile(frames, 0.99), "ms");
   dev::PrintFigure("draw_calls", drawCalls, "calls");
   if (!game.TakeErrors().empty()) throw std::runtime_error("the engine reported errors in " + survey.busiest);
 }
@@ -88,7 +90,8 @@ std::size_t SizeOf(const std::string& room) {
          assets.Read(shell::StorageManager::ShippedPath(room + ".json")).value_or("").size();
 }
 
-/// From the smallest room to the largest, stepped as fast as it goes, so that no waits of the game's own count.
+/// From the smallest room to the largest, stepped as fast as it goes so that no waits of the game's own count, and then
+/// its first picture, which unpacks what is in sight.
 void MeasureRoomLoad() {
   const TemporaryDir dataDir;
   play::Game game = MakeGame(dataDir.Path());
@@ -96,10 +99,21 @@ void MeasureRoomLoad() {
   if (rooms.empty()) throw std::runtime_error("there are no rooms");
   std::ranges::sort(rooms, {}, SizeOf);
   game.Open(rooms.front());
+  game.draw = [] { Service<Graphics>().DrawUnseen(); };
+  game.Step();
+  game.draw = nullptr;
   fmt::print(stderr, "the largest room: {}\n", rooms.back());
+
   const int stepsBefore = game.StepsTaken();
-  dev::PrintFigure("room_load_ms", TimeOf([&] { game.Open(rooms.back()); }), "ms");
-  dev::PrintFigure("room_load_steps", game.StepsTaken() - stepsBefore, "steps");
+  const double steps = TimeOf([&] { game.Open(rooms.back()); });
+  const int stepCount = game.StepsTaken() - stepsBefore;
+  game.draw = [] { Service<Graphics>().DrawUnseen(); };
+  const double picture = TimeOf([&] { game.Step(); });
+  dev::PrintFigure("room_load_steps_ms", steps, "ms");
+  dev::PrintFigure("room_load_steps", stepCount, "steps");
+  dev::PrintFigure("room_first_picture_ms", picture, "ms");
+  dev::PrintFigure("room_load_ms", steps + picture, "ms");
+  if (!game.TakeErrors().empty()) throw std::runtime_error("the engine reported errors in " + rooms.back());
 }
 
 const dev::Measurement kRoomLoad("room_load_ms", MeasureRoomLoad);
