@@ -26,6 +26,7 @@ void MeasureTours() {
   const TemporaryDir dataDir;
   play::Game game = MakeGame(dataDir.Path());
   const std::vector<std::string> places = play::AllPlaces();
+  fmt::print(stderr, "{} places on each tour\n", places.size());
   std::vector<double> afterTour;
   for (int tour = 0; tour < kTours; ++tour) {
     for (const std::string& place : places) {

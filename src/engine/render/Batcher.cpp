@@ -38,8 +38,8 @@ void main() {
   result = texel * tint + vec4(wash * texel.a, 0.0);
 })";
 
-// The same for quads that are neither tinted nor washed, which are most of them: a software renderer draws the
-// shorter shader a good tenth faster.
+// The same for quads that are neither tinted nor washed. With a software renderer, shading the pixels is nearly all
+// of a frame's cost.
 constexpr const char* kPlainShader = R"(#version 300 es
 precision highp float;
 uniform highp sampler2D atlas;
