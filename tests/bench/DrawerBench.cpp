@@ -1,6 +1,8 @@
 #include "Stage.h"
+#include "core/systems/InteractiveSystem.h"
 #include "dev/Bench.h"
 #include "engine/input/Input.h"
+#include "palette/scenecreator/SceneCreatorPalette.h"
 #include "play/Child.h"
 #include "play/Room.h"
 
@@ -62,8 +64,13 @@ void MeasureWorstStep() {
   for (const Ref<Node>& category : Room::Find("Categories").Children()) creators.Tap(*category);
   game.Open("SceneCreator");
   creators.Tap("DecorButton");
+  const auto& decor = *Room::Hub().creator.palette.As<palette::SceneCreatorPalette>();
   for (const Ref<Node>& button : Room::Find("CreatorPalette/Buttons").Children()) {
-    if (button->Name() != "DecorButton") creators.Tap(*button);
+    if (button->Name() == "DecorButton") continue;
+    creators.Tap(*button);
+    if (decor.sceneCreatorDB.CurrentCategory() != button->Name()) {
+      throw std::runtime_error("the scene creator did not open " + button->Name());
+    }
   }
   fmt::print(stderr, "{} taps in the creators\n", creators.Taps());
   dev::PrintFigure("creator_category_worst_step_ms", creators.Longest(), "ms");
