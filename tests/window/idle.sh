@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# The game sleeps between frames, and while its window is hidden it neither draws nor steps: it then takes almost no
-# processor time. Hiding the window is what a window manager does when the game is minimised.
+# The game sleeps between frames, and while its window is hidden or has lost the focus it neither steps nor draws
+# unprompted: it then takes almost no processor time. Hiding the window is what a window manager does when the game is
+# minimised.
 # Needs a display. usage: idle.sh BUILD_DIR
 set -euo pipefail
 bin=$(realpath "$1")/bin
 scratch=$(mktemp -d)
 pid=
-trap '[ -z "$pid" ] || kill -KILL "$pid"; rm -rf "$scratch"' EXIT
+other=
+trap '[ -z "$pid" ] || kill -KILL "$pid"; [ -z "$other" ] || kill "$other"; rm -rf "$scratch"' EXIT
 export SDL_AUDIODRIVER=dummy LANG=C LANGUAGE=
 seconds=${IDLE_SECONDS:-5}
 
@@ -41,7 +43,18 @@ read -r shown_all shown_main < <(usage "shown")
 # With a frame every 1/60 s and time to spare, the main thread spends most of its time asleep.
 [ "$shown_main" -lt 90 ] || fail "the main thread is busy ${shown_main}% of the time while nothing happens"
 
-xdotool windowunmap --sync "$window"
+# Another window takes the focus, and the game pauses where it can still be seen.
+xlogo -name lumo-idle-other 2>/dev/null &
+other=$!
+other_window=$(timeout 20 xdotool search --sync --onlyvisible --classname lumo-idle-other) || fail "no other window"
+xdotool windowfocus --sync "$other_window"
+sleep 1
+read -r unfocused_all _ < <(usage "without focus")
+[ "$unfocused_all" -le 2 ] || fail "it takes ${unfocused_all}% of a core without focus"
+kill "$other"
+other=
+
+xdotool windowfocus --sync "$window" windowunmap --sync "$window"
 sleep 1
 read -r hidden_all _ < <(usage "hidden")
 [ "$hidden_all" -le 2 ] || fail "it takes ${hidden_all}% of a core while hidden"
