@@ -6,6 +6,7 @@
 #include "core/systems/InteractiveSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Define.h"
+#include "engine/system/Memory.h"
 #include "platform/AnalyticsManager.h"
 #include "platform/PluginManager.h"
 #include "platform/ads/AdManager.h"
@@ -107,6 +108,7 @@ Routine SceneBuilder::Load(std::string sceneName, Json configData) {
 
   // From here on the next load may begin, and run beside the rest of this one.
   loadingRoutine = {};
+  GiveBackFreeMemory();
   GameManager_2::Instance().UpdateSoundPackPosition();
   platform::AnalyticsManager::Builder("Scene_Opened").Add("Time_to_load_in_secs", Now() - sceneStartTime).Send();
 

@@ -167,6 +167,7 @@ void MeasureDrawing() {
     sceneTimes.push_back(sceneTime);
     bareTimes.push_back(bareTime);
   }
+  fmt::print(stderr, "drawn by {}\n", reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
   dev::PrintFigure("draw_scene_ms", Median(sceneTimes), "ms");
   dev::PrintFigure("draw_raw_ms", Median(bareTimes), "ms");
   dev::PrintFigure("draw_vs_raw", Median(sceneTimes) / Median(bareTimes), "ratio");

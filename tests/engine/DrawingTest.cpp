@@ -168,6 +168,18 @@ TEST_F(Drawing, TintsFlipsTurnsAndSurvivesDegenerateScales) {
   EXPECT_THAT(At(0, 0), Is(kBlack));
 }
 
+TEST_F(Drawing, PlainAndTintedQuadsInOneRunKeepTheirOwnColours) {
+  constexpr Color kHalf{0.5F, 0.5F, 0.5F};
+  Show(Quarters(), kWhite, {-4, 4, 1});  // the plain one first above, the tinted one first below
+  Show(Quarters(), kHalf, {4, 4, 0});
+  Show(Quarters(), kHalf, {-4, -4, 1});
+  Show(Quarters(), kWhite, {4, -4, 0});
+  EXPECT_THAT(At(-5, 5), Is(kBlue));
+  EXPECT_THAT(At(3, 5), Is(Color{0, 0, 0.5F}));
+  EXPECT_THAT(At(-5, -3), Is(Color{0, 0, 0.5F}));
+  EXPECT_THAT(At(3, -3), Is(kBlue));
+}
+
 TEST_F(Drawing, Materials) {
   const struct {
     Material material;

@@ -16,6 +16,7 @@ struct Arguments {
   float minutes = 1;
   bool whole = false;
   bool colliders = false;
+  bool alone = false;
 };
 
 // Each answers the program's exit code, which is not 0 if the engine reported any error.

@@ -42,7 +42,9 @@ int main(int argc, char** argv) {
 
   CLI::App* bench = app.add_subcommand("bench", "Measure speed and memory");
   bench->add_option("only", arguments.subject, "Part of a measurement's name");
-  bench->callback([&] { RunMeasurements(arguments.subject); });
+  bench->add_flag("--alone", arguments.alone)->group("");  // how bench starts each measurement in a process of its own
+  bench->callback(
+      [&] { exitCode = arguments.alone ? RunMeasurement(arguments.subject) : RunMeasurements(arguments.subject); });
 
   try {
     app.parse(argc, argv);

@@ -38,6 +38,17 @@ void main() {
   result = texel * tint + vec4(wash * texel.a, 0.0);
 })";
 
+// The same for quads that are neither tinted nor washed. With a software renderer, shading the pixels is nearly all
+// of a frame's cost.
+constexpr const char* kPlainShader = R"(#version 300 es
+precision highp float;
+uniform highp sampler2D atlas;
+in vec2 uv;
+out vec4 result;
+void main() {
+  result = texture(atlas, uv);
+})";
+
 constexpr const char* kMaskShader = R"(#version 300 es
 precision highp float;
 uniform highp sampler2D atlas;
@@ -82,6 +93,13 @@ void Allocate(GLuint renderbuffer, GLenum format, GLenum attachment, int width, 
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, renderbuffer);
 }
 
+bool IsPlain(const std::array<Vertex, 4>& quad) {
+  constexpr Pixel kWhite{255, 255, 255, 255};
+  constexpr Pixel kNoWash{0, 0, 0, 0};
+  return std::ranges::all_of(quad,
+                             [&](const Vertex& vertex) { return vertex.tint == kWhite && vertex.wash == kNoWash; });
+}
+
 }  // namespace
 
 unsigned LinkProgram(const char* vertexSource, const char* fragmentSource) {
@@ -99,7 +117,10 @@ unsigned LinkProgram(const char* vertexSource, const char* fragmentSource) {
   return program;
 }
 
-Batcher::Batcher() : atlas([this] { Flush(); }), spriteProgram(LinkProgram(kVertexShader, kSpriteShader)) {
+Batcher::Batcher()
+    : atlas([this] { Flush(); }),
+      spriteProgram(LinkProgram(kVertexShader, kSpriteShader)),
+      plainProgram(LinkProgram(kVertexShader, kPlainShader)) {
   glGenVertexArrays(1, &vertexArray);
   glBindVertexArray(vertexArray);
   glGenBuffers(1, &vertexBuffer);
@@ -129,6 +150,7 @@ Batcher::~Batcher() {
   glDeleteBuffers(1, &vertexBuffer);
   glDeleteVertexArrays(1, &vertexArray);
   glDeleteProgram(maskProgram);
+  glDeleteProgram(plainProgram);
   glDeleteProgram(spriteProgram);
 }
 
@@ -182,6 +204,7 @@ void Batcher::Add(const std::array<Vertex, 4>& quad, bool opaque) {
   const State state{stencil, stencil == Stencil::kIgnore ? uint8_t{0} : mask, !allOpaque};
   if (runs.empty() || runs.back().state != state) runs.push_back({state, static_cast<int>(vertices.size() / 4), 0});
   ++runs.back().quads;
+  runs.back().tinted |= !IsPlain(quad);
   vertices.insert(vertices.end(), quad.begin(), quad.end());
 }
 
@@ -195,7 +218,7 @@ void Batcher::Flush() {
                GL_STREAM_DRAW);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   for (const Run& run : runs) {
-    Apply(run.state);
+    Apply(run);
     glDrawElements(GL_TRIANGLES, run.quads * 6, GL_UNSIGNED_SHORT, BufferOffset(sizeof(uint16_t) * 6 * run.firstQuad));
     ++drawCalls;
   }
@@ -209,10 +232,11 @@ void Batcher::Finish() {
   glFinish();
 }
 
-void Batcher::Apply(const State& state) {
+void Batcher::Apply(const Run& run) {
+  const State& state = run.state;
   const bool writing = state.stencil == Stencil::kWrite;
   if (writing && !maskProgram) maskProgram = LinkProgram(kVertexShader, kMaskShader);
-  glUseProgram(writing ? maskProgram : spriteProgram);
+  glUseProgram(writing ? maskProgram : run.tinted ? spriteProgram : plainProgram);
   glColorMask(!writing, !writing, !writing, !writing);
   (state.blended ? glEnable : glDisable)(GL_BLEND);
   (state.stencil == Stencil::kIgnore ? glDisable : glEnable)(GL_STENCIL_TEST);

@@ -55,10 +55,11 @@ class Batcher {
   struct Run {
     State state;
     int firstQuad, quads;
+    bool tinted = false;  // some quad is tinted or washed; the others need only their texels
   };
 
   void Begin(const Rect& viewport, Pixel background);
-  void Apply(const State& state);
+  void Apply(const Run& run);
 
   Atlas atlas;
   std::vector<Vertex> vertices;
@@ -68,7 +69,7 @@ class Batcher {
   bool allOpaque = true;
   int drawCalls = 0;
   int offscreenWidth = 0, offscreenHeight = 0;
-  unsigned spriteProgram = 0, maskProgram = 0, vertexArray = 0, vertexBuffer = 0, indexBuffer = 0;
+  unsigned spriteProgram = 0, plainProgram = 0, maskProgram = 0, vertexArray = 0, vertexBuffer = 0, indexBuffer = 0;
   unsigned framebuffer = 0, colorBuffer = 0, stencilBuffer = 0;
 };
 
