@@ -32,5 +32,28 @@ TEST_F(Templates, EveryFoodThatPlayMakesIsUsedUpWhenEaten) {
   }
 }
 
+/// A wrapper hands on null for a part that it has no record of.
+TEST_F(Templates, EveryObjectTakesAnEmptyRecord) {
+  game.Open("Apartment_Kitchen");
+  int tried = 0;
+  for (const std::string& guid : Service<Assets>().List(kTemplateExtension)) {
+    const Ref<Node> root = FindTemplate(guid);
+    if (!root->Get<core::IObject>() || root->Get<core::IObject>()->Keeper() != core::SavedBy::Room) continue;
+    Node& copy = room.Spawn(guid, {30, -6});
+    // Some are parts that need the rest of their object; what they report alone is not the record's doing.
+    game.TakeErrors();
+    for (const Ref<core::IEntity>& entity : copy.GetAllInChildren<core::IEntity>(Search::All)) {
+      EXPECT_NO_THROW(entity->FromJSON(Json())) << guid;
+      ++tried;
+    }
+    game.Step(2);
+    EXPECT_THAT(game.TakeErrors(), testing::IsEmpty()) << guid;
+    copy.Destroy();
+    game.Step();
+    game.TakeErrors();
+  }
+  EXPECT_GT(tried, 100);
+}
+
 }  // namespace
 }  // namespace lumo::library
