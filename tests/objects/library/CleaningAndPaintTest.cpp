@@ -1,9 +1,28 @@
 #include "core/Yard.h"
 #include "core/sound/SoundManager.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Define.h"
+#include "objects/library/paint/IOColor.h"
 
 namespace lumo::library {
 namespace {
+
+/// Stands for the hangar's spray: it unmarks the swatch that it had before.
+class Spray : public Component, public PaintSpray {
+  LUMO_COMPONENT(Spray, Component)
+
+ public:
+  void ColorChangeTo(Color colour, IOColor& swatch) override {
+    if (chosen) chosen->StateChange();
+    chosen = swatch;
+    loaded = colour;
+  }
+  void RemoveColor() override { loaded = kWhite; }
+
+  Ref<IOColor> chosen;
+  Color loaded = kWhite;
+};
+LUMO_DEFINE(Spray);
 
 struct CleaningAndPaint : core::Yard {
   static float Strength(std::string_view stain) { return play::Room::Get<SpriteRenderer>(stain).color.a; }
@@ -51,6 +70,37 @@ TEST_F(CleaningAndPaint, ThePaintBottleSilencesTheRoomOnlyWhenItStopsPainting) {
   child.CarryTo(Vec2(10, 2));
   game.Step(2);
   EXPECT_FALSE(Sounds().IsPlaying());
+}
+
+TEST_F(CleaningAndPaint, OneSwatchIsMarkedWhicheverIsTappedAndAfterAReload) {
+  Spray& spray = Node::Create("Spray", Hub().GetNode()).Add<Spray>();
+  std::vector<Ref<IOColor>> swatches;
+  for (const auto& [name, x, colour] :
+       {std::tuple("Red", 20.0F, Color{1, 0, 0, 1}), {"Blue", 23.0F, Color{0, 0, 1, 1}}}) {
+    IOColor& swatch = Make<IOColor>(name, {x, 2, 20});
+    swatch.colour = colour;
+    swatch.iOColorSpray = spray.GetNode();
+    swatch.clrSprite = Node::Create("Mark", swatch.GetNode());
+    swatches.emplace_back(swatch);
+  }
+  const auto marked = [&] {
+    std::string names;
+    for (const Ref<IOColor>& swatch : swatches) names += swatch->clrSprite->IsActiveSelf() ? swatch->Name() : "";
+    return names;
+  };
+  const std::pair<const char*, const char*> taps[] = {{"Red", "Red"}, {"Red", ""}, {"Red", "Red"}, {"Blue", "Blue"}};
+  for (const auto& [tapped, shown] : taps) {
+    child.Tap(tapped);
+    EXPECT_EQ(marked(), shown) << "after " << tapped;
+  }
+  EXPECT_EQ(spray.loaded, (Color{0, 0, 1, 1}));
+
+  // Restored as chosen, while the spray, new to the visit, remembers none.
+  spray.chosen = nullptr;
+  swatches[0]->FromJSON(Json::Object({{"state", "1"}}));
+  EXPECT_EQ(marked(), "Red");
+  child.Tap("Blue");
+  EXPECT_EQ(marked(), "Blue");
 }
 
 }  // namespace
