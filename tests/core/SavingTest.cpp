@@ -1,5 +1,6 @@
 #include "core/Yard.h"
 #include "core/entities/IOSimpleTap.h"
+#include "core/surfaces/ChildrenSerializer.h"
 #include "core/systems/IOScrollingObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Texture.h"
@@ -80,6 +81,13 @@ TEST_F(Saving, WhatNoRecordCoversIsKeptLoose) {
   EXPECT_EQ(room.HolderOf("Brick"), "Ledge");
   EXPECT_EQ(room.Count("Brick"), 1);
   EXPECT_EQ(room.Count("Pebble"), 1);
+}
+
+TEST_F(Saving, WhatLiesInTheLayoutGroupIsSavedAsIfItLayInTheRoom) {
+  Node& layout = *Hub().GetNode().Find("Scene");
+  layout.SetActive(true);
+  Put("Snack", {20, -6}).SetParent(layout.Get<ChildrenSerializer>());
+  EXPECT_EQ(Saved("Snack"), 1);
 }
 
 TEST_F(Saving, AHolderThatKeepsOnlyAGuidCoversOneThing) {

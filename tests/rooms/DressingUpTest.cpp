@@ -72,6 +72,16 @@ TEST_F(Clinic, TheSnackMachineGivesWhatItsScreenShows) {
   }
 }
 
+TEST_F(Clinic, ASnackFromTheMachineIsGoneOnceEaten) {
+  Bring("Ben", {13, -3});
+  child.Tap("Choice");
+  child.Tap("Delivery");
+  child.Wait(1);
+  child.Drag("Apple", PartOf("Ben", "Mouth"));
+  child.Wait(6);
+  EXPECT_FALSE(room.Has("Apple"));
+}
+
 struct Ward : Visit {
   Ward() : Visit("Clinic_Ward") {}
 };

@@ -77,8 +77,16 @@ TEST_F(Pouring, ToolsHangUprightAndEmptyOnAHookEach) {
   EXPECT_NEAR(room.Find("Ladle").Angle(), 0, 0.1F);
   EXPECT_GT(std::abs(room.Position("Ladle").x - room.Position("Spatula").x), 1);
 
+  auto& hanging = room.Get<IOSpatula>("Spatula");
   auto& third = *room.Spawn("apartment/Spatula", {12, -6}).Get<IOSpatula>();
   EXPECT_FALSE(third.SettleOn(room.Get<IELadleStand>("Rail")));
+
+  // Offered again, a tool that hangs there stays on its hook.
+  child.Drag("Ladle", {14, -6});
+  const Vec3 hook = hanging.Position();
+  EXPECT_TRUE(hanging.SettleOn(room.Get<IELadleStand>("Rail")));
+  child.Wait(0.5F);
+  EXPECT_THAT(hanging.Position(), IsNear(hook));
 }
 
 TEST_F(Pouring, EachMachineFillsItsGlassAndKeepsIt) {

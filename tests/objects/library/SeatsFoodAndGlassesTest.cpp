@@ -66,6 +66,12 @@ TEST_F(Foods, TwoFoodsWithTheSameResultMakeIt) {
   room.Find("Bun").Destroy();
   EXPECT_FALSE(Give("tests/Berry", "Dough"));
   EXPECT_THAT(room.Position("Tart"), IsNear(place));
+
+  // As when the package that holds their result is not there.
+  IOEatableAdvanced& slice = *Lay("tests/Slice").Get<IOEatableAdvanced>();
+  Food("Tart").processedEatable = slice.processedEatable = {Template<core::IObject>("gone/Pie")};
+  child.Drag(slice, "Tart");
+  EXPECT_TRUE(room.Has("Slice") && room.Has("Tart"));
 }
 
 TEST_F(Foods, CuttingAndCookingLeaveTheirResultsWhereTheFoodLay) {

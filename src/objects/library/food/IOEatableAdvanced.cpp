@@ -45,7 +45,8 @@ bool IOEatableAdvanced::OnHandleInteractee(IObject& interactee) {
 
 Template<core::IObject> IOEatableAdvanced::MatchWith(const IOEatableAdvanced& other) const {
   for (const Template<IObject>& result : other.processedEatable) {
-    if (result && std::ranges::count(processedEatable, result) > 0) return result;
+    // Two foods that name the same missing result make nothing.
+    if (result.Get() && std::ranges::count(processedEatable, result) > 0) return result;
   }
   return {};
 }

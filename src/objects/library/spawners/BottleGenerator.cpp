@@ -5,6 +5,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/Define.h"
 #include "engine/system/Random.h"
+#include "objects/library/food/IOEatableAdvanced.h"
 
 namespace lumo::library {
 
@@ -33,6 +34,8 @@ core::IOSimple& BottleGenerator::Dispense(int unselectedIndex) {
   const int index = simpleTap ? simpleTap->currentState : unselectedIndex;
   core::IOSimple& item = Spawn(bottles.at(index), bottleParent->Position() - Vec3(0, 0, 1));
   item.respawnable = false;
+  // What the machine gives is used up when eaten, not sent back to the tray.
+  if (const Ref<IOEatableAdvanced> food = item.As<IOEatableAdvanced>()) food->spawnable = true;
   item.SetParent(this, bottleParent);
   bottleRemoved = false;
   return item;
