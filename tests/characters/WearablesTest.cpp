@@ -210,6 +210,9 @@ TEST_F(Parlour, ColouredGlassesTintTheRoomWhileTheyAreWorn) {
 TEST_F(Parlour, GogglesFlashUntilTheyComeOffOrHaveDoneSoEightTimes) {
   Give("CinemaGlasses", Part("EyeWear"));
   EXPECT_GT(room.Get<SpriteRenderer>("3DGoggle").color.r, 0);
+  room.Find("3DGoggle").Destroy();
+  child.Wait(1);
+  EXPECT_FALSE(room.Has("3DGoggle"));
   child.Drag("CinemaGlasses", {15, -6});
   EXPECT_FALSE(room.Has("3DGoggle"));
   child.Drag("CinemaGlasses", Part("EyeWear"));
