@@ -39,6 +39,7 @@ TEST_F(BakerMistakes, EachIsReportedOnceWithItsLineAndWhatWasExpected) {
       {"  BakedThing: {call: [Ring, 3]}", "2: expected no argument for Ring"},
       {"  like: Prop\n  BakedToy: {}\nOdd: {like: Toy, BakedMachine: {}}", "4: BakedMachine does not derive from"},
       {"  at: [1]", "2: expected [x, y] or [x, y, z], found a list of 1"},
+      {"  QuadRenderer: {uvs: [[0, 1], [1, 1]]}", "2: expected a list of 4"},
       {"  sprite: Body\n  color: bleu", "3: unknown palette class 'bleu'; did you mean 'blue'?"},
       {"  recolor: {red: gone}", "2: unknown palette class 'gone'"},
       {"  collider: {sise: [1, 1]}", "2: unknown key 'sise'; did you mean 'size'?"},

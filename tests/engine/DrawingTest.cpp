@@ -212,6 +212,12 @@ TEST_F(Drawing, LinesAndRepeatingQuads) {
   EXPECT_THAT(At(-3, 0.5F), Is(kYellow));
   EXPECT_THAT(At(-1, -0.5F), Is(kRed));
   EXPECT_THAT(At(3, 0.5F), Is(kBlue));
+
+  belt.flow = {0.25F, 0};  // a quarter of the picture a second: its halves trade places in two seconds
+  Wait(2);
+  EXPECT_THAT(At(-3, 0.5F), Is(kBlue));
+  EXPECT_THAT(At(-1, -0.5F), Is(kGreen));
+  EXPECT_TRUE(belt.Bounds().Contains({3.9F, -0.9F}));
 }
 
 TEST_F(Drawing, ScopesFadeClipAndStayOnTheScreen) {

@@ -5,6 +5,7 @@
 #include "core/systems/IInputSystem.h"
 #include "core/systems/InteractiveSystem.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "palette/BatchPaletteContent.h"
 #include "palette/CharacterPalette.h"
 #include "play/Monkey.h"
@@ -87,6 +88,22 @@ TEST_P(EveryRoom, IsWideAndFullOfThingsToTouch) {
   EXPECT_GE(room.Hub().Extent().Width(), 40);
   EXPECT_GE(room.Touchables().size(), 35U);
   EXPECT_GE(behaviours.size(), 8U);
+}
+
+TEST_P(EveryRoom, IsPaintedFromEndToEnd) {
+  constexpr float kBackdropDepth = 30;  // where the scenery behind everything lies
+  constexpr float kSlack = 0.05F;
+  game.Open(GetParam());
+  const Rect extent = room.Hub().Extent();
+  float left = extent.max.x;
+  float right = extent.min.x;
+  for (const Ref<Renderer>& renderer : room.Hub().GetNode().GetAllInChildren<Renderer>()) {
+    if (std::abs(renderer->GetNode().Position().z - kBackdropDepth) > kSlack) continue;
+    left = std::min(left, renderer->Bounds().min.x);
+    right = std::max(right, renderer->Bounds().max.x);
+  }
+  EXPECT_LE(left, extent.min.x + kSlack);
+  EXPECT_GE(right, extent.max.x - kSlack);
 }
 
 TEST_P(EveryRoom, IsReachedByTouchesAndKeepsWhatWasCarriedAbout) {

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A new user's first visit, in a real window with the mouse: consent, play, an island, a room, move something, Escape
 # back home, close. After a second launch the thing is where it was put.
-# Needs a display. usage: first-visit.sh BUILD_DIR
+# Needs a display. usage: [SHOTS=DIR] first-visit.sh BUILD_DIR, which also leaves a picture of each step in DIR.
 set -euo pipefail
 bin=$(realpath "$1")/bin
 scratch=$(mktemp -d)
@@ -11,6 +11,13 @@ thing=HoneyPot
 pid=
 trap '[ -z "$pid" ] || kill -KILL "$pid"; rm -rf "$scratch"' EXIT
 export SDL_AUDIODRIVER=dummy LANG=C LANGUAGE=
+
+taken=0
+shot() {
+  [ -n "${SHOTS:-}" ] || return 0
+  taken=$((taken + 1))
+  import -window root "$SHOTS/$(printf %02d $taken)-$1.png"
+}
 
 fail() {
   echo "first-visit.sh: $*" >&2
@@ -73,6 +80,7 @@ go_to_the_room() {
   for target in "$play" "$island" "$card"; do
     change_scene click "$target"
     sleep 1.5
+    shot scene
   done
 }
 
@@ -99,14 +107,18 @@ card=$(where $room "open Apartment_Selection")
 start=$(where $thing "open $room")
 
 launch 6
+shot consent
 click "$agree"
 click "$confirm"
+shot consented
 await "the consent" is_stored CONSENT_AGREEMENT
 go_to_the_room
 drag "$start" 200
+shot moved
 for _ in island map home; do
   change_scene xdotool key Escape
   sleep 0.5
+  shot escaped
   xdotool key Escape sleep 1.5 # closes the advertisement
 done
 close
@@ -115,8 +127,10 @@ expect_near "$put" $((${start% *} + 200)) "after the first visit"
 
 # It can only be moved from there if the second launch shows it there.
 launch 7
+shot relaunched
 go_to_the_room
 drag "$put" -100
+shot moved-again
 close
 expect_near "$(where $thing "open $room")" $((${put% *} - 100)) "after closing the window in the room"
 if grep error "$scratch/said"; then fail "the game reported errors"; fi

@@ -141,6 +141,9 @@ Json FieldBaker::Collection(const FieldType& type, const Yaml& value) const {
   if (type.kind == FieldKind::Record) {
     AddFields(type.target(), value, baked);
   } else if (type.kind == FieldKind::List) {
+    if (type.length > 0 && value.Items().size() != type.length) {
+      throw value.Expected(fmt::format("a list of {}", type.length));
+    }
     for (const Yaml& item : value.Items()) bake.mistakes.Attempt([&] { baked.Add(Value(type.element(), item)); });
   } else {
     for (const Yaml::Entry& entry : value.Entries()) {

@@ -4,6 +4,7 @@
 #include "core/surfaces/IEMainGround.h"
 #include "core/surfaces/WaterBody.h"
 #include "core/systems/InteractiveSystem.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/system/Random.h"
 
@@ -71,7 +72,9 @@ void IObject::DragInWater(WaterBody& water) {
   SetPosition(WithZ(Position(), canSink ? water.SunkenZ(z) : z));
 
   const bool pulledUp = Position().y > water.WaterLine();
-  const bool overAnEdge = Left() < water.Left() || Right() > water.Right() || Bottom() < water.Bottom();
+  // A shore may slant, so the foot must also still be within the water's own shape, not only its bounds.
+  const bool overAnEdge = Left() < water.Left() || Right() > water.Right() || Bottom() < water.Bottom() ||
+                          !water.MainCollider().Contains({(Left() + Right()) / 2, Bottom()});
   if (pulledUp) water.SplashWaterAtPosition(Position(), 1);
   if (pulledUp || overAnEdge || waterPoint > water.WaterLine()) {
     isInsideWater = false;

@@ -2,6 +2,7 @@
 
 // The source file of a component class includes this and says LUMO_DEFINE(Class) inside the class's namespace.
 
+#include <array>
 #include <map>
 #include <memory>
 #include <optional>
@@ -168,6 +169,24 @@ struct Codec<std::vector<T>> {
     }
   }
   static void Detail(FieldType& type) { type.element = &FieldTypeOf<T>; }
+};
+
+template <class T, size_t N>
+struct Codec<std::array<T, N>> {
+  static constexpr FieldKind kKind = FieldKind::List;
+  static void Read(std::array<T, N>& list, const Json& baked, const Linker& linker) {
+    size_t index = 0;
+    for (const Json& item : baked.Items()) {
+      if (index < N) Codec<T>::Read(list[index++], item, linker);
+    }
+  }
+  static void Copy(std::array<T, N>& to, const std::array<T, N>& from, const Linker& linker) {
+    for (size_t index = 0; index < N; ++index) Codec<T>::Copy(to[index], from[index], linker);
+  }
+  static void Detail(FieldType& type) {
+    type.element = &FieldTypeOf<T>;
+    type.length = N;
+  }
 };
 
 template <class T, class Order>

@@ -52,6 +52,7 @@ struct FieldType {
   void (*read)(void* value, const Json& baked, const Linker& linker);
   void (*copy)(void* to, const void* from, const Linker& linker);
   const FieldType& (*element)() = nullptr;
+  size_t length = 0;                      // of a list that always holds so many elements; 0 for any number
   const TypeInfo& (*target)() = nullptr;  // null for a Template<Node> and for a reference to an interface
   std::span<const EnumName> (*names)() = nullptr;
 };
