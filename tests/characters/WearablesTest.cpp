@@ -194,7 +194,9 @@ TEST_F(Parlour, BandAidsFillTheFreeSlotsInOrderAndThenReplaceOne) {
 
 TEST_F(Parlour, ColouredGlassesTintTheRoomWhileTheyAreWorn) {
   const auto tint = [&] { return room.Get<SpriteRenderer>("Overlay").color.a; };
+  room.Find("Overlay").SetActive(false);
   Give("PinkTintGlasses", Part("EyeWear"));
+  EXPECT_TRUE(room.Find("Overlay").IsActive());
   Lay("BlueTintGlasses");
   LeaveAndReturn();
   child.Wait(3);
