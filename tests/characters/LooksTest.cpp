@@ -56,6 +56,22 @@ TEST_F(Parlour, ADamagedRecordLeavesACharacterDecent) {
   EXPECT_EQ(copy.skinData.hairHandler.hairWear->sprite, Tom().skinData.hairHandler.hairWear->sprite);
 }
 
+TEST_F(Parlour, HairRecordedAsNothingComesBackAbsent) {
+  for (const char* nothing : {"none", ""}) {
+    auto& copy =
+        Template<CharacterBehaviour>("characters/Rose").Instantiate({.parent = Hub().GetNode(), .active = false});
+    copy.FromJSON(*Json::Parse(
+        fmt::format(R"({{"skin": {{"hairHandler": {{"foreHair": "{0}", "backHair": "{0}"}}}}}})", nothing)));
+    copy.SetISystem();
+    copy.GetNode().SetActive(true);
+    game.Step();
+    const HairHandler& hair = copy.skinData.hairHandler;
+    EXPECT_FALSE(hair.hairWear->sprite) << '"' << nothing << '"';
+    EXPECT_FALSE(hair.hairWearBack->GetNode().IsActive()) << '"' << nothing << '"';
+    copy.GetNode().Destroy();
+  }
+}
+
 TEST_F(Parlour, ADesignedCharacterComesBackFromItsFilesWithOneGarment) {
   const Sprite shirt = Piece<ShirtAsset>("StarTop").shirtGuid;
   Tom().ApplyShirt(Piece<ShirtAsset>("StarTop"));

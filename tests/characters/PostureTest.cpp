@@ -77,6 +77,30 @@ TEST_F(Parlour, RidesSetThePostureAndSensorsNoticeWhoIsCarriedPast) {
   EXPECT_EQ(ride.visitors, 0);
 }
 
+struct Tub : core::IEntity {
+  LUMO_COMPONENT(Tub, IEntity)
+
+ public:
+  void Init() override {}
+  bool OnHandleInteractee(core::IObject& bather) override {
+    bathers.push_back(bather.Name());
+    return true;
+  }
+
+  std::vector<std::string> bathers;
+};
+LUMO_DEFINE(Tub);
+
+TEST_F(Parlour, OnlyANewBornIsOfferedToABabyBath) {
+  Tub& tub = Make<Tub>("Tub", {20, -5, 1}, {4, 3});
+  tub.id = ID::BATHPOOL;
+  Bring("Dot", 4);
+  Bring("Bo", 6);
+  child.Drag("Bo", tub);
+  child.Drag("Dot", tub);
+  EXPECT_THAT(tub.bathers, testing::ElementsAre("Dot"));
+}
+
 TEST_F(Parlour, WhatIsLetGoInFrontOfACharacterFallsAtItsFeet) {
   Bring("Puppy", 5);
   for (const char* someone : {"Tom", "Puppy"}) {

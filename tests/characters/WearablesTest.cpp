@@ -194,7 +194,9 @@ TEST_F(Parlour, BandAidsFillTheFreeSlotsInOrderAndThenReplaceOne) {
 
 TEST_F(Parlour, ColouredGlassesTintTheRoomWhileTheyAreWorn) {
   const auto tint = [&] { return room.Get<SpriteRenderer>("Overlay").color.a; };
+  room.Find("Overlay").SetActive(false);
   Give("PinkTintGlasses", Part("EyeWear"));
+  EXPECT_TRUE(room.Find("Overlay").IsActive());
   Lay("BlueTintGlasses");
   LeaveAndReturn();
   child.Wait(3);
@@ -210,6 +212,9 @@ TEST_F(Parlour, ColouredGlassesTintTheRoomWhileTheyAreWorn) {
 TEST_F(Parlour, GogglesFlashUntilTheyComeOffOrHaveDoneSoEightTimes) {
   Give("CinemaGlasses", Part("EyeWear"));
   EXPECT_GT(room.Get<SpriteRenderer>("3DGoggle").color.r, 0);
+  room.Find("3DGoggle").Destroy();
+  child.Wait(1);
+  EXPECT_FALSE(room.Has("3DGoggle"));
   child.Drag("CinemaGlasses", {15, -6});
   EXPECT_FALSE(room.Has("3DGoggle"));
   child.Drag("CinemaGlasses", Part("EyeWear"));
