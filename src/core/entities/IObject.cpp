@@ -55,7 +55,7 @@ void IObject::OnUnRegistered() {
   iSystem->UnRegisterTouchCollider(TouchCollider());
 }
 
-void IObject::IUpdate() {
+void IObject::IUpdate() {  // NOLINT(bugprone-virtual-near-miss)
   if (IsSelected() && !isStatic) FollowFinger();
   if (parent) UpdateInWater();
 }

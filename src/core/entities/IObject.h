@@ -40,7 +40,7 @@ class IObject : public IEntity {
   void OnUnRegistered() override;
 
   /// The per-frame step. Without its base, an override does not follow the finger.
-  virtual void IUpdate();
+  virtual void IUpdate();  // NOLINT(bugprone-virtual-near-miss): a step of its own, beside the entity's
 
   /// Below 0 when this is the higher of the two, 0 when they are level. Objects settle in this order.
   virtual int CompareTo(const IObject& other) const;

@@ -193,6 +193,7 @@ std::optional<Picture> ParsePicture(std::string_view entry) {
     const size_t bytes = header.tileCounts[level] * sizeof(PictureTile);
     if (entry.size() < bytes) return std::nullopt;
     auto& tiles = picture.levels.emplace_back(header.tileCounts[level]);
+    // NOLINTNEXTLINE(bugprone-suspicious-stringview-data-usage): its size is checked above
     std::copy_n(entry.data(), bytes, reinterpret_cast<char*>(tiles.data()));
     entry.remove_prefix(bytes);
   }

@@ -1,5 +1,6 @@
 #include "engine/render/Texture.h"
 
+#include <cmath>
 #include <stdexcept>
 
 #include "engine/render/Png.h"
@@ -8,7 +9,7 @@
 namespace lumo {
 namespace {
 
-uint8_t ToByte(float share) { return share > 0 ? static_cast<uint8_t>(std::min(share, 1.0F) * 255 + 0.5F) : 0; }
+uint8_t ToByte(float share) { return share > 0 ? static_cast<uint8_t>(std::lround(std::min(share, 1.0F) * 255)) : 0; }
 
 /// Copies what of `from` lies over `to` when its top left corner is at `left`, `top`.
 void Blit(const Bitmap& from, Bitmap& to, int left, int top) {

@@ -10,6 +10,7 @@ template <class Number>
 std::optional<Number> Parse(std::string_view text) {
   Number number{};
   const char* const end = text.data() + text.size();
+  // NOLINTNEXTLINE(bugprone-suspicious-stringview-data-usage): bounded by end
   const auto [stop, error] = std::from_chars(text.data(), end, number);
   return error == std::errc() && stop == end && std::isfinite(number) ? std::optional(number) : std::nullopt;
 }
