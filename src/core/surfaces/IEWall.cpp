@@ -12,6 +12,12 @@ namespace {
 constexpr float kLongestFall = 1000;
 constexpr float kMountGap = 0.5F;  // in front of the wall
 
+/// What is let go of at the top of the screen would otherwise hang above the room, out of sight and out of reach.
+void KeepWithinRoom(IObject& mounted, const Rect& room) {
+  const float over = mounted.Top() - room.max.y;
+  if (over > 0) mounted.SetPosition(mounted.Position() - Vec3(0, over, 0));
+}
+
 }  // namespace
 
 LUMO_DEFINE(IEWall);
@@ -27,6 +33,7 @@ bool IEWall::OnHandleInteractee(IObject& interactee) {
   if (interactee.Bottom() < Bottom()) return false;
   if (interactee.id == ID::PICTURE_FRAME) {
     interactee.SetPosition(WithZ(interactee.Position(), Position().z));
+    KeepWithinRoom(interactee, iSystem->Extent());
     return true;
   }
   return interactee.BounceOffWall(Bottom(), Position().z - depth) || HandleGroundBelow(interactee);
@@ -41,6 +48,7 @@ bool IEWall::HandleGroundBelow(IObject& interactee) {
   }
   if (interactee.isWallMount) {
     interactee.SetPosition(WithZ(interactee.Position(), Position().z - kMountGap));
+    KeepWithinRoom(interactee, iSystem->Extent());
   } else {
     interactee.DropTo(Bottom(), Position().z - depth);
   }
