@@ -38,6 +38,18 @@ TEST_F(Kitchen, APictureLetGoAtTheTopOfTheScreenStaysWithinReach) {
   EXPECT_LE(room.Get<core::IEntity>("HillPicture").Top(), top + 0.01F);
 }
 
+TEST_F(Kitchen, FoodThrownAwayComesBackOnceEvenToItsPlaceBesideTheBin) {
+  child.Drag("Orange", {43.2F, -4.1F});
+  child.LeaveAndReturn();
+  child.Drag("DustbinLid", {30, -4});
+  child.Drag("Orange", "Dustbin");
+  EXPECT_LT(room.Position("Orange").y, -50);
+  child.Wait(6);
+  EXPECT_THAT(room.Position("Orange"), IsNear(Vec2(43.2F, -4.1F)));
+  child.Wait(6);
+  EXPECT_THAT(room.Position("Orange"), IsNear(Vec2(43.2F, -4.1F)));
+}
+
 TEST_F(Kitchen, WhatIsLetGoInFrontOfTheWallFallsOntoWhatIsBelow) {
   child.Drag("Jar", {13, 1.2F});
   EXPECT_EQ(room.HolderOf("Jar"), "Counter");
