@@ -1,4 +1,5 @@
 #include "core/entities/IOSimpleTap.h"
+#include "core/systems/InteractiveSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/system/Random.h"
@@ -27,6 +28,26 @@ TEST_F(Kitchen, ThingsStayWhereTheyArePut) {
   EXPECT_THAT(room.Position("HillPicture"), IsNear(Vec2(35.5F, 4)));
   EXPECT_THAT(room.Position("Teapot"), IsNear(teapot));
   EXPECT_EQ(room.Dump().Size(), before.Size());
+}
+
+TEST_F(Kitchen, APictureLetGoAtTheTopOfTheScreenStaysWithinReach) {
+  child.Drag("HillPicture", {35.5F, 7.5F});
+  const float top = room.Hub().Extent().max.y;
+  EXPECT_NEAR(room.Get<core::IEntity>("HillPicture").Top(), top, 0.05F);
+  child.LeaveAndReturn();
+  EXPECT_LE(room.Get<core::IEntity>("HillPicture").Top(), top + 0.01F);
+}
+
+TEST_F(Kitchen, FoodThrownAwayComesBackOnceEvenToItsPlaceBesideTheBin) {
+  child.Drag("Orange", {43.2F, -4.1F});
+  child.LeaveAndReturn();
+  child.Drag("DustbinLid", {30, -4});
+  child.Drag("Orange", "Dustbin");
+  EXPECT_LT(room.Position("Orange").y, -50);
+  child.Wait(6);
+  EXPECT_THAT(room.Position("Orange"), IsNear(Vec2(43.2F, -4.1F)));
+  child.Wait(6);
+  EXPECT_THAT(room.Position("Orange"), IsNear(Vec2(43.2F, -4.1F)));
 }
 
 TEST_F(Kitchen, WhatIsLetGoInFrontOfTheWallFallsOntoWhatIsBelow) {

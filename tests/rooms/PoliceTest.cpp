@@ -1,4 +1,5 @@
 #include "core/entities/IOSimpleTap.h"
+#include "core/systems/InteractiveSystem.h"
 #include "engine/audio/Audio.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider.h"
@@ -106,6 +107,10 @@ TEST_F(PoliceOffice, TheExtinguisherSpraysWhileHeldAndStaysInMidAir) {
   EXPECT_GT(left.y, 0.5F);
   child.LeaveAndReturn();
   EXPECT_THAT(room.Position("Extinguisher"), IsNear(left));
+
+  // Not above the room, though, where it could be neither seen nor reached.
+  child.Drag("Extinguisher", {13.6F, 7.5F});
+  EXPECT_NEAR(room.Get<core::IEntity>("Extinguisher").Top(), room.Hub().Extent().max.y, 0.05F);
 }
 
 TEST_F(PoliceOffice, TheBanditPuffsOnceWhenFound) {

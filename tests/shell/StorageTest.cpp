@@ -17,8 +17,11 @@ TEST_F(Storage, NoNameLeadsOutOfTheFolder) {
   const std::string outside = dataDir.Path() + "/secret";
   WriteFile(outside, "kept");
   Write("custom_rooms/1.json", "room");
+  // Such as the fuzzing programs make of the names in saved files.
   for (const std::string& name :
-       {outside, std::string("../secret"), std::string("custom_rooms/../../secret"), std::string()}) {
+       {outside, std::string("../secret"), std::string("custom_rooms/../../secret"), std::string(), std::string(".."),
+        std::string("./../secret"), std::string("custom_rooms/..//../secret"), std::string("..\0/secret", 10),
+        std::string("CharacterBehaviour/\0../../secret", 32), std::string("//secret")}) {
     EXPECT_FALSE(IsFileExist(name) || Write(name, "spoilt") || Delete(name) || ReadBytesNow(name)) << name;
     EXPECT_EQ(ReadNow(name, "default"), "default");
   }

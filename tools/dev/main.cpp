@@ -39,6 +39,7 @@ int main(int argc, char** argv) {
   monkey->add_option("--room", arguments.subject, "Default: every room and both creators");
   monkey->add_option("--seed", arguments.seed);
   monkey->add_option("--minutes", arguments.minutes, "Of game time, in each room");
+  monkey->add_option("--data-dir", arguments.dataDir, "Keep the saves here");
 
   CLI::App* bench = app.add_subcommand("bench", "Measure speed and memory");
   bench->add_option("only", arguments.subject, "Part of a measurement's name");

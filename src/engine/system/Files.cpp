@@ -24,6 +24,13 @@ bool WriteAll(int file, std::string_view bytes) {
   return true;
 }
 
+void SyncFolderOf(const std::string& path) {
+  const int folder = open(fs::path(path).parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folder < 0) return;
+  fsync(folder);
+  close(folder);
+}
+
 }  // namespace
 
 std::optional<std::string> ReadFile(const std::string& path) {
@@ -48,7 +55,11 @@ bool WriteFile(const std::string& path, std::string_view bytes, Durability durab
   const int file = open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   bool done = file >= 0 && WriteAll(file, bytes) && (durability == Durability::Scratch || fsync(file) == 0);
   if (file >= 0) done = close(file) == 0 && done;
-  if (done && rename(draft.c_str(), path.c_str()) == 0) return true;
+  if (done && rename(draft.c_str(), path.c_str()) == 0) {
+    // The new name is only on the disk once its folder is.
+    if (durability == Durability::SurvivesPowerLoss) SyncFolderOf(path);
+    return true;
+  }
 
   LogWarning("cannot write {}: {}", path, std::generic_category().message(errno));
   unlink(draft.c_str());

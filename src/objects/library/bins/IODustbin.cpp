@@ -4,6 +4,7 @@
 #include "core/systems/InteractiveSystem.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Define.h"
+#include "objects/library/food/IOEatableAdvanced.h"
 
 namespace lumo::library {
 
@@ -31,8 +32,10 @@ void IODustbin::Init() {
 bool IODustbin::OnHandleInteractee(IObject& interactee) {
   if (isClosed) return false;
   const Ref<IODustbinTop> lid = interactee.As<IODustbinTop>();
-  // What merely lay beside the bin must not vanish while the child is away.
-  if (!lid) return !iSystem->IsRestoring() && Swallow(interactee);
+  // What merely lay beside the bin must not vanish while the child is away, nor food that comes back to its place
+  // beside it, or it would go again at once, and for ever.
+  const Ref<IOEatableAdvanced> food = interactee.As<IOEatableAdvanced>();
+  if (!lid) return !iSystem->IsRestoring() && !(food && food->IsChanging()) && Swallow(interactee);
 
   const Vec3 resting = GetNode().ToLocal(lid->PositionAfterSettingBottom(GetNode().ToWorld(baseLine).y));
   Hold(*lid, {baseLine.x, resting.y, baseLine.z - kLidGap});

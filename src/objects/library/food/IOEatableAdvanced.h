@@ -34,6 +34,9 @@ class IOEatableAdvanced : public IOEatable {
   /// Uses it up.
   void TryDestroyEatable();
 
+  /// On its way into something else, or away and back to its place.
+  bool IsChanging() const { return static_cast<bool>(change); }
+
   void enableSpriteRenderers() const { SetDrawn(true); }
   void disableSpriteRenderers() const { SetDrawn(false); }
 

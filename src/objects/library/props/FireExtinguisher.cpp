@@ -1,5 +1,6 @@
 #include "objects/library/props/FireExtinguisher.h"
 
+#include "core/systems/InteractiveSystem.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/Define.h"
 
@@ -19,7 +20,10 @@ Ref<core::IObject> FireExtinguisher::OnPointerUp(Vec2 worldPoint, int pointerId)
   if (pointerId != draggingPointerId) return nullptr;
   GetAnimator().Play("anim0");
   isStatic = true;
-  return IObject::OnPointerUp(worldPoint, pointerId);
+  const Ref<core::IObject> released = IObject::OnPointerUp(worldPoint, pointerId);
+  // It stays in mid-air where it is let go, but not above the room, out of sight and out of reach.
+  if (const float over = Top() - iSystem->Extent().max.y; over > 0) SetPosition(Position() - Vec3(0, over, 0));
+  return released;
 }
 
 }  // namespace lumo::library
