@@ -181,5 +181,18 @@ TEST_F(Terminal, ASuitcaseCarriesOnlySuitcases) {
   EXPECT_EQ(room.HolderOf("PinkSuitcase"), "LuggageRamp");
 }
 
+TEST_F(Terminal, TwoToysLeftTogetherOnTheBeltAreBothThereNextTime) {
+  for (const float x : {20.0F, 22.0F}) {
+    Node& rocket = room.Spawn("common/ToyRocket", {x, -6});
+    child.Drag(rocket, "Belt");
+  }
+  child.Wait(7);  // both have come to the same end of the belt
+  const std::vector<Ref<Node>> rockets = room.FindAll("ToyRocket");
+  ASSERT_EQ(rockets.size(), 2U);
+  ASSERT_EQ(rockets[0]->Position(), rockets[1]->Position());
+  child.LeaveAndReturn();
+  EXPECT_EQ(room.Count("ToyRocket"), 2);
+}
+
 }  // namespace
 }  // namespace lumo::library

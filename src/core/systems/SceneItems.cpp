@@ -74,12 +74,19 @@ class ItemWriter {
     return false;
   }
 
+  /// Its record covers what it holds, but not a twin of it lying at the same place, which needs a record too.
+  void Rescue(IObject& object) {
+    const int before = items.Size();
+    Write(object);
+    if (items.Size() > before) TakeOne(recorded, IdentityOf(object.templateGuid, object.Position()));
+  }
+
   void RescueBelow(const Node& holder) {
     for (const Ref<Node>& child : holder.Children()) {
       if (!child->IsActive() || child == drawers) continue;
       const Ref<IObject> object = child->Get<IObject>();
       if (object && object->Keeper() == SavedBy::Palette) continue;
-      if (object && object->belongsToChild && !TakeCover(*object)) Write(*object);
+      if (object && object->belongsToChild && !TakeCover(*object)) Rescue(*object);
       RescueBelow(*child);
     }
   }
