@@ -48,7 +48,10 @@ void PaletteObject::SetParent(const Ref<IEntity>& holder, const Ref<Node>& slot)
 }
 
 bool PaletteObject::OnObstructInteractee(IObject& interactee) {
-  if (inPalette || parent || interactee.id == ID::CHARACTER || interactee.Bottom() < Bottom()) return false;
+  // One that a finger carries has no feet to drop it at: it would send the thing down with it, below the floor.
+  if (inPalette || parent || IsSelected() || interactee.id == ID::CHARACTER || interactee.Bottom() < Bottom()) {
+    return false;
+  }
   const float bottom = Bottom() - kStepInFront;
   interactee.DropTo(bottom, iSystem->mainGround->GetZOrder(bottom));
   return true;

@@ -3,6 +3,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/system/Random.h"
+#include "rooms/Guests.h"
 #include "support/GameTest.h"
 
 namespace lumo {
@@ -91,6 +92,24 @@ TEST_F(Kitchen, TenFingersCarryTenThings) {
   for (int finger = 0; finger < 10; ++finger) {
     EXPECT_NEAR(room.Position(things[finger]).x, spot(finger).x, 0.1F) << things[finger];
   }
+}
+
+struct KitchenWithGuests : WithGuests {
+  KitchenWithGuests() : WithGuests("Apartment_Kitchen") {}
+};
+
+TEST_F(KitchenWithGuests, AChairLetGoBelowTheViewBesideSomeoneCarriedThereComesUpToTheFloor) {
+  child.Down(1, Invite("Maya", 6));
+  child.Wait(0.3F);
+  child.Move(1, {1.4F, -7.6F});
+  child.Down(0, room.Position("Chair") + Vec2(0.5F, 2.7F));
+  child.Wait(0.2F);
+  child.Move(0, {2.1F, -8.1F});
+  child.Wait(0.5F);
+  child.Up(0);
+  child.Wait(2);
+  EXPECT_NEAR(room.Get<core::IEntity>("Chair").Bottom(), room.Hub().Extent().min.y, 0.01F);
+  child.Up(1);
 }
 
 TEST(KitchenVisit, TheSameTouchesGiveTheSameRoomDrawnOrNot) {
