@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "engine/system/Browser.h"
 #include "engine/system/Http.h"
 #include "engine/system/Settings.h"
@@ -36,6 +38,20 @@ TEST_F(SettingsTest, ADamagedFileCountsAsEmpty) {
     Relaunch();
     EXPECT_EQ(Service<Settings>().GetInt("count", 5), 7);
   }
+}
+
+TEST_F(SettingsTest, AChangeThatCouldNotBeWrittenIsWrittenLater) {
+  const std::string file = dataDir.Path() + "/settings.json";
+  std::filesystem::remove(file);
+  std::filesystem::create_directory(file);  // No file can be renamed over a folder.
+  Service<Settings>().SetInt("count", 6);
+  Step();
+  ASSERT_TRUE(std::filesystem::is_directory(file));
+  std::filesystem::remove(file);
+  Step();
+  EXPECT_THAT(ReadFile(file).value_or(""), testing::HasSubstr("count"));
+  Relaunch();
+  EXPECT_EQ(Service<Settings>().GetInt("count"), 6);
 }
 
 TEST(XmlTest, SelectsByPathAndNeverExpandsAnEntity) {

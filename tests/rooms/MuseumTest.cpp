@@ -2,6 +2,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "objects/library/secrets/SecretDoor.h"
 #include "objects/library/stages/PlayAnim.h"
+#include "play/Watchman.h"
 #include "rooms/Guests.h"
 
 namespace lumo {
@@ -119,6 +120,15 @@ TEST_F(Museum, TheTombIsAnAreaOfItsOwnWhoseCoffinNeedsBothTorches) {
   child.Wait(0.5F);
   child.LeaveAndReturn();
   EXPECT_LT(room.Hub().cameraPosition.x, 74) << "the next visit starts in the gallery";
+}
+
+TEST_F(Museum, FromTheTombTheWatchmanStillCountsTheGalleryAsInReach) {
+  play::Watchman watchman{game};
+  EnterTheTomb();
+  EXPECT_NO_THROW(child.Wait(35));
+  room.Get<core::IObject>("Dinosaur").SetPosition({150, -4.3F, 17});
+  EXPECT_THAT([&] { child.Wait(35); },
+              testing::ThrowsMessage<play::PlayError>(testing::HasSubstr("Dinosaur is out of reach")));
 }
 
 TEST_F(Museum, TheMummyDancesWithOneGuestAndStopsWhenSheLeaves) {

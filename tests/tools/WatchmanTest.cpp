@@ -1,6 +1,7 @@
 #include "core/entities/IObject.h"
 #include "play/Script.h"
 #include "play/Watchman.h"
+#include "rooms/Guests.h"
 #include "shell/storage/StorageManager.h"
 #include "support/GameTest.h"
 
@@ -42,6 +43,35 @@ TEST_F(Watching, NoticesAThingThatNoFingerHolds) {
   child.Tap("Teddy");
   room.Get<core::IObject>("Teddy").OnPointerDown(room.Position("Teddy"), 0);
   EXPECT_THAT([&] { child.Wait(3); }, ThrowsMessage<play::PlayError>(HasSubstr("held by no finger")));
+}
+
+struct WatchingTheClinic : WithGuests {
+  WatchingTheClinic() : WithGuests("Clinic_Entrance") {}
+
+  play::Watchman watchman{game};
+};
+
+// Whoever dances puts away what is in their hands, a baby too, until the dance is over.
+TEST_F(WatchingTheClinic, CountsABabyPutAwayByADancerAsInTheRoom) {
+  Invite("Amara", 34);
+  Invite("Eli", 37, "KidsTab");
+  child.Drag("Eli", "Amara/LeftHand");
+  ASSERT_TRUE(room.IsIn("Eli", "Amara/LeftHand"));
+  const Vec2 body = room.Position("Amara") + Vec2(0.5F, 2);  // clear of the baby, who takes no taps
+  child.Tap(body);
+  child.Wait(0.5F);
+  child.Tap("Tabs/Dance");
+  child.Tap("dance_2");
+  child.Wait(0.2F);
+  ASSERT_FALSE(room.Has("Eli"));
+  EXPECT_NO_THROW(child.Wait(35));
+  EXPECT_NO_THROW(child.LeaveAndReturn());
+  EXPECT_NO_THROW(child.Wait(35));
+
+  child.Tap(body);
+  child.Wait(0.5F);
+  child.Tap("Choices/Idle");
+  EXPECT_TRUE(room.IsIn("Eli", "Amara/LeftHand"));
 }
 
 TEST_F(GameTest, AScriptPlaysItsStepsAndNamesTheLineThatFails) {

@@ -10,6 +10,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "objects/library/scene_links/HiddenContinuous.h"
 #include "palette/Batch.h"
 #include "palette/ISystemTab.h"
 #include "play/Room.h"
@@ -28,9 +29,19 @@ constexpr float kLongestAbsence = 30;  // seconds for which something may be out
 
 bool IsLoading() { return shell::SceneBuilder::Instance() && !shell::SceneBuilder::Instance()->IsAtRest(); }
 
+// A room with a hidden area keeps the extent of only the area in view, and the child may go to the other at any time.
 bool IsWithinReach(const IObject& object, const core::InteractiveSystem& hub) {
-  const Rect extent = hub.Extent();
-  return object.MainCollider().ShapeBounds().Overlaps(extent);
+  const Rect bounds = object.MainCollider().ShapeBounds();
+  if (const auto* areas = dynamic_cast<const library::HiddenContinuous*>(&hub)) {
+    return std::ranges::any_of(areas->Areas(), [&](const Rect& area) { return bounds.Overlaps(area); });
+  }
+  return bounds.Overlaps(hub.Extent());
+}
+
+// A character that performs puts what it holds away until it stops, and that is still in the room.
+bool IsPutAwayInAHand(const PaletteObject& character) {
+  const Ref<characters::CharacterHand> hand = character.parent.As<characters::CharacterHand>();
+  return hand && hand->HeldOrHidden() == &character && hand->GetNode().IsActive();
 }
 
 /// Shut away in a cupboard still counts as there; used up, thrown away or on show in a drawer does not.
@@ -187,7 +198,7 @@ void Watchman::CheckCharacters() {
     if (!alive.insert(guid).second) Bear("there are two of " + guid, 1);
     const bool isListed = std::ranges::count(entered->gameplay.paletteObjects, character) > 0;
     const bool isInDrawer = character->GetNode().IsWithin(entered->Camera->GetNode());
-    const bool isAbout = character->GetNode().IsActive() && !isInDrawer;
+    const bool isAbout = (character->GetNode().IsActive() || IsPutAwayInAHand(*character)) && !isInDrawer;
     if (!entered->IsPlayMode() || !entered->gameplay.Tab) continue;
     if (isListed && isInDrawer) Bear(guid + " is both in the drawer and in the room's record", 2);
     if (isListed && !isAbout) Bear(guid + " is in the room's record but nowhere to be seen", kLongestAbsence);

@@ -35,7 +35,8 @@ void Settings::Remove(std::string_view key) {
 }
 
 void Settings::Save() {
-  if (std::exchange(changed, false) && !path.empty()) WriteFile(path, values.Dump());
+  // A change that did not reach the disk stays a change, so that the next save tries again.
+  if (changed && !path.empty()) changed = !WriteFile(path, values.Dump());
 }
 
 }  // namespace lumo

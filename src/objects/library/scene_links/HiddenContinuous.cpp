@@ -21,4 +21,12 @@ void HiddenContinuous::SwitchScene() {
   scrollingListner->SetISystem(this);
 }
 
+std::vector<Rect> HiddenContinuous::Areas() const {
+  std::vector<Rect> areas;
+  for (const Ref<Collider>& area : {parentCollider, hiddenCollider}) {
+    if (area) areas.push_back(area->ShapeBounds());
+  }
+  return areas;
+}
+
 }  // namespace lumo::library

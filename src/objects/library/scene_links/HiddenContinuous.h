@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "core/systems/InteractiveSystem.h"
 
 namespace lumo::library {
@@ -11,6 +13,9 @@ class HiddenContinuous : public core::InteractiveSystem {
  public:
   /// Takes the camera to the other area.
   void SwitchScene();
+
+  /// The extents of both areas, the one in view or not.
+  std::vector<Rect> Areas() const;
 
  private:
   Ref<Collider> parentCollider;  // the extent of the main area
