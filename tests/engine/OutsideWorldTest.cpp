@@ -49,6 +49,8 @@ TEST_F(SettingsTest, AChangeThatCouldNotBeWrittenIsWrittenLater) {
   ASSERT_TRUE(std::filesystem::is_directory(file));
   std::filesystem::remove(file);
   Step();
+  EXPECT_FALSE(std::filesystem::exists(file)) << "a refused write is not tried again in every frame";
+  Step(Settings::kFramesBetweenTries);
   EXPECT_THAT(ReadFile(file).value_or(""), testing::HasSubstr("count"));
   Relaunch();
   EXPECT_EQ(Service<Settings>().GetInt("count"), 6);

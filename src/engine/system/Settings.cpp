@@ -12,7 +12,7 @@ Settings::Settings() : path(Env().dataDir.empty() ? "" : Env().dataDir + "/setti
     LogWarning("{} is damaged; starting with the default settings", path);
     values = Json::Object();
   }
-  EveryFrame([this] { Save(); });
+  EveryFrame([this] { SaveSoon(); });
 }
 
 int Settings::GetInt(std::string_view key, int fallback) const { return values[key].AsInt(fallback); }
@@ -35,8 +35,17 @@ void Settings::Remove(std::string_view key) {
 }
 
 void Settings::Save() {
-  // A change that did not reach the disk stays a change, so that the next save tries again.
+  // A change that did not reach the disk stays a change, so that a later save tries again.
   if (changed && !path.empty()) changed = !WriteFile(path, values.Dump());
+  framesUntilRetry = changed ? kFramesBetweenTries : 0;
+}
+
+void Settings::SaveSoon() {
+  if (framesUntilRetry > 0) {
+    --framesUntilRetry;
+  } else {
+    Save();
+  }
 }
 
 }  // namespace lumo

@@ -30,12 +30,17 @@ class Settings {
   /// Writes the changes now.
   void Save();
 
+  static constexpr int kFramesBetweenTries = 300;  // after a refused write, five seconds
+
  private:
   void Set(std::string_view key, Json value);
+  /// At the end of each frame; after a refused write, a full disk is not asked again at once.
+  void SaveSoon();
 
   std::string path;
   Json values;
   bool changed = false;
+  int framesUntilRetry = 0;
 };
 
 }  // namespace lumo
