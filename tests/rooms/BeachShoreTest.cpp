@@ -104,6 +104,21 @@ TEST_F(Shore, AParasolIsFoldedToBeMovedAndStaysOpenWhereItIsPlanted) {
   }
 }
 
+TEST_F(Shore, AParasolPlantedByATapWhileAFingerHoldsItIsLetGoWithThatFinger) {
+  child.Tap("TealParasol");
+  child.Wait(0.5F);
+  ASSERT_EQ(State("TealParasol"), 1);
+  child.PickUp("TealParasol", 1);
+  child.Tap("TealParasol");
+  ASSERT_TRUE(Thing("TealParasol").isStatic);
+  child.Move(1, {20, -2});
+  child.LetGo(1);
+  EXPECT_FALSE(Thing("TealParasol").IsSelected());
+  child.Tap("TealParasol");
+  child.Drag("TealParasol", {26.6F, -1.4F});
+  EXPECT_NEAR(room.Position("TealParasol").x, 26.6F, 0.1F) << "it can be carried again";
+}
+
 TEST_F(Shore, TheKeyHiddenInTheClamOpensTheTreasureBoxWhosePrizeCanBeTaken) {
   EXPECT_FALSE(IsInReach("TreasureKey"));
   EXPECT_FALSE(IsInReach("Crown"));

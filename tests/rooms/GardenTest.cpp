@@ -144,6 +144,15 @@ TEST_F(Garden, TheButterflyTurnsAsItFliesAndStaysInTheAirWhereItIsLetGo) {
   EXPECT_THAT(room.Position("Butterfly"), IsNear(Vec2(31, 2.5F)));
 }
 
+TEST_F(Garden, TheButterflyLeftBelowTheRoomComesBackWithinReach) {
+  // As random play once left it, after carrying it out of the drawer: below the lawn.
+  room.Find("Butterfly").SetPosition(Vec3(34, -9.4F, 0));
+  child.LeaveAndReturn();
+  auto& butterfly = room.Get<core::IObject>("Butterfly");
+  EXPECT_GE(butterfly.Bottom(), room.FindHub()->Extent().min.y - 0.01F);
+  EXPECT_EQ(std::ranges::count(play::Room::Touchables(), &butterfly), 1);
+}
+
 TEST_F(Garden, ThingsFloatOnThePondAndACoinSinksToItsBed) {
   const float surface = -5.2F;
   child.Drag("Kite", {27.5F, 0});

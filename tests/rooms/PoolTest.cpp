@@ -131,6 +131,18 @@ TEST_F(PoolDeck, TheBrushScrubsTheJuiceOffTheDeck) {
   EXPECT_EQ(Dirt("JuiceSpill"), 0);
 }
 
+TEST_F(PoolDeck, WhatLiesAtTheFrontBesideSomeoneIsStillBesideHerNextTime) {
+  Invite("Nia", 7.7F, "KidsTab");
+  child.Drag("Nia", {7.7F, -7.6F});
+  child.Drag("FlamingoFloat", {12, -6});
+  // As random play once left it: in front of her, its foot a little below the front edge of the deck.
+  room.Find("FlamingoFloat").SetPosition(Vec3(room.Position("Nia").x - 0.5F, -6.88F, 1.1F));
+  ASSERT_EQ(room.HolderOf("FlamingoFloat"), "");
+  child.LeaveAndReturn();
+  child.Wait(2);
+  EXPECT_EQ(room.HolderOf("FlamingoFloat"), "");
+}
+
 TEST_F(PoolDeck, PeopleSitHighUpOrLowDownAndStaySeated) {
   Invite("Diego", 42);
   // Let go in front of the lounger, not only above its cushion.

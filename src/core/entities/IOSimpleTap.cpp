@@ -29,8 +29,9 @@ Ref<IObject> IOSimpleTap::OnPointerDown(Vec2 worldPoint, int pointerId) {
   return isStatic ? nullptr : IOSimple::OnPointerDown(worldPoint, pointerId);
 }
 
+// Planted by a tap while a finger holds it, it is still that finger's until it is lifted.
 Ref<IObject> IOSimpleTap::OnPointerDrag(Vec2 worldPoint, int pointerId) {
-  return isStatic ? nullptr : IOSimple::OnPointerDrag(worldPoint, pointerId);
+  return isStatic && !IsSelected() ? nullptr : IOSimple::OnPointerDrag(worldPoint, pointerId);
 }
 
 Ref<IObject> IOSimpleTap::OnPointerUp(Vec2 worldPoint, int pointerId) {

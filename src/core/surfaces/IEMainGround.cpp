@@ -36,7 +36,9 @@ bool IEMainGround::OnHandleInteractee(IObject& interactee) {
     return true;
   }
   LerpFunction bringBack{Ease::inBack, 0.1F};
-  if (isBelowView) bringBack.OnFinish = &IObject::OnReleased;
+  // Brought up into view it lands again, unless the room is only settling what was left in it: landing then could put
+  // it into the hand of whoever stands there, which it had not been in.
+  if (isBelowView && !iSystem->IsRestoring()) bringBack.OnFinish = &IObject::OnReleased;
   interactee.MoveTo(target, bringBack);
   return true;
 }

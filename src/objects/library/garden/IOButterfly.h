@@ -11,7 +11,7 @@ class IOButterfly : public core::IOSimple {
  public:
   void Init() override;
   void IUpdate() override;
-  void OnReleased() override { SetPosition(WithZ(Position(), origZ)); }
+  void OnReleased() override;
 
  private:
   float origZ = 0;
