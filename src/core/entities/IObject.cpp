@@ -168,6 +168,15 @@ std::vector<Ref<IEntity>> IObject::GetCastedInteractors() const {
   return EntitiesTouching(*this, InteracteeCollider());
 }
 
+void IObject::KeepWithinRoomHeight() {
+  if (!iSystem) return;
+  const Rect room = iSystem->Extent();
+  float rise = 0;
+  if (const float under = room.min.y - Bottom(); under > 0) rise = under;
+  if (const float over = Top() - room.max.y; over > 0) rise = -over;
+  if (rise != 0) SetPosition(Position() + Vec3(0, rise, 0));
+}
+
 void IObject::OnReleased() {
   if (isInsideWater) return StartFloating();
   if (isStatic || !iSystem) return;

@@ -80,6 +80,10 @@ class IObject : public IEntity {
   /// Settles on what lies under it, and failing that on the floor.
   virtual void OnReleased();
 
+  /// What stays where it is let go (on the wall, in the air) comes up or down to within the room's height, or no finger
+  /// could reach it again: the lift that keeps a carried thing clear of the finger can take it above the screen's top.
+  void KeepWithinRoomHeight();
+
   /// Offers this to one entity.
   virtual bool OnHandleInteractor(IEntity& interactor) { return interactor.OnHandleInteractee(*this); }
 

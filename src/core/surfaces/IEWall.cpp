@@ -12,13 +12,6 @@ namespace {
 constexpr float kLongestFall = 1000;
 constexpr float kMountGap = 0.5F;  // in front of the wall
 
-/// What stays on the wall where it is let go must not hang above the room, where no finger could reach it again. The
-/// lift that keeps a carried thing clear of the finger can take it there from the top of the screen.
-void KeepInSight(IObject& interactee, const InteractiveSystem& hub) {
-  const float overTheTop = interactee.Top() - hub.Extent().max.y;
-  if (overTheTop > 0) interactee.SetPosition(interactee.Position() - Vec3(0, overTheTop, 0));
-}
-
 }  // namespace
 
 LUMO_DEFINE(IEWall);
@@ -33,7 +26,7 @@ void IEWall::Init() {
 bool IEWall::OnHandleInteractee(IObject& interactee) {
   if (interactee.Bottom() < Bottom()) return false;
   if (interactee.id == ID::PICTURE_FRAME) {
-    KeepInSight(interactee, *iSystem);
+    interactee.KeepWithinRoomHeight();
     interactee.SetPosition(WithZ(interactee.Position(), Position().z));
     return true;
   }
@@ -48,7 +41,7 @@ bool IEWall::HandleGroundBelow(IObject& interactee) {
     if (surface->OnHandleInteracteeFromTop(interactee, hit.point)) return true;
   }
   if (interactee.isWallMount) {
-    KeepInSight(interactee, *iSystem);
+    interactee.KeepWithinRoomHeight();
     interactee.SetPosition(WithZ(interactee.Position(), Position().z - kMountGap));
   } else {
     interactee.DropTo(Bottom(), Position().z - depth);

@@ -31,13 +31,10 @@ void IOButterfly::IUpdate() {
   GetNode().SetLocalRotation(Slerp(GetNode().LocalRotation(), tiltRotation, kTiltFollow));
 }
 
-// It stays in the air where it is let go, but not above or below the room, out of sight and out of reach.
+// It stays in the air where it is let go.
 void IOButterfly::OnReleased() {
-  float rise = 0;
-  const Rect room = iSystem ? iSystem->Extent() : Bounds();
-  if (const float under = room.min.y - Bottom(); under > 0) rise = under;
-  if (const float over = Top() - room.max.y; over > 0) rise = -over;
-  SetPosition(WithZ(Position() + Vec3(0, rise, 0), origZ));
+  KeepWithinRoomHeight();
+  SetPosition(WithZ(Position(), origZ));
 }
 
 }  // namespace lumo::library

@@ -21,8 +21,7 @@ Ref<core::IObject> FireExtinguisher::OnPointerUp(Vec2 worldPoint, int pointerId)
   GetAnimator().Play("anim0");
   isStatic = true;
   const Ref<core::IObject> released = IObject::OnPointerUp(worldPoint, pointerId);
-  // It stays in mid-air where it is let go, but not above the room, out of sight and out of reach.
-  if (const float over = Top() - iSystem->Extent().max.y; over > 0) SetPosition(Position() - Vec3(0, over, 0));
+  KeepWithinRoomHeight();  // it stays in mid-air where it is let go
   return released;
 }
 
