@@ -35,6 +35,12 @@ bool IEMainGround::OnHandleInteractee(IObject& interactee) {
   } else if (!isBelowView) {
     return true;
   }
+  // What comes back with the room lies where it was left. Were it eased in and let go once more, the characters, who
+  // come in meanwhile, would take it: a thing dropped at someone's feet would be in their hand or on their body.
+  if (iSystem->IsRestoring()) {
+    interactee.SetPosition(target);
+    return true;
+  }
   LerpFunction bringBack{Ease::inBack, 0.1F};
   if (isBelowView) bringBack.OnFinish = &IObject::OnReleased;
   interactee.MoveTo(target, bringBack);
