@@ -1,8 +1,11 @@
+#include "characters/CharacterBehaviour.h"
+#include "characters/CharacterState.h"
+#include "characters/parts/CharacterHand.h"
 #include "core/entities/IObject.h"
 #include "play/Script.h"
 #include "play/Watchman.h"
+#include "rooms/Guests.h"
 #include "shell/storage/StorageManager.h"
-#include "support/GameTest.h"
 
 namespace lumo {
 namespace {
@@ -42,6 +45,27 @@ TEST_F(Watching, NoticesAThingThatNoFingerHolds) {
   child.Tap("Teddy");
   room.Get<core::IObject>("Teddy").OnPointerDown(room.Position("Teddy"), 0);
   EXPECT_THAT([&] { child.Wait(3); }, ThrowsMessage<play::PlayError>(HasSubstr("held by no finger")));
+}
+
+struct WatchingGuests : WithGuests {
+  WatchingGuests() : WithGuests("Apartment_Kitchen") {}
+};
+
+// A dance puts what the hands hold out of sight. Sitting down ends it, and the room's record keeps it, so that it
+// plays again on the next visit.
+TEST_F(WatchingGuests, FollowsWhatIsHeldOutOfSightDuringADance) {
+  characters::CharacterBehaviour& tom = Invite("Tom", 30);
+  child.Drag("Teddy", tom.Hands().back()->GetNode());
+  ASSERT_TRUE(room.IsIn("Teddy", "Tom"));
+  tom.CurrentState()->SetAnimation("dance_1");
+  tom.CurrentState()->OnReset();
+  ASSERT_TRUE(room.Find("Teddy").IsActive());
+
+  play::Watchman watchman{game};
+  EXPECT_NO_THROW(child.LeaveAndReturn());
+  const characters::CharacterHand& hand = *room.Get<characters::CharacterBehaviour>("Tom").Hands().back();
+  EXPECT_FALSE(hand.Child());
+  EXPECT_TRUE(hand.HeldOrHidden());
 }
 
 TEST_F(GameTest, AScriptPlaysItsStepsAndNamesTheLineThatFails) {
