@@ -129,6 +129,16 @@ TEST_F(ClothShop, TheMannequinKeepsTheOutfitThatItsButtonChose) {
   EXPECT_EQ(shirt(), chosen);
 }
 
+// Dropped over the mannequin's head, the microphone falls to its feet, within reach of its hand.
+TEST_F(ClothShop, WhatLiesAtTheMannequinsFeetStaysThere) {
+  const Vec2 hand = PartOf("ShopMannequin", "RightHand").Position();
+  child.Drag("Microphone", hand + Vec2(0, 2.5F));
+  child.Wait(1);
+  ASSERT_FALSE(room.IsIn("Microphone", "ShopMannequin"));
+  child.LeaveAndReturn();
+  EXPECT_FALSE(room.IsIn("Microphone", "ShopMannequin"));
+}
+
 TEST_F(ClothShop, FacePaintLeavesAnotherDesignEachTime) {
   child.ScrollTo(55);
   Bring("Coco", {50, -4});

@@ -1,12 +1,12 @@
 #include "engine/render/Renderer.h"
 #include "objects/library/photos/Blur.h"
-#include "support/GameTest.h"
+#include "rooms/Guests.h"
 
 namespace lumo::library {
 namespace {
 
-struct Office : GameTest {
-  Office() : GameTest("Office_Desks") {}
+struct Office : WithGuests {
+  Office() : WithGuests("Office_Desks") {}
 
   int Notes() { return room.Count("SmileNote") + room.Count("HeartNote") + room.Count("TickNote"); }
 };
@@ -52,6 +52,23 @@ TEST_F(Office, TheSlideGoesOutOfFocusOnlySoFar) {
     starts.insert(room.Get<Blur>("Slide").amt);
   }
   EXPECT_THAT(starts, testing::ElementsAre(-2, -1, 0, 1));
+}
+
+// Dropped on someone standing at the front, it falls to their feet, a little lower than the floor lets things lie.
+TEST_F(Office, WhatFellAtSomeonesFeetIsStillOnTheFloorAfterARelaunch) {
+  const characters::CharacterBehaviour& noor = Invite("Noor", 45);
+  child.Drag(noor.GetNode(), {45, -7.7F});
+  child.Wait(1);
+  child.Drag("Briefcase", Vec2(noor.Position()) + Vec2(1.2F, 4.2F));
+  child.Wait(1);
+  const Vec2 left = room.Position("Briefcase");
+  ASSERT_EQ(room.HolderOf("Briefcase"), "");
+
+  child.Relaunch();
+  child.Wait(2);
+  EXPECT_EQ(room.HolderOf("Briefcase"), "");
+  EXPECT_FALSE(room.IsIn("Briefcase", "Noor"));
+  EXPECT_NEAR(room.Position("Briefcase").x, left.x, 0.05F);
 }
 
 }  // namespace

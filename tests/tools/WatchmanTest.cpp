@@ -1,9 +1,11 @@
+#include "characters/CharacterBehaviour.h"
+#include "characters/CharacterState.h"
+#include "characters/parts/CharacterHand.h"
 #include "core/entities/IObject.h"
 #include "play/Script.h"
 #include "play/Watchman.h"
 #include "rooms/Guests.h"
 #include "shell/storage/StorageManager.h"
-#include "support/GameTest.h"
 
 namespace lumo {
 namespace {
@@ -72,6 +74,27 @@ TEST_F(WatchingTheClinic, CountsABabyPutAwayByADancerAsInTheRoom) {
   child.Wait(0.5F);
   child.Tap("Choices/Idle");
   EXPECT_TRUE(room.IsIn("Eli", "Amara/LeftHand"));
+}
+
+struct WatchingGuests : WithGuests {
+  WatchingGuests() : WithGuests("Apartment_Kitchen") {}
+};
+
+// A dance puts what the hands hold out of sight. Sitting down ends it, and the room's record keeps it, so that it
+// plays again on the next visit.
+TEST_F(WatchingGuests, FollowsWhatIsHeldOutOfSightDuringADance) {
+  characters::CharacterBehaviour& tom = Invite("Tom", 30);
+  child.Drag("Teddy", tom.Hands().back()->GetNode());
+  ASSERT_TRUE(room.IsIn("Teddy", "Tom"));
+  tom.CurrentState()->SetAnimation("dance_1");
+  tom.CurrentState()->OnReset();
+  ASSERT_TRUE(room.Find("Teddy").IsActive());
+
+  play::Watchman watchman{game};
+  EXPECT_NO_THROW(child.LeaveAndReturn());
+  const characters::CharacterHand& hand = *room.Get<characters::CharacterBehaviour>("Tom").Hands().back();
+  EXPECT_FALSE(hand.Child());
+  EXPECT_TRUE(hand.HeldOrHidden());
 }
 
 TEST_F(GameTest, AScriptPlaysItsStepsAndNamesTheLineThatFails) {

@@ -138,8 +138,10 @@ Watchman::Company Watchman::CompanyIn(const core::InteractiveSystem& hub) {
   for (const Ref<PaletteObject>& character : hub.gameplay.paletteObjects) {
     if (!character || !character->GetNode().IsActive()) continue;
     std::multiset<std::string>& hands = company[character->PreferredGuid()];
-    for (const Ref<IObject>& object : character->GetNode().GetAllInChildren<IObject>()) {
-      if (object->parent.As<characters::CharacterHand>()) hands.insert(object->templateGuid);
+    // During a dance what a hand holds is put out of sight, and still its own: it is saved and shown again after.
+    for (const Ref<characters::CharacterHand>& hand :
+         character->GetNode().GetAllInChildren<characters::CharacterHand>(Search::All)) {
+      if (const Ref<IObject> held = hand->HeldOrHidden()) hands.insert(held->templateGuid);
     }
   }
   return company;

@@ -35,10 +35,14 @@ bool IEMainGround::OnHandleInteractee(IObject& interactee) {
   } else if (!isBelowView) {
     return true;
   }
+  // What comes back with the room lies where it was left. Were it eased in and let go once more, the characters, who
+  // come in meanwhile, would take it: a thing dropped at someone's feet would be in their hand or on their body.
+  if (iSystem->IsRestoring()) {
+    interactee.SetPosition(target);
+    return true;
+  }
   LerpFunction bringBack{Ease::inBack, 0.1F};
-  // Brought up into view it lands again, unless the room is only settling what was left in it: landing then could put
-  // it into the hand of whoever stands there, which it had not been in.
-  if (isBelowView && !iSystem->IsRestoring()) bringBack.OnFinish = &IObject::OnReleased;
+  if (isBelowView) bringBack.OnFinish = &IObject::OnReleased;
   interactee.MoveTo(target, bringBack);
   return true;
 }
