@@ -33,7 +33,7 @@ void PalettePlaceHolder::UnloadObject() {
 }
 
 Ref<PaletteObject> PalettePlaceHolder::LoadOriginalObject(CharacterDatabase& database) const {
-  const Ref<PaletteObject> character = database.GetCharacterByGuid(guid);
+  Ref<PaletteObject> character = database.GetCharacterByGuid(guid);
   if (character || !database.IsCustomSlot(guid)) return character;
   return database.GetEmptyCustomCharacter(guid, *GetNode().Parent());
 }

@@ -1,6 +1,7 @@
 #include "platform/LocalizationManager.h"
 
-#include <strings.h>
+#include <algorithm>
+#include <cctype>
 
 #include "engine/assets/Assets.h"
 #include "engine/render/Sprite.h"
@@ -30,7 +31,8 @@ size_t BlockOf(std::string_view language, std::string_view heading) {
   std::vector<std::string_view> names = SplitAt(heading, kSeparator);
   std::erase(names, "");
   const auto found = std::ranges::find_if(names, [&](std::string_view name) {
-    return name.size() == language.size() && strncasecmp(name.data(), language.data(), name.size()) == 0;
+    return std::ranges::equal(name, language,
+                              [](unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); });
   });
   return found == names.end() || found == names.begin() ? 0 : found - names.begin() - 1;
 }

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/systems/DataAssetWithPreBuild.h"
 #include "shell/SceneConfigHelper.h"
-#include "shell/assets/DataAssetWithPreBuild.h"
 
 namespace lumo::shell {
 
@@ -35,7 +35,7 @@ struct GameSceneData {
 };
 
 /// The tables of islands and rooms.
-class GameSceneDataScriptable : public DataAssetWithPreBuild {
+class GameSceneDataScriptable : public core::DataAssetWithPreBuild {
   LUMO_COMPONENT(GameSceneDataScriptable, DataAssetWithPreBuild, scenesData, homeSceneName, worldSelectionScene,
                  gameScenesData)
 

@@ -43,14 +43,6 @@ Routine ShowInterstitialIfAsked(Json configData) {
 
 }  // namespace
 
-Ref<core::GameSystemHandler> SceneDelegate::GameSystem() const {
-  return iSystem && iSystem->IsPlayMode() ? &iSystem->gameplay : nullptr;
-}
-
-Ref<core::CreatorSystemHandler> SceneDelegate::CreatorSystem() const {
-  return iSystem && iSystem->IsCreateMode() ? &iSystem->creator : nullptr;
-}
-
 // These two run on the hub, so that a fault in a room cannot leave the transition covering the screen for good.
 
 Routine SceneDelegate::OnSceneLoaded(Json configData) {

@@ -7,8 +7,6 @@
 #include "engine/scene/Template.h"
 
 namespace lumo::core {
-class CreatorSystemHandler;
-class GameSystemHandler;
 class IAudioSystem;
 class InteractiveSystem;
 }  // namespace lumo::core
@@ -24,12 +22,6 @@ class SceneTransition;
 /// The builder's link to the hub of the current scene, which may have none.
 class SceneDelegate : public Object {
  public:
-  /// The play-mode handler, while it is the hub's current one.
-  Ref<core::GameSystemHandler> GameSystem() const;
-
-  /// The create-mode handler, while it is the hub's current one.
-  Ref<core::CreatorSystemHandler> CreatorSystem() const;
-
   Routine OnSceneLoaded(Json configData);
   Routine OnSceneUnload();
 

@@ -210,6 +210,7 @@ class Reader {
       parts.push_back(wanted);
     };
     std::ranges::for_each(styles, include);
+    // NOLINTNEXTLINE(modernize-loop-convert): parts grows inside the loop, so an iterator would dangle
     for (size_t i = 0; i < parts.size(); ++i) {
       ForEachElement(parts[i], [&](Element element) {
         for (std::string_view id : ReferencesOf(element)) {

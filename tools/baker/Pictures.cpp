@@ -40,7 +40,7 @@ std::string VariantGuid(const Artwork& artwork, const Look& look, const Recolor&
   std::vector<std::string> changes;
   if (look.width) changes.push_back(fmt::format("width={:g}", *look.width));
   if (look.height) changes.push_back(fmt::format("height={:g}", *look.height));
-  for (const auto& [from, to] : recolor) changes.push_back(from + "=" + to);
+  for (const auto& [from, to] : recolor) changes.push_back(fmt::format("{}={}", from, to));
   return changes.empty() ? artwork.guid : fmt::format("{}@{}", artwork.guid, fmt::join(changes, ","));
 }
 

@@ -48,7 +48,8 @@ class Monkey {
     };
     int roll = random.Range(0, 1000);
     for (const auto& [urge, weight] : kUrges) {
-      if ((roll -= weight) < 0) return urge;
+      roll -= weight;
+      if (roll < 0) return urge;
     }
     return &Monkey::Pause;
   }

@@ -3,8 +3,8 @@
 #include <optional>
 #include <vector>
 
+#include "core/systems/DataAssetWithPreBuild.h"
 #include "engine/render/Sprite.h"
-#include "shell/assets/DataAssetWithPreBuild.h"
 
 namespace lumo::characters {
 
@@ -15,7 +15,7 @@ struct HairStyle {
 };
 
 /// The styles that a hair salon's machine offers.
-class HairStyleAssetManager : public shell::DataAssetWithPreBuild {
+class HairStyleAssetManager : public core::DataAssetWithPreBuild {
   LUMO_COMPONENT(HairStyleAssetManager, DataAssetWithPreBuild, hairStyles)
 
  public:

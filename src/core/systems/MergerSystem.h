@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "core/entities/IObject.h"
-#include "shell/assets/DataAssetWithPreBuild.h"
+#include "core/systems/DataAssetWithPreBuild.h"
 
 namespace lumo::core {
 
@@ -17,8 +17,8 @@ struct MergeItems {
 };
 
 /// The game's table of merges.
-class MergerScriptable : public shell::DataAssetWithPreBuild {
-  LUMO_COMPONENT(MergerScriptable, shell::DataAssetWithPreBuild, mergerItems)
+class MergerScriptable : public core::DataAssetWithPreBuild {
+  LUMO_COMPONENT(MergerScriptable, core::DataAssetWithPreBuild, mergerItems)
 
  public:
   std::vector<MergeItems> mergerItems;

@@ -268,18 +268,6 @@ float Animator::NormalizedTime(int layer) const {
   return found->state->length > 0 ? (found->time + kTimeSlack) / found->state->length : 1;
 }
 
-Routine Animator::PlayThrough(std::string state) {
-  Replay(state);
-  const AnimationState* wanted = State().Find(state);
-  if (!wanted) co_return;
-  const auto isUnderWay = [this, wanted] {
-    const Playback::Layer& layer = State().layers[wanted->layer];
-    if (layer.request) return layer.request->state == wanted;
-    return layer.state == wanted && NormalizedTime(wanted->layer) < 1;
-  };
-  while (IsActiveAndEnabled() && isUnderWay()) co_await NextFrame();
-}
-
 void Animator::OnEnable() { State().AskForDefaults(); }
 
 void Animator::OnDisable() {

@@ -59,9 +59,6 @@ class Animator : public Component {
   /// 0 at the current state's start and 1 at its end; it counts on past that.
   float NormalizedTime(int layer = 0) const;
 
-  /// Plays the state from its start and ends when it has run through or was left.
-  Routine PlayThrough(std::string state);
-
   /// Takes up the requests and poses the objects now, without letting time pass.
   void Evaluate() { Advance(0); }
 

@@ -37,7 +37,6 @@ void Input::Apply(const Report& report) {
     for (std::optional<Touch>& touch : touches) End(touch);
     return;
   }
-  if (report.finger == kMouse) mousePosition = report.position;
   for (std::optional<Touch>& touch : touches) {
     if (!touch || touch->finger != report.finger) continue;
     // A second down of one finger means that its lift was lost.

@@ -57,9 +57,6 @@ class Input {
   std::optional<PointerEventData> Pointer(int pointerId) const;
   int PointerCount() const;
 
-  /// Where the mouse is, pressed or not.
-  std::optional<Vec2> MousePosition() const { return mousePosition; }
-
   // For the window and scripts.
 
   void Press(Finger finger, Vec2 position) { queue.push_back({Change::Down, finger, position}); }
@@ -104,7 +101,6 @@ class Input {
   std::deque<Report> queue;
   std::array<std::optional<Touch>, kMaxPointers> touches;
   std::vector<Listener> listeners;
-  std::optional<Vec2> mousePosition;
   Keys now;
   Keys next;
 };

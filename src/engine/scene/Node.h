@@ -47,7 +47,6 @@ class Node final : public Object {
   const std::string& Name() const { return name; }
   void SetName(std::string newName) { name = std::move(newName); }
   const std::string& Tag() const { return tag; }
-  void SetTag(std::string newTag) { tag = std::move(newTag); }
   Layer GetLayer() const { return layer; }
   void SetLayer(Layer newLayer) { layer = newLayer; }
 

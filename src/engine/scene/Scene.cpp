@@ -56,14 +56,6 @@ Scene& ActiveScene() { return Service<World>().ActiveScene(); }
 
 void SetActiveScene(Scene& scene) { Service<World>().SetActiveScene(scene); }
 
-Ref<Scene> FindScene(std::string_view name) {
-  Ref<Scene> latest;
-  for (const auto& scene : Service<World>().Scenes()) {
-    if (scene->Name() == name) latest = *scene;
-  }
-  return latest;
-}
-
 void KeepAcrossScenes(Node& node) { Service<World>().KeepAcrossScenes(node); }
 
 std::vector<Ref<Node>> AllRoots() { return Service<World>().Roots(); }
@@ -71,10 +63,6 @@ std::vector<Ref<Node>> AllRoots() { return Service<World>().Roots(); }
 Ref<Node> FindNode(std::string_view nameOrPath) {
   const auto found = ActiveNodesWhere([nameOrPath](const Node& node) { return PathEndsWith(node, nameOrPath); });
   return found.empty() ? nullptr : found.front();
-}
-
-std::vector<Ref<Node>> FindNodesWithTag(std::string_view tag) {
-  return ActiveNodesWhere([tag](const Node& node) { return node.Tag() == tag; });
 }
 
 }  // namespace lumo

@@ -46,9 +46,6 @@ void UnloadScene(Scene& scene);
 Scene& ActiveScene();
 void SetActiveScene(Scene& scene);
 
-/// The latest loaded scene of that name, or none.
-Ref<Scene> FindScene(std::string_view name);
-
 /// Makes the object a root that outlives every scene.
 void KeepAcrossScenes(Node& node);
 
@@ -57,8 +54,6 @@ std::vector<Ref<Node>> AllRoots();
 
 /// The first active object with this name, or with this path as the end of its own.
 Ref<Node> FindNode(std::string_view nameOrPath);
-
-std::vector<Ref<Node>> FindNodesWithTag(std::string_view tag);
 
 template <class T>
 std::vector<Ref<T>> FindAllOfType(Search search = Search::Active) {

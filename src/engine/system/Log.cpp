@@ -37,8 +37,6 @@ spdlog::logger& Logger() {
 
 }  // namespace
 
-void SetLogLevel(LogLevel level) { Logger().set_level(ToSpdlog(level)); }
-
 void detail::Log(LogLevel level, fmt::string_view format, fmt::format_args args) {
   if (Logger().should_log(ToSpdlog(level))) Logger().log(ToSpdlog(level), "{}", fmt::vformat(format, args));
 }

@@ -8,10 +8,8 @@
 
 namespace lumo {
 
+/// Lines below Warning, or below the level that the variable LUMO_LOG names, are dropped.
 enum class LogLevel { Debug, Info, Warning, Error };
-
-/// Lines below this level are dropped. The default is Warning, or what the variable LUMO_LOG names.
-void SetLogLevel(LogLevel level);
 
 namespace detail {
 void Log(LogLevel level, fmt::string_view format, fmt::format_args args);

@@ -27,11 +27,6 @@ int RandomGenerator::Range(int min, int max) {
   return static_cast<int>(min + static_cast<std::int64_t>(Next() % span));
 }
 
-Vec2 RandomGenerator::InsideUnitCircle() {
-  const float angle = Range(0.0F, 2 * kPi);
-  return Vec2(std::cos(angle), std::sin(angle)) * std::sqrt(Value());
-}
-
 Vec3 RandomGenerator::InsideUnitSphere() {
   while (true) {
     const Vec3 point{Range(-1.0F, 1.0F), Range(-1.0F, 1.0F), Range(-1.0F, 1.0F)};

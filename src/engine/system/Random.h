@@ -22,7 +22,6 @@ class RandomGenerator {
   int Range(int min, int max);
 
   bool Chance(float probability) { return Value() < probability; }
-  Vec2 InsideUnitCircle();
   Vec3 InsideUnitSphere();
 
   template <class List>

@@ -1,6 +1,5 @@
 #include "engine/ui/Canvas.h"
 
-#include "engine/animation/Tween.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/scene/Define.h"
@@ -30,10 +29,6 @@ Rect Canvas::Box() const { return screen ? ScreenView(Env().screenSize) : Boxed:
 void Canvas::Modify(DrawScope& scope) const {
   scope.onScreen = scope.onScreen || screen;
   scope.groupOrder = order;
-}
-
-Routine CanvasGroup::FadeTo(float target, float seconds) {
-  co_await Tween(alpha, target, seconds, Ease::inOutSine, [this](float value) { alpha = value; });
 }
 
 void Clip::Modify(DrawScope& scope) const {

@@ -23,9 +23,6 @@ class CanvasGroup : public DrawModifier {
   LUMO_COMPONENT(CanvasGroup, DrawModifier, alpha)
 
  public:
-  /// Eases from the present alpha.
-  Routine FadeTo(float target, float seconds);
-
   void Modify(DrawScope& scope) const override { scope.alpha *= alpha; }
 
   float alpha = 1;

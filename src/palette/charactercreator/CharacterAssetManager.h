@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "characters/wardrobe/WearableAssets.h"
-#include "shell/assets/DataAssetWithPreBuild.h"
+#include "core/systems/DataAssetWithPreBuild.h"
 
 namespace lumo {
 class Button;
@@ -56,8 +56,8 @@ struct Wearable {
 using WearableLists = std::map<std::string, std::vector<Wearable>>;
 
 /// Everything that the character creator offers, and how its buttons look.
-class CharacterAssetManager : public shell::DataAssetWithPreBuild {
-  LUMO_COMPONENT(CharacterAssetManager, shell::DataAssetWithPreBuild, buttons, emptySign, pictureSize, baseAssets,
+class CharacterAssetManager : public core::DataAssetWithPreBuild {
+  LUMO_COMPONENT(CharacterAssetManager, core::DataAssetWithPreBuild, buttons, emptySign, pictureSize, baseAssets,
                  newPack, wearablePacks, selectedCategory, unselectedCategory, selectedIconColor, unSelectedIconColor)
 
  public:

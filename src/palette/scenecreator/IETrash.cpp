@@ -1,5 +1,7 @@
 #include "palette/scenecreator/IETrash.h"
 
+#include <ranges>
+
 #include "characters/PaletteObject.h"
 #include "core/systems/IInputSystem.h"
 #include "core/systems/InteractiveSystem.h"
@@ -55,7 +57,7 @@ bool IETrash::OnHandleInteractee(IObject& interactee) {
 void IETrash::RecycleOrDestroy(IObject& object) {
   // The innermost first, so that a pet leaves its owner's hand before the owner goes.
   const std::vector<Ref<PaletteObject>> characters = object.GetNode().GetAllInChildren<PaletteObject>(Search::All);
-  for (auto each = characters.rbegin(); each != characters.rend(); ++each) Recycle(**each);
+  for (const Ref<PaletteObject>& each : std::views::reverse(characters)) Recycle(*each);
   if (!object.As<PaletteObject>()) object.DestroySceneObject();
 }
 

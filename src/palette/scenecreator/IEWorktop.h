@@ -1,12 +1,12 @@
 #pragma once
 
+#include "core/entities/WorksInCreateMode.h"
 #include "core/surfaces/IEGroundSurface.h"
-#include "objects/library/wrappers/IOWrapper.h"
 
 namespace lumo::palette {
 
 /// A shelf that also takes things while the room is being decorated, so that a table can be laid from the drawer.
-class IEWorktop : public core::IEGroundSurface, public library::WorksInCreateMode {
+class IEWorktop : public core::IEGroundSurface, public core::WorksInCreateMode {
   LUMO_COMPONENT(IEWorktop, core::IEGroundSurface)
 };
 

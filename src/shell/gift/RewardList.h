@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "core/systems/DataAssetWithPreBuild.h"
 #include "engine/scene/Template.h"
-#include "shell/assets/DataAssetWithPreBuild.h"
 
 namespace lumo::core {
 class IObject;
@@ -12,7 +12,7 @@ class IObject;
 namespace lumo::shell {
 
 /// What the daily gift can be.
-class RewardList : public DataAssetWithPreBuild {
+class RewardList : public core::DataAssetWithPreBuild {
   LUMO_COMPONENT(RewardList, DataAssetWithPreBuild, rewardItems, weeklyRewardList)
 
  public:

@@ -17,7 +17,7 @@ void SceneSelectionItem::OnCreate() {
     GetNode().SetActive(false);
     return;
   }
-  if (_PlayImage) _PlayImage->SetActive(true);
+  if (playImage) playImage->SetActive(true);
   if (picture) picture->sprite = Sprite::Find(RoomPictureGuid(sceneName));
 }
 

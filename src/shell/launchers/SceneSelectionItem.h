@@ -16,7 +16,7 @@ inline std::string RoomPictureGuid(const std::string& sceneName) { return "rooms
 
 /// A room's card on its island's screen. It hides itself if the game has no such room.
 class SceneSelectionItem : public TapOnlyObject {
-  LUMO_COMPONENT(SceneSelectionItem, TapOnlyObject, sceneName, sceneID, bundleName, _islandName, _PlayImage, picture)
+  LUMO_COMPONENT(SceneSelectionItem, TapOnlyObject, sceneName, sceneID, bundleName, _islandName, playImage, picture)
 
  public:
   void OnCreate() override;
@@ -28,7 +28,7 @@ class SceneSelectionItem : public TapOnlyObject {
 
  private:
   std::string bundleName = "Bundle_1";
-  Ref<Node> _PlayImage;
+  Ref<Node> playImage;
   Ref<SpriteRenderer> picture;
 };
 

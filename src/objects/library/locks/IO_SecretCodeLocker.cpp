@@ -48,7 +48,7 @@ bool IO_SecretCodeLocker::OnTap(Vec2 /*worldPoint*/, int /*pointerId*/) {
 }
 
 bool IOClose::OnTap(Vec2 /*worldPoint*/, int /*pointerId*/) {
-  if (phone) phone->Get<IDialPadOwner>()->OnDialPadClosed();
+  if (const Ref<IDialPadOwner> owner = phone ? phone->Get<IDialPadOwner>() : nullptr) owner->OnDialPadClosed();
   keys->GetNode().SetActive(false);
   if (locker) anim->Play("anim0");
   return true;

@@ -1,5 +1,6 @@
 #include "objects/library/wrappers/IOWrapper.h"
 
+#include "core/entities/WorksInCreateMode.h"
 #include "core/systems/InteractiveSystem.h"
 #include "engine/scene/Define.h"
 

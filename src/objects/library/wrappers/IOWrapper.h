@@ -32,10 +32,4 @@ class IOWrapper : public core::IObject {
   void InitIEntityForCreateMode(IEntity& entity) const;
 };
 
-/// Marks a wrapped entity that still takes things while the room is being decorated.
-class WorksInCreateMode {
- public:
-  virtual ~WorksInCreateMode() = default;
-};
-
 }  // namespace lumo::library
