@@ -2,6 +2,8 @@
 #include "characters/CharacterState.h"
 #include "characters/parts/CharacterHand.h"
 #include "core/entities/IObject.h"
+#include "core/systems/InteractiveSystem.h"
+#include "engine/physics/Collider.h"
 #include "play/Script.h"
 #include "play/Watchman.h"
 #include "rooms/Guests.h"
@@ -95,6 +97,30 @@ TEST_F(WatchingGuests, FollowsWhatIsHeldOutOfSightDuringADance) {
   const characters::CharacterHand& hand = *room.Get<characters::CharacterBehaviour>("Tom").Hands().back();
   EXPECT_FALSE(hand.Child());
   EXPECT_TRUE(hand.HeldOrHidden());
+}
+
+struct WatchingTheHideout : WithGuests {
+  WatchingTheHideout() : WithGuests("Police_Hideout") {}
+};
+
+// A stool carried to the room's end keeps itself inside, and what its sitter holds may stick out beyond the edge: it is
+// fetched back with them.
+TEST_F(WatchingTheHideout, CountsWhatASitterHoldsBeyondTheEdgeAsInReach) {
+  Invite("Otto", 6);
+  child.Drag("Stool", Vec2(0, -5.6F));
+  child.Wait(1);
+  child.Drag("Otto", "Stool");
+  child.Wait(1);
+  ASSERT_TRUE(room.IsIn("Otto", "Stool"));
+  child.Drag("Cheese", "Otto/LeftHand");
+  child.Wait(1);
+  ASSERT_TRUE(room.IsIn("Cheese", "Otto/LeftHand"));
+  const core::IObject& cheese = room.Get<core::IObject>("Cheese");
+  const Rect extent = room.Hub().Extent();
+  ASSERT_FALSE(cheese.MainCollider().ShapeBounds().Overlaps(extent)) << "the cheese must stick out for this to show";
+
+  play::Watchman watchman{game};
+  EXPECT_NO_THROW(child.Wait(35));
 }
 
 TEST_F(GameTest, AScriptPlaysItsStepsAndNamesTheLineThatFails) {

@@ -38,6 +38,17 @@ bool IsWithinReach(const IObject& object, const core::InteractiveSystem& hub) {
   return bounds.Overlaps(hub.Extent());
 }
 
+// What a character holds or wears comes along when the child moves them, so it is in reach while they are, even where
+// it sticks out beyond the room's edge.
+bool IsWithinReachOrBorne(const IObject& object, const core::InteractiveSystem& hub) {
+  if (IsWithinReach(object, hub)) return true;
+  for (Ref<Node> above = object.GetNode().Parent(); above; above = above->Parent()) {
+    const Ref<PaletteObject> bearer = above->Get<PaletteObject>();
+    if (bearer && IsWithinReach(*bearer, hub)) return true;
+  }
+  return false;
+}
+
 // A character that performs puts what it holds away until it stops, and that is still in the room.
 bool IsPutAwayInAHand(const PaletteObject& character) {
   const Ref<characters::CharacterHand> hand = character.parent.As<characters::CharacterHand>();
@@ -183,7 +194,7 @@ void Watchman::CheckNothingIsStuck() {
       Bear(object->GetNode().Path() + " is held by no finger", 2);
     }
     if (object->belongsToChild && !object->IsSelected() && IsInRoom(*object, *entered) &&
-        !IsWithinReach(*object, *entered)) {
+        !IsWithinReachOrBorne(*object, *entered)) {
       Bear(fmt::format("{} is out of reach at {}", object->GetNode().Path(), Json(object->Position()).Dump()),
            kLongestAbsence);
     }
