@@ -74,7 +74,10 @@ void CharacterPalette::OnSceneUnload() {
   std::erase(standing, nullptr);
   for (const Ref<PaletteObject>& character : standing) {
     database.SaveCharacterState(*character);
-    if (CurrentGameSystem->Tab) CurrentGameSystem->Tab->SaveObjectData(*character);
+    if (!CurrentGameSystem->Tab) continue;
+    // A traveller still stepping out of a portal is listed in transit too: it stays here.
+    ISystemTab::AddObjectTo(*character, CurrentGameSystem->Tab);
+    CurrentGameSystem->Tab->SaveObjectData(*character);
   }
   content->SetObjects({});
   database.SaveAll();

@@ -8,6 +8,7 @@
 #include "shell/SceneBuilder.h"
 #include "shell/portals/IOLift.h"
 #include "shell/portals/TelePorter.h"
+#include "shell/storage/StorageManager.h"
 
 namespace lumo::shell {
 
@@ -139,6 +140,30 @@ TEST_F(Teleporter, BackWhileItSwallowsLeavesTheCharacterWholeInTheRoom) {
   ASSERT_TRUE(room.Has("Finn"));
   child.Wait(3);
   EXPECT_EQ(room.Name(), "NearGate");
+  EXPECT_EQ(room.Find("Finn").LocalScale(), Vec3(1));
+}
+
+TEST_F(Teleporter, ATravellerCaughtArrivingByARelaunchIsSavedInOneRoomOnly) {
+  Bring("Finn", 4);
+  child.Drag("Finn", "Teleporter");
+  // Placed in the new room, but the room is not yet done loading.
+  game.WaitUntil(
+      [this] {
+        return SceneBuilder::IsSceneLoading() && room.Name() == "FarGate" &&
+               !room.Hub().gameplay.paletteObjects.empty();
+      },
+      "the arrival", 10);
+  child.Relaunch();
+
+  const Json tabs = Json::Parse(StorageManager::ReadNow(ISystemTab::SYSTEM_TABS_FILE, "{}")).value_or(Json());
+  std::vector<std::string> savedIn;
+  for (const auto& [scene, tab] : tabs.Members()) {
+    if (tab["characters"].Has("characters/Finn")) savedIn.push_back(scene);
+  }
+  EXPECT_EQ(savedIn, std::vector<std::string>{"FarGate"});
+
+  game.Open("FarGate");
+  ASSERT_TRUE(room.Has("Finn"));
   EXPECT_EQ(room.Find("Finn").LocalScale(), Vec3(1));
 }
 
