@@ -15,9 +15,6 @@ struct Shore : WithGuests {
   static bool IsAfloat(std::string_view name) {
     return Thing(name).isInsideWater && play::Room::HolderOf(name) == "Sea";
   }
-  static bool IsInReach(std::string_view name) {
-    return std::ranges::count(play::Room::Touchables(), &Thing(name)) > 0;
-  }
 
   /// How far it rises and falls over a few seconds.
   float Bob(std::string_view name) {

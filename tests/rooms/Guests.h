@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "characters/CharacterBehaviour.h"
 #include "core/systems/InteractiveSystem.h"
 #include "engine/animation/Animator.h"
@@ -23,6 +25,11 @@ struct WithGuests : GameTest {
     child.Tap("DrawerButton");
     child.Wait(1);
     return room.Get<characters::CharacterBehaviour>(name);
+  }
+
+  /// Whether a finger can pick it up or tap it now.
+  bool IsInReach(std::string_view name) {
+    return std::ranges::count(room.Touchables(), &room.Get<core::IObject>(name)) > 0;
   }
 
   /// What the first animator on or below the object plays.

@@ -14,9 +14,6 @@ namespace {
 struct Spa : WithGuests {
   Spa() : WithGuests("Spa_Treatments") {}
 
-  bool IsInReach(std::string_view name) {
-    return std::ranges::count(room.Touchables(), &room.Get<core::IObject>(name)) > 0;
-  }
   std::string Mood(std::string_view name) {
     return std::string(room.Get<characters::CharacterBehaviour>(name).animator->CurrentState());
   }

@@ -9,10 +9,6 @@ namespace {
 struct Underwater : WithGuests {
   Underwater() : WithGuests("Beach") {}
 
-  bool IsInReach(std::string_view name) {
-    return std::ranges::count(room.Touchables(), &room.Get<core::IObject>(name)) > 0;
-  }
-
   float DriftOf(std::string_view name) { return room.Get<library::GyroManager>(name).GetNode().Position().x; }
 };
 
