@@ -1,10 +1,13 @@
 #include "core/entities/IEntity.h"
 
+#include <map>
+
 #include "core/sound/SoundManager.h"
 #include "core/systems/InteractiveSystem.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Define.h"
 #include "engine/scene/Guard.h"
+#include "engine/scene/Saved.h"
 #include "objects/library/wrappers/IOWrapper.h"
 
 namespace lumo::core {
@@ -63,12 +66,145 @@ std::string IEntity::GetTemplateGuidForStaticObject() const {
   return wrapper ? wrapper->templateGuid : templateGuid;
 }
 
+Json IEntity::Record() {
+  OnSaving();
+  Json record = ToJSON();
+  const TypeInfo& type = Type();
+  if (record.IsNull()) {
+    // An object without a record is a fixed part of its room, which the room makes anew.
+    if (As<IObject>() || (type.saved.empty() && type.slots.empty())) return record;
+    record = Json::Object({{"name", Name()}});
+  }
+  WriteSavedFields(*this, record);
+  for (const SlotInfo& slot : type.slots) record.Set(slot.key, WriteSlot(slot));
+  return record;
+}
+
+void IEntity::Restore(const Json& record) {
+  if (!record.IsObject()) return;
+  ReadSavedFields(*this, record);
+  for (const SlotInfo& slot : Type().slots) ReadSlot(slot, record[slot.key]);
+  FromJSON(record);
+  OnRestored();
+}
+
+namespace {
+
+/// The entities that a part is made of, each under a name of its own: its node's, and "#2" on for a repeated one.
+std::vector<std::pair<std::string, Ref<IEntity>>> PartsOf(const Node& part) {
+  std::vector<std::pair<std::string, Ref<IEntity>>> parts;
+  std::map<std::string, int> seen;
+  for (const Ref<Node>& child : part.Children()) {
+    const Ref<IEntity> entity = child->Get<IEntity>();
+    if (!entity || !entity->IsEnabled() || !child->IsActiveSelf() || child->IsDoomed()) continue;
+    const int count = ++seen[child->Name()];
+    parts.emplace_back(count == 1 ? child->Name() : fmt::format("{}#{}", child->Name(), count), entity);
+  }
+  return parts;
+}
+
+Json RecordOf(IEntity& entity) {
+  Json record;
+  Guard(entity, "saving", [&] { record = entity.Record(); });
+  return record;
+}
+
+}  // namespace
+
+Json IEntity::WriteSlot(const SlotInfo& slot) {
+  switch (slot.kind) {
+    case SlotKind::Things: {
+      Node* const part = slot.node(*this);
+      return part ? SaveChildren(part) : Json::Array();
+    }
+    case SlotKind::Thing: {
+      // A thing that it still names but that lies elsewhere now is saved there.
+      Component* const held = slot.get(*this);
+      const Ref<IObject> thing = held ? held->As<IObject>() : nullptr;
+      return thing && thing->GetNode().IsWithin(GetNode()) ? SaveChild(thing) : Json();
+    }
+    case SlotKind::Parts: {
+      Json records = Json::Object();
+      if (Node* const part = slot.node(*this)) {
+        for (const auto& [name, entity] : PartsOf(*part)) records.Set(name, RecordOf(*entity));
+      }
+      return records;
+    }
+    case SlotKind::Part: {
+      Component* const held = slot.get(*this);
+      const Ref<IEntity> entity = held ? held->As<IEntity>() : nullptr;
+      return entity ? RecordOf(*entity) : Json();
+    }
+  }
+  return {};
+}
+
+void IEntity::ReadSlot(const SlotInfo& slot, const Json& value) {
+  if (value.IsNull()) return;
+  switch (slot.kind) {
+    case SlotKind::Things:
+    case SlotKind::Thing: {
+      Node* const part = slot.kind == SlotKind::Things ? slot.node(*this) : nullptr;
+      // Older files kept a single thing in an array, or a list as one record.
+      if (value.IsArray()) {
+        for (const Json& record : value.Items()) TakeBack(slot, record, part);
+      } else {
+        TakeBack(slot, value, part);
+      }
+      return;
+    }
+    case SlotKind::Parts:
+      if (Node* const part = slot.node(*this)) ReadParts(*part, value);
+      return;
+    case SlotKind::Part: {
+      Component* const held = slot.get(*this);
+      if (const Ref<IEntity> entity = held ? held->As<IEntity>() : nullptr) {
+        entity->SetISystem(iSystem);
+        Guard(*entity, "restoring", [&] { entity->Restore(value); });
+      }
+      return;
+    }
+  }
+}
+
+void IEntity::ReadParts(Node& part, const Json& records) {
+  const auto parts = PartsOf(part);
+  for (int index = 0; index < std::ssize(parts); ++index) {
+    const auto& [name, entity] = parts[index];
+    // Older files listed every part in order, or some of them by the names inside their records.
+    Json record = records[name];
+    if (records.IsArray() && records.Size() == std::ssize(parts)) {
+      record = records[index];
+    } else if (records.IsArray()) {
+      for (const Json& named : records.Items()) {
+        if (named["name"].AsString() == name) record = named;
+      }
+    }
+    if (record.IsNull() || !entity) continue;
+    entity->SetISystem(iSystem);
+    Guard(*entity, "restoring", [&] { entity->Restore(record); });
+  }
+}
+
+void IEntity::TakeBack(const SlotInfo& slot, const Json& record, Node* part) {
+  if (!iSystem) return;
+  const Ref<IObject> thing = iSystem->Recreate(record);
+  if (!thing) return;
+  if (slot.offered) {
+    Guard(*thing, "restoring", [&] { thing->Restore(record); });
+    if (!thing->SettleOn(*this)) thing->OnReleased();
+    return;
+  }
+  thing->SetParent(this, part ? Ref<Node>(part) : nullptr);
+  Guard(*thing, "restoring", [&] { thing->Restore(record); });
+  if (slot.set) slot.set(*this, thing.Get());
+  OnSlotRestored(slot, *thing);
+}
+
 Json IEntity::SaveChild(const Ref<IObject>& child) {
   if (!child || child->templateGuid.empty() || child->Keeper() != SavedBy::Room) return {};
   if (!child->GetNode().IsActiveSelf() || child->GetNode().IsDoomed()) return {};
-  Json record;
-  Guard(*child, "ToJSON", [&] { record = child->ToJSON(); });
-  return record;
+  return RecordOf(*child);
 }
 
 Json IEntity::SaveChildren(const Ref<Node>& slot) const {
@@ -83,7 +219,7 @@ Ref<IObject> IEntity::RestoreChild(const Json& record, const Ref<Node>& slot) {
   Ref<IObject> child = iSystem->Recreate(record);
   if (!child) return nullptr;
   child->SetParent(this, slot);
-  Guard(*child, "FromJSON", [&] { child->FromJSON(record); });
+  Guard(*child, "restoring", [&] { child->Restore(record); });
   return child;
 }
 
@@ -98,7 +234,7 @@ std::vector<Ref<IObject>> IEntity::RestoreChildren(const Json& records, const Re
 Ref<IObject> IEntity::RetakeChild(const Json& record) {
   Ref<IObject> child = iSystem->Recreate(record);
   if (!child) return nullptr;
-  Guard(*child, "FromJSON", [&] { child->FromJSON(record); });
+  Guard(*child, "restoring", [&] { child->Restore(record); });
   if (!child->SettleOn(*this)) child->OnReleased();
   return child;
 }

@@ -81,11 +81,30 @@ class IEntity : public Component {
   /// The objects that lie directly on this, or on `slot`, and are not hidden themselves.
   std::vector<Ref<IObject>> HeldObjects(const Ref<Node>& slot = nullptr) const;
 
-  // Saving
+  // Saving. A class declares in LUMO_COMPONENT what its record keeps: `saved` fields, the things that its `holds`
+  // slots hold and the `parts` it is made of. The engine writes and reads those; ToJSON and FromJSON are left for what a
+  // declaration cannot say.
 
-  /// This entity's record, or null for none. An override adds its keys to the record of its base.
+  /// The whole record: ToJSON, then the saved fields and slots. Null for none.
+  Json Record();
+
+  /// Brings back what Record wrote: the saved fields, what the slots held, then FromJSON and OnRestored.
+  void Restore(const Json& record);
+
+  /// The start of the record, or null for none: for an object its name, GUID and pose. An override adds to its base's.
   virtual Json ToJSON() { return {}; }
+
+  /// Reads what ToJSON added to its base's record.
   virtual void FromJSON(const Json& /*record*/) {}
+
+  /// Before the saved fields are written: brings them up to date with what is shown.
+  virtual void OnSaving() {}
+
+  /// After the saved fields and slots are read: shows what they say.
+  virtual void OnRestored() {}
+
+  /// A thing that a slot held is back in its place (not for an offered slot), before OnRestored.
+  virtual void OnSlotRestored(const SlotInfo& /*slot*/, IObject& /*thing*/) {}
 
   /// The GUID by which other records name this: that of the wrapper it is part of, else its own.
   virtual std::string GetTemplateGuidForStaticObject() const;
@@ -107,6 +126,14 @@ class IEntity : public Component {
   /// Brings a saved object back through OnHandleInteractee, as if dropped here. If refused, it settles in the room.
   Ref<IObject> RetakeChild(const Json& record);
   void RetakeChildren(const Json& records);
+
+ private:
+  Json WriteSlot(const SlotInfo& slot);
+  void ReadSlot(const SlotInfo& slot, const Json& value);
+  void ReadParts(Node& part, const Json& records);
+  void TakeBack(const SlotInfo& slot, const Json& record, Node* part);
+
+ public:
 
   // Place and size, in the world. The edges are those of the main collider.
 

@@ -17,14 +17,6 @@ void IOSimpleTap::Init() {
   if (std::ranges::any_of(tapSounds, &AudioObject::loop)) audioS = GetNode().Add<AudioSource>();
 }
 
-Json IOSimpleTap::ToJSON() { return IOSimple::ToJSON().Set("name", Name()).Set("state", std::to_string(currentState)); }
-
-void IOSimpleTap::FromJSON(const Json& record) {
-  if (!record.Has("state")) return;
-  currentState = record["state"].AsInt();
-  UpdateState();
-}
-
 Ref<IObject> IOSimpleTap::OnPointerDown(Vec2 worldPoint, int pointerId) {
   return isStatic ? nullptr : IOSimple::OnPointerDown(worldPoint, pointerId);
 }

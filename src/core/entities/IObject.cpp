@@ -180,7 +180,9 @@ void IObject::KeepWithinRoomHeight() {
 void IObject::OnReleased() {
   if (isInsideWater) return StartFloating();
   if (isStatic || !iSystem) return;
-  if (!SettleAmongEntities()) iSystem->mainGround->OnHandleInteractee(*this);
+  // While its room comes back, a thing that no holder's record held was lying loose: nothing may take it in.
+  const bool settled = !iSystem->IsRestoringRecords() && SettleAmongEntities();
+  if (!settled) iSystem->mainGround->OnHandleInteractee(*this);
   hoverInteractor = nullptr;
   isInsideWater = static_cast<bool>(Water());
 }

@@ -69,6 +69,9 @@ class InteractiveSystem : public Component, public PointerListener {
 
   /// While this holds, nothing merges or sounds.
   bool IsRestoring() const { return isRestoring; }
+
+  /// Whether the records of the room's file are being brought back, during which nothing takes in a loose thing.
+  bool IsRestoringRecords() const { return isRestoringRecords; }
   bool IsUnloaded() const { return isUnloaded; }
 
   /// Re-creates a saved object and lets it settle; the caller hands it its record. None for an unusable record.
@@ -197,6 +200,7 @@ class InteractiveSystem : public Component, public PointerListener {
   DateTime gameStartTime;
   bool isShaking = false;
   bool isRestoring = false;
+  bool isRestoringRecords = false;
   bool isUnloaded = false;
 };
 

@@ -94,12 +94,13 @@ void InteractiveSystem::StartIObjects() {
 }
 
 Routine InteractiveSystem::LoadAll(Json sceneData) {
+  isRestoringRecords = true;
   std::vector<Ref<IObject>> restored;
   for (const Json& record : sceneData["items"].Items()) {
     const Ref<IObject> object = Recreate(record);
     if (!object) continue;
     // It settles only when all is there that it might stand on.
-    Guard(*object, "FromJSON", [&] { object->FromJSON(record); });
+    Guard(*object, "restoring", [&] { object->Restore(record); });
     restored.push_back(object);
     Audio->KeepSilentFor(kLongestLanding);
     co_await NextFrame();
@@ -112,6 +113,7 @@ Routine InteractiveSystem::LoadAll(Json sceneData) {
     Settle(object);
     co_await NextFrame();
   }
+  isRestoringRecords = false;
   shell::GameManager_2::ShowBackButton(true);
   if (currentHandler) co_await gameplay.OnSceneLoaded(configData, sceneData);
   if (IsCreateMode()) co_await creator.OnSceneLoaded(configData, sceneData);
