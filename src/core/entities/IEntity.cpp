@@ -270,9 +270,10 @@ void IEntity::PlaySound(const Sound& sound, float volume) const {
 
 void IEntity::PlaySound(std::string_view key, float volume) const { PlaySound(Sound(key), volume); }
 
-Node& IEntity::SpawnNode(const std::string& guid, Vec3 position) const {
+Node& IEntity::SpawnNode(const std::string& guid, Vec3 position, bool isTheChilds) const {
   Node& copy = Template<>(guid).Instantiate({.parent = iSystem->GetNode(), .position = position});
   iSystem->Attach(copy);
+  if (const Ref<IObject> made = copy.Get<IObject>()) made->belongsToChild = isTheChilds;
   return copy;
 }
 

@@ -164,9 +164,17 @@ class IEntity : public Component {
   void PlaySound(std::string_view key, float volume = 1) const;
 
   /// A copy of any template, directly in the room, with its entities registered. It is not settled: see OnReleased.
+  /// What a machine makes at a child's touch is the child's, and the room keeps it wherever it is left.
   template <class T>
   T& Spawn(const Template<T>& original, Vec3 position) const {
-    return *SpawnNode(original.Guid(), position).template Get<T>();
+    return *SpawnNode(original.Guid(), position, true).template Get<T>();
+  }
+
+  /// The same for stock that a holder makes for itself at each visit, such as a belt's refills: the room does not keep it
+  /// until a child picks it up.
+  template <class T>
+  T& SpawnStock(const Template<T>& original, Vec3 position) const {
+    return *SpawnNode(original.Guid(), position, false).template Get<T>();
   }
 
   std::string templateGuid;  // of the template that this is a copy of; what has none is never saved by itself
@@ -178,7 +186,7 @@ class IEntity : public Component {
   Ref<IEntity> parent;  // none: it lies directly in the room
 
  private:
-  Node& SpawnNode(const std::string& guid, Vec3 position) const;
+  Node& SpawnNode(const std::string& guid, Vec3 position, bool isTheChilds) const;
 
   mutable Ref<Collider> mainCollider;
 };
