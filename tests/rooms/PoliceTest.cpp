@@ -88,11 +88,17 @@ TEST_F(PoliceOffice, TheMegaphoneGoesOnWithItsNextSound) {
   child.Tap("Megaphone");
   EXPECT_EQ(room.TimesHeard("horn"), 1);
 
-  for (const char* damaged : {"-7", "99"}) {
-    const int whistles = room.TimesHeard("whistle");
-    room.Get<core::IObject>("Megaphone").FromJSON(Json::Object({{"state", damaged}}));
+  // An index out of range is brought within it, to the first or the last sound; one that is no number is skipped.
+  const struct {
+    const char* state;
+    const char* next;
+  } damaged[] = {{"-7", "whistle"}, {"99", "announcement"}, {"loud", "whistle"}};
+  for (const auto& [state, next] : damaged) {
+    room.Get<core::IObject>("Megaphone").Restore(Json::Object({{"state", "0"}}));
+    const int times = room.TimesHeard(next);
+    room.Get<core::IObject>("Megaphone").Restore(Json::Object({{"state", state}}));
     child.Tap("Megaphone");
-    EXPECT_EQ(room.TimesHeard("whistle"), whistles + 1) << damaged;
+    EXPECT_EQ(room.TimesHeard(next), times + 1) << state;
   }
 }
 
