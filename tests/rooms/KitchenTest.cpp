@@ -112,6 +112,25 @@ TEST_F(KitchenWithGuests, AChairLetGoBelowTheViewBesideSomeoneCarriedThereComesU
   child.Up(1);
 }
 
+TEST_F(KitchenWithGuests, APetOrAPersonSetOnTheTableStandsInFrontOfIt) {
+  const std::pair<const char*, const char*> guests[] = {
+      {"Puppy", "KidsTab"}, {"Kitten", "KidsTab"}, {"Maya", "AdultsTab"}};
+  for (const auto& [guest, tab] : guests) {
+    child.ScrollTo(22);
+    child.Tap("DrawerButton");
+    child.Wait(1);
+    if (*tab) child.Tap(tab);
+    child.Wait(1);
+    child.Drag(guest, "Table");
+    child.Tap("DrawerButton");
+    child.Wait(1);
+    EXPECT_EQ(room.HolderOf(guest), "Table") << guest;
+    EXPECT_LT(room.Find(guest).Position().z, room.Find("Table").Position().z) << guest;
+  }
+  child.LeaveAndReturn();
+  for (const auto& [guest, tab] : guests) EXPECT_EQ(room.HolderOf(guest), "Table") << guest;
+}
+
 TEST(KitchenVisit, TheSameTouchesGiveTheSameRoomDrawnOrNot) {
   const auto visit = [](bool drawn) {
     const TemporaryDir dataDir;
