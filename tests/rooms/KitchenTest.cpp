@@ -1,3 +1,4 @@
+#include "characters/selector/AnimationSelector.h"
 #include "core/entities/IOSimpleTap.h"
 #include "core/systems/InteractiveSystem.h"
 #include "engine/render/Camera.h"
@@ -129,6 +130,23 @@ TEST_F(KitchenWithGuests, APetOrAPersonSetOnTheTableStandsInFrontOfIt) {
   }
   child.LeaveAndReturn();
   for (const auto& [guest, tab] : guests) EXPECT_EQ(room.HolderOf(guest), "Table") << guest;
+}
+
+TEST_F(KitchenWithGuests, TheBackArrowFirstClosesTheWindowOfDancesOnEitherSideAndWhileADanceIsOn) {
+  for (const float x : {6.0F, 19.0F}) {
+    Invite("Maya", x);
+    child.Wait(1);
+    child.Tap("Maya");
+    child.Wait(0.5F);
+    ASSERT_TRUE(characters::AnimationSelector::IsVisible());
+    child.Tap("Tabs/Dance");
+    child.Tap("dance_2");
+    child.Wait(0.5F);
+    child.Tap("GameManager/Canvas/Back");
+    EXPECT_FALSE(characters::AnimationSelector::IsVisible()) << x;
+    EXPECT_EQ(room.Name(), "Apartment_Kitchen");
+    child.Drag("Maya", "DrawerButton");
+  }
 }
 
 TEST(KitchenVisit, TheSameTouchesGiveTheSameRoomDrawnOrNot) {

@@ -194,7 +194,7 @@ class InteractiveSystem : public Component, public PointerListener {
   std::bitset<kMaxPointers> missedLifts;
   Ref<ParticleSystem> bubbleSpawner;
   RoutineHandle modeSwitch;
-  DateTime gameStartTime;
+  DateTime gameStartTime = Now();  // also for a scene that was opened without being loaded
   bool isShaking = false;
   bool isRestoring = false;
   bool isUnloaded = false;
