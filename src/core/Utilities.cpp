@@ -9,7 +9,7 @@
 namespace lumo::core {
 
 bool IsLetGoOver(const IEntity& thing, const IEntity& receiver) {
-  if (receiver.iSystem && receiver.iSystem->IsRestoring()) return true;
+  if (!receiver.iSystem || !receiver.iSystem->IsLettingGo()) return true;
   const Vec2 middle = thing.Bounds().Center();
   const Rect box = receiver.Bounds();
   return box.min.x <= middle.x && middle.x <= box.max.x && middle.y >= box.min.y;

@@ -16,8 +16,8 @@ namespace lumo::core {
 class IEntity;
 
 /// Whether a thing let go was over a receiver: the middle of its box lies within the receiver's breadth and not below
-/// it. A receiver that merely overlaps the edge of something let go beside or in front of it does not count. While a
-/// room is restored, everything counts.
+/// it. A receiver that merely overlaps the edge of something let go beside or in front of it does not count. What is
+/// handed over otherwise than by a finger always counts.
 bool IsLetGoOver(const IEntity& thing, const IEntity& receiver);
 
 /// "Kitchen.Table.Cup"
