@@ -6,12 +6,11 @@ namespace lumo::library {
 
 /// Switches between a closed and an open look, and saves the entities directly below it.
 class IODoor : public core::IOSimpleTap {
-  LUMO_COMPONENT(IODoor, core::IOSimpleTap, OpenColliderOffset, openSize)
+  LUMO_COMPONENT(IODoor, core::IOSimpleTap, OpenColliderOffset, openSize, parts(GetNode, "children"))
 
  public:
   void Init() override;
-  Json ToJSON() override;
-  void FromJSON(const Json& record) override;
+  void OnRestored() override;
   bool OnTap(Vec2 worldPoint, int pointerId) override;
 
   Ref<Node> Close;

@@ -63,8 +63,4 @@ bool PlayAnim::OnTap(Vec2 /*worldPoint*/, int /*pointerId*/) {
   return true;
 }
 
-Json PlayAnim::ToJSON() { return IObject::ToJSON().Set("prevClip", animClip); }
-
-void PlayAnim::FromJSON(const Json& record) { prevClip = record["prevClip"].AsString(); }
-
 }  // namespace lumo::library
