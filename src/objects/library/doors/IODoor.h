@@ -6,11 +6,15 @@ namespace lumo::library {
 
 /// Switches between a closed and an open look, and saves the entities directly below it.
 class IODoor : public core::IOSimpleTap {
-  LUMO_COMPONENT(IODoor, core::IOSimpleTap, OpenColliderOffset, openSize, parts(GetNode, "children"))
+  LUMO_COMPONENT(IODoor, core::IOSimpleTap, OpenColliderOffset, openSize)
 
  public:
   void Init() override;
   void OnRestored() override;
+
+  // By hand: the compartments are hidden while it is shut, and declared parts keep nothing hidden.
+  Json ToJSON() override;
+  void FromJSON(const Json& record) override;
   bool OnTap(Vec2 worldPoint, int pointerId) override;
 
   Ref<Node> Close;
