@@ -88,11 +88,12 @@ TEST_F(PoliceOffice, TheMegaphoneGoesOnWithItsNextSound) {
   child.Tap("Megaphone");
   EXPECT_EQ(room.TimesHeard("horn"), 1);
 
-  for (const char* damaged : {"-7", "99"}) {
-    const int whistles = room.TimesHeard("whistle");
-    room.Get<core::IObject>("Megaphone").FromJSON(Json::Object({{"state", damaged}}));
+  // A damaged state is brought within the list: below it to the first sound, past it to the last.
+  for (const auto& [damaged, next] : {std::pair{"-7", "whistle"}, std::pair{"99", "announcement"}}) {
+    const int heard = room.TimesHeard(next);
+    room.Get<core::IObject>("Megaphone").Restore(Json::Object({{"state", damaged}}));
     child.Tap("Megaphone");
-    EXPECT_EQ(room.TimesHeard("whistle"), whistles + 1) << damaged;
+    EXPECT_EQ(room.TimesHeard(next), heard + 1) << damaged;
   }
 }
 
@@ -159,7 +160,7 @@ TEST_F(Hideout, TheTreasureBoxKeepsItsKeyUntilItIsClosed) {
 }
 
 TEST_F(Hideout, TheTreasureBoxRefusesASecondKeyAndClosesWithoutAny) {
-  room.Get<core::IObject>("Lock").FromJSON(Json::Object({{"state", "1"}}));
+  room.Get<core::IObject>("Lock").Restore(Json::Object({{"state", "1"}}));
   CloseTheBox();
   EXPECT_FALSE(IsOpen("Lock"));
 
