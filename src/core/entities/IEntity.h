@@ -82,8 +82,8 @@ class IEntity : public Component {
   std::vector<Ref<IObject>> HeldObjects(const Ref<Node>& slot = nullptr) const;
 
   // Saving. A class declares in LUMO_COMPONENT what its record keeps: `saved` fields, the things that its `holds`
-  // slots hold and the `parts` it is made of. The engine writes and reads those; ToJSON and FromJSON are left for what a
-  // declaration cannot say.
+  // slots hold and the `parts` it is made of. The engine writes and reads those; ToJSON and FromJSON are left for what
+  // a declaration cannot say.
 
   /// The whole record: ToJSON, then the saved fields and slots. Null for none.
   Json Record();
@@ -121,11 +121,9 @@ class IEntity : public Component {
 
   /// Brings a saved object back as a child, just where it was. None when the record is null or unusable.
   Ref<IObject> RestoreChild(const Json& record, const Ref<Node>& slot = nullptr);
-  std::vector<Ref<IObject>> RestoreChildren(const Json& records, const Ref<Node>& slot = nullptr);
 
   /// Brings a saved object back through OnHandleInteractee, as if dropped here. If refused, it settles in the room.
   Ref<IObject> RetakeChild(const Json& record);
-  void RetakeChildren(const Json& records);
 
  private:
   Json WriteSlot(const SlotInfo& slot);
@@ -134,7 +132,6 @@ class IEntity : public Component {
   void TakeBack(const SlotInfo& slot, const Json& record, Node* part);
 
  public:
-
   // Place and size, in the world. The edges are those of the main collider.
 
   /// The collider of this entity's own object.
@@ -170,8 +167,8 @@ class IEntity : public Component {
     return *SpawnNode(original.Guid(), position, true).template Get<T>();
   }
 
-  /// The same for stock that a holder makes for itself at each visit, such as a belt's refills: the room does not keep it
-  /// until a child picks it up.
+  /// The same for stock that a holder makes for itself at each visit, such as a belt's refills: the room does not keep
+  /// it until a child picks it up.
   template <class T>
   T& SpawnStock(const Template<T>& original, Vec3 position) const {
     return *SpawnNode(original.Guid(), position, false).template Get<T>();
