@@ -88,12 +88,17 @@ TEST_F(PoliceOffice, TheMegaphoneGoesOnWithItsNextSound) {
   child.Tap("Megaphone");
   EXPECT_EQ(room.TimesHeard("horn"), 1);
 
-  // A damaged state is brought within the list: below it to the first sound, past it to the last.
-  for (const auto& [damaged, next] : {std::pair{"-7", "whistle"}, std::pair{"99", "announcement"}}) {
-    const int heard = room.TimesHeard(next);
-    room.Get<core::IObject>("Megaphone").Restore(Json::Object({{"state", damaged}}));
+  // An index out of range is brought within it, to the first or the last sound; one that is no number is skipped.
+  const struct {
+    const char* state;
+    const char* next;
+  } damaged[] = {{"-7", "whistle"}, {"99", "announcement"}, {"loud", "whistle"}};
+  for (const auto& [state, next] : damaged) {
+    room.Get<core::IObject>("Megaphone").Restore(Json::Object({{"state", "0"}}));
+    const int times = room.TimesHeard(next);
+    room.Get<core::IObject>("Megaphone").Restore(Json::Object({{"state", state}}));
     child.Tap("Megaphone");
-    EXPECT_EQ(room.TimesHeard(next), heard + 1) << damaged;
+    EXPECT_EQ(room.TimesHeard(next), times + 1) << state;
   }
 }
 
@@ -160,7 +165,7 @@ TEST_F(Hideout, TheTreasureBoxKeepsItsKeyUntilItIsClosed) {
 }
 
 TEST_F(Hideout, TheTreasureBoxRefusesASecondKeyAndClosesWithoutAny) {
-  room.Get<core::IObject>("Lock").Restore(Json::Object({{"state", "1"}}));
+  room.Get<core::IObject>("Lock").FromJSON(Json::Object({{"state", "1"}}));
   CloseTheBox();
   EXPECT_FALSE(IsOpen("Lock"));
 

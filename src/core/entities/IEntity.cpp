@@ -90,13 +90,15 @@ void IEntity::Restore(const Json& record) {
 
 namespace {
 
-/// The entities that a part is made of, each under a name of its own: its node's, and "#2" on for a repeated one.
+/// The entities that a part is made of, each under a name of its own: its node's, and "#2" on for a repeated one. A
+/// thing with a GUID of its own that was put there is no part.
 std::vector<std::pair<std::string, Ref<IEntity>>> PartsOf(const Node& part) {
   std::vector<std::pair<std::string, Ref<IEntity>>> parts;
   std::map<std::string, int> seen;
   for (const Ref<Node>& child : part.Children()) {
     const Ref<IEntity> entity = child->Get<IEntity>();
     if (!entity || !entity->IsEnabled() || !child->IsActiveSelf() || child->IsDoomed()) continue;
+    if (entity->As<IObject>() && !entity->templateGuid.empty()) continue;
     const int count = ++seen[child->Name()];
     parts.emplace_back(count == 1 ? child->Name() : fmt::format("{}#{}", child->Name(), count), entity);
   }

@@ -17,6 +17,15 @@ void IOSimpleTap::Init() {
   if (std::ranges::any_of(tapSounds, &AudioObject::loop)) audioS = GetNode().Add<AudioSource>();
 }
 
+void IOSimpleTap::OnRestored() {
+  // A ring that only its animations count can hold no state that it has no animation or trigger for.
+  const bool hasTrigger = currentState >= 0 && currentState < std::ssize(tapTriggers);
+  if (totalStates == 0 && animator && !hasTrigger && !animator->HasState(fmt::format("anim{}", currentState))) {
+    currentState = 0;
+  }
+  UpdateState();
+}
+
 Ref<IObject> IOSimpleTap::OnPointerDown(Vec2 worldPoint, int pointerId) {
   return isStatic ? nullptr : IOSimple::OnPointerDown(worldPoint, pointerId);
 }

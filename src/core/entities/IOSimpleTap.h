@@ -20,7 +20,7 @@ class IOSimpleTap : public IOSimple {
 
  public:
   void Init() override;
-  void OnRestored() override { UpdateState(); }
+  void OnRestored() override;
   Ref<IObject> OnPointerDown(Vec2 worldPoint, int pointerId) override;
   Ref<IObject> OnPointerDrag(Vec2 worldPoint, int pointerId) override;
   Ref<IObject> OnPointerUp(Vec2 worldPoint, int pointerId) override;

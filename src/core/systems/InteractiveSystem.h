@@ -81,6 +81,9 @@ class InteractiveSystem : public Component, public PointerListener {
   /// The same without the settling.
   Ref<IObject> Recreate(const Json& record);
 
+  /// What a record that cannot be restored held comes back loose, where it was.
+  void RestoreContentsOf(const Json& record);
+
   /// What the room's file would hold now.
   Json ExportJSON();
 

@@ -24,6 +24,9 @@ namespace Config = shell::SceneConfigHelper;
 constexpr std::string_view kUnderwaterScene = "Beach";
 constexpr float kLongestLanding = 0.7F;  // seconds
 
+/// Files from before the rooms' fixed holders kept their own records, whose loose things had to find their holders again.
+constexpr int kFormat = 2;
+
 std::string SceneFile(const std::string& sceneId) { return sceneId + ".json"; }
 
 void SortHighestFirst(std::vector<Ref<IObject>>& objects) {
@@ -94,7 +97,14 @@ void InteractiveSystem::StartIObjects() {
 }
 
 Routine InteractiveSystem::LoadAll(Json sceneData) {
-  isRestoringRecords = true;
+  // Every holder's record says what it held, so what lay loose stays loose: no holder takes it in.
+  isRestoringRecords = sceneData["format"].AsInt() >= kFormat;
+  const Json parts = sceneData["parts"];
+  for (const auto& [key, part] : FixedHolders(*this)) {
+    if (const Json record = parts[key]; !record.IsNull() && part) {
+      Guard(*part, "restoring", [&] { part->Restore(record); });
+    }
+  }
   std::vector<Ref<IObject>> restored;
   for (const Json& record : sceneData["items"].Items()) {
     const Ref<IObject> object = Recreate(record);
@@ -133,6 +143,7 @@ Ref<IObject> InteractiveSystem::Recreate(const Json& record) {
   if (!object || object->Keeper() != SavedBy::Room) {
     if (isCustomised) object->GetNode().Destroy();
     LogWarning("{}: skipped a saved object \"{}\" that cannot be restored", sceneId, guid);
+    RestoreContentsOf(record);
     return nullptr;
   }
 
@@ -151,8 +162,21 @@ Ref<IObject> InteractiveSystem::Recreate(const Json& record) {
   return object;
 }
 
+void InteractiveSystem::RestoreContentsOf(const Json& record) {
+  for (const Json& content : RecordsWithin(record)) {
+    const Ref<IObject> object = Recreate(content);
+    if (!object) continue;
+    Guard(*object, "restoring", [&] { object->Restore(content); });
+    Settle(object);
+  }
+}
+
 Json InteractiveSystem::ExportJSON() {
-  return Json::Object({{"items", SerializeItems(*this)}, {"cameraPosition", cameraPosition.x}});
+  RoomRecords records = SerializeRoom(*this);
+  return Json::Object({{"format", kFormat},
+                       {"items", std::move(records.items)},
+                       {"parts", std::move(records.parts)},
+                       {"cameraPosition", cameraPosition.x}});
 }
 
 void InteractiveSystem::SaveAll(const Json& data) const {
