@@ -48,7 +48,7 @@ void PlayAnim::DrawClip(const AnimationSelector& catalogue) {
   const characters::AnimationInfo& animInfo = category[Random().Range(1, count)];  // never the first
   if (animInfo.clip == "Idle") return;                                             // the way to stand still
   animClip = animInfo.clip;
-  thumbNail->sprite = animInfo.thumbnail;
+  if (thumbNail) thumbNail->sprite = animInfo.thumbnail;
 }
 
 bool PlayAnim::CheckClip() const {
