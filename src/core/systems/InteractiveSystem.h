@@ -72,6 +72,8 @@ class InteractiveSystem : public Component, public PointerListener {
 
   /// Whether the records of the room's file are being brought back, during which nothing takes in a loose thing.
   bool IsRestoringRecords() const { return isRestoringRecords; }
+  /// While a finger is lifted, and so what it carried is let go.
+  bool IsLettingGo() const { return isLettingGo; }
   bool IsUnloaded() const { return isUnloaded; }
 
   /// Re-creates a saved object and lets it settle; the caller hands it its record. None for an unusable record.
@@ -200,10 +202,11 @@ class InteractiveSystem : public Component, public PointerListener {
   std::bitset<kMaxPointers> missedLifts;
   Ref<ParticleSystem> bubbleSpawner;
   RoutineHandle modeSwitch;
-  DateTime gameStartTime;
+  DateTime gameStartTime = Now();  // also for a scene that was opened without being loaded
   bool isShaking = false;
   bool isRestoring = false;
   bool isRestoringRecords = false;
+  bool isLettingGo = false;
   bool isUnloaded = false;
 };
 
