@@ -90,15 +90,16 @@ void IEntity::Restore(const Json& record) {
 
 namespace {
 
-/// The entities that a part is made of, each under a name of its own: its node's, and "#2" on for a repeated one. A
-/// thing with a GUID of its own that was put there is no part.
+/// The entities that a part is made of, each under a name of its own: its node's, and "#2" on for a repeated one. What
+/// was handed to it, as a holder, is no part.
 std::vector<std::pair<std::string, Ref<IEntity>>> PartsOf(const Node& part) {
   std::vector<std::pair<std::string, Ref<IEntity>>> parts;
   std::map<std::string, int> seen;
   for (const Ref<Node>& child : part.Children()) {
     const Ref<IEntity> entity = child->Get<IEntity>();
-    if (!entity || !entity->IsEnabled() || !child->IsActiveSelf() || child->IsDoomed()) continue;
-    if (entity->As<IObject>() && !entity->templateGuid.empty()) continue;
+    // A part hidden for now, such as the inside of a shut cupboard, is a part all the same.
+    if (!entity || !entity->IsEnabled() || child->IsDoomed()) continue;
+    if (entity->parent) continue;
     const int count = ++seen[child->Name()];
     parts.emplace_back(count == 1 ? child->Name() : fmt::format("{}#{}", child->Name(), count), entity);
   }
@@ -112,6 +113,13 @@ Json RecordOf(IEntity& entity) {
 }
 
 }  // namespace
+
+/// A part that lies outside this entity belongs to whatever it lies in, whose record keeps it.
+Ref<IEntity> IEntity::OwnPart(const SlotInfo& slot) {
+  Component* const held = slot.get(*this);
+  const Ref<IEntity> entity = held ? held->As<IEntity>() : nullptr;
+  return entity && entity->GetNode().IsWithin(GetNode()) ? entity : nullptr;
+}
 
 Json IEntity::WriteSlot(const SlotInfo& slot) {
   switch (slot.kind) {
@@ -133,8 +141,7 @@ Json IEntity::WriteSlot(const SlotInfo& slot) {
       return records;
     }
     case SlotKind::Part: {
-      Component* const held = slot.get(*this);
-      const Ref<IEntity> entity = held ? held->As<IEntity>() : nullptr;
+      const Ref<IEntity> entity = OwnPart(slot);
       return entity ? RecordOf(*entity) : Json();
     }
   }
@@ -159,8 +166,7 @@ void IEntity::ReadSlot(const SlotInfo& slot, const Json& value) {
       if (Node* const part = slot.node(*this)) ReadParts(*part, value);
       return;
     case SlotKind::Part: {
-      Component* const held = slot.get(*this);
-      if (const Ref<IEntity> entity = held ? held->As<IEntity>() : nullptr) {
+      if (const Ref<IEntity> entity = OwnPart(slot)) {
         entity->SetISystem(iSystem);
         Guard(*entity, "restoring", [&] { entity->Restore(value); });
       }

@@ -126,6 +126,7 @@ class IEntity : public Component {
   Ref<IObject> RetakeChild(const Json& record);
 
  private:
+  Ref<IEntity> OwnPart(const SlotInfo& slot);
   Json WriteSlot(const SlotInfo& slot);
   void ReadSlot(const SlotInfo& slot, const Json& value);
   void ReadParts(Node& part, const Json& records);

@@ -6,7 +6,7 @@ namespace lumo::library {
 
 /// A machine's place for one glass or one ice cream, which it saves.
 class Derived_IEMugHolder : public core::IEMugHolder {
-  LUMO_COMPONENT(Derived_IEMugHolder, core::IEMugHolder, holds(GetNode, "IOGlass", Offered))
+  LUMO_COMPONENT(Derived_IEMugHolder, core::IEMugHolder)
 
  public:
   bool OnHandleInteractee(core::IObject& interactee) override;
