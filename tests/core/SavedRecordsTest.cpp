@@ -24,13 +24,8 @@ std::map<const TypeInfo*, std::string> SavedClasses() {
 
 /// The values that a damaged or hand-edited file may hold in place of a field's.
 const Json kDamaged[] = {
-    Json(),
-    Json::Object({{"x", 1}}),
-    Json::Array({Json("a"), Json::Object()}),
-    Json(1e30),
-    Json(-1e30),
-    Json("nan"),
-    Json(std::string(100'000, '7')),
+    Json(),      Json::Object({{"x", 1}}),        Json::Array({Json("a"), Json::Object()}), Json(1e30), Json(-1e30),
+    Json("nan"), Json(std::string(100'000, '7')),
 };
 
 struct SavedRecords : GameTest {
@@ -49,8 +44,9 @@ struct SavedRecords : GameTest {
   static Json SavedPart(const IEntity& entity, const Json& record) {
     Json fields = Json::Object();
     for (const SavedFieldInfo& field : entity.Type().saved) {
-      for (const std::string_view key : field.form == SavedAs::Channels ? std::vector<std::string_view>{"R", "G", "B", "A"}
-                                                                       : std::vector<std::string_view>{field.key}) {
+      for (const std::string_view key : field.form == SavedAs::Channels
+                                            ? std::vector<std::string_view>{"R", "G", "B", "A"}
+                                            : std::vector<std::string_view>{field.key}) {
         fields.Set(key, record[key]);
       }
     }

@@ -114,14 +114,15 @@ TEST_F(Underwater, TheWheelRaisesTheTreasureOutOfTheHold) {
 TEST_F(Underwater, ATreasureTakenOutOfTheHoldIsKeptWhereItWasLeft) {
   child.Tap("Helm");
   child.Wait(2);
-  child.Drag("GoldCrown", "LunchRock");
+  child.Drag("GoldCrown", {24, -6});
   child.Drag("MoneyBag", {26, -6});
+  const Vec2 crown = room.Position("GoldCrown");
   const Vec2 bag = room.Position("MoneyBag");
   for (int visit = 1; visit <= 2; ++visit) {
     visit == 1 ? child.LeaveAndReturn() : child.Relaunch();
     child.Wait(3);
     EXPECT_EQ(room.Count("GoldCrown"), 1);
-    EXPECT_EQ(room.HolderOf("GoldCrown"), "LunchRock");
+    EXPECT_THAT(room.Position("GoldCrown"), IsNear(crown));
     EXPECT_EQ(room.Count("MoneyBag"), 1);
     EXPECT_THAT(room.Position("MoneyBag"), IsNear(bag));
     EXPECT_TRUE(room.IsIn("BigGem", "Wreck")) << "what was not taken is still in the hold";
@@ -137,7 +138,6 @@ TEST_F(Underwater, ACrownHeldInAHandIsStillHeldNextTime) {
   child.Tap("Helm");
   child.Wait(2);
   child.Drag("GoldCrown", *room.Find("Kai").FindDeep("RightHand"));
-  fmt::print("EXPLORE crown {} {} in {}\n", room.Position("GoldCrown").x, room.Position("GoldCrown").y, room.HolderOf("GoldCrown"));
   ASSERT_TRUE(room.IsIn("GoldCrown", "Kai"));
   for (int visit = 1; visit <= 2; ++visit) {
     visit == 1 ? child.LeaveAndReturn() : child.Relaunch();

@@ -82,8 +82,8 @@ class IEntity : public Component {
   std::vector<Ref<IObject>> HeldObjects(const Ref<Node>& slot = nullptr) const;
 
   // Saving. A class declares in LUMO_COMPONENT what its record keeps: `saved` fields, the things that its `holds`
-  // slots hold and the `parts` it is made of. The engine writes and reads those; ToJSON and FromJSON are left for what a
-  // declaration cannot say.
+  // slots hold and the `parts` it is made of. The engine writes and reads those; ToJSON and FromJSON are left for what
+  // a declaration cannot say.
 
   /// The whole record: ToJSON, then the saved fields and slots. Null for none.
   Json Record();
@@ -134,7 +134,6 @@ class IEntity : public Component {
   void TakeBack(const SlotInfo& slot, const Json& record, Node* part);
 
  public:
-
   // Place and size, in the world. The edges are those of the main collider.
 
   /// The collider of this entity's own object.
@@ -170,8 +169,8 @@ class IEntity : public Component {
     return *SpawnNode(original.Guid(), position, true).template Get<T>();
   }
 
-  /// The same for stock that a holder makes for itself at each visit, such as a belt's refills: the room does not keep it
-  /// until a child picks it up.
+  /// The same for stock that a holder makes for itself at each visit, such as a belt's refills: the room does not keep
+  /// it until a child picks it up.
   template <class T>
   T& SpawnStock(const Template<T>& original, Vec3 position) const {
     return *SpawnNode(original.Guid(), position, false).template Get<T>();

@@ -24,7 +24,8 @@ namespace Config = shell::SceneConfigHelper;
 constexpr std::string_view kUnderwaterScene = "Beach";
 constexpr float kLongestLanding = 0.7F;  // seconds
 
-/// Files from before the rooms' fixed holders kept their own records, whose loose things had to find their holders again.
+/// Files from before the rooms' fixed holders kept their own records, whose loose things had to find their holders
+/// again.
 constexpr int kFormat = 2;
 
 std::string SceneFile(const std::string& sceneId) { return sceneId + ".json"; }

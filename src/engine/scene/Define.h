@@ -313,8 +313,9 @@ struct Describer {
   template <auto member, class... Options>
   void Save(std::string_view name, Options... options) {
     using Field = std::remove_reference_t<decltype(std::declval<Owner&>().*member)>;
-    static_assert(requires(const Field& value) { Codec<Field>::Write(value); },
-                  "A saved field must be of a type that a record can hold.");
+    static_assert(
+        requires(const Field& value) { Codec<Field>::Write(value); },
+        "A saved field must be of a type that a record can hold.");
     SavedFieldInfo field{.name = name, .key = name, .type = &FieldTypeOf<Field>(), .address = [](void* owner) -> void* {
                            return &(static_cast<Owner*>(static_cast<Handle*>(owner))->*member);
                          }};

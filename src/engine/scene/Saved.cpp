@@ -39,8 +39,8 @@ bool Fits(const FieldType& type, const Json& value) {
     }
     case FieldKind::List:
       return value.IsArray() && (!type.element || std::ranges::all_of(value.Items(), [&](const Json& item) {
-                                   return Fits(type.element(), item);
-                                 }));
+               return Fits(type.element(), item);
+             }));
     case FieldKind::Map:
     case FieldKind::Record:
       return value.IsObject();
@@ -66,9 +66,7 @@ std::pair<double, double> BoundsOf(const SavedFieldInfo& field, const Component&
   return {lowest, std::max(lowest, highest)};
 }
 
-bool IsNumeric(FieldKind kind) {
-  return kind == FieldKind::Int || kind == FieldKind::Float || kind == FieldKind::Enum;
-}
+bool IsNumeric(FieldKind kind) { return kind == FieldKind::Int || kind == FieldKind::Float || kind == FieldKind::Enum; }
 
 Json AsText(const Json& value) {
   if (value.IsBool()) return Json(value.AsBool() ? "1" : "0");

@@ -112,9 +112,12 @@ std::string QualifiedName(std::string_view functionName) {
 }
 
 TypeInfo DeriveType(std::string_view name, const TypeInfo& base) {
-  return {
-      .name = name, .base = &base, .fields = base.fields, .methods = base.methods, .saved = base.saved,
-      .slots = base.slots};
+  return {.name = name,
+          .base = &base,
+          .fields = base.fields,
+          .methods = base.methods,
+          .saved = base.saved,
+          .slots = base.slots};
 }
 
 void AddMember(TypeInfo& type, const FieldInfo& field) { type.fields.push_back(field); }

@@ -104,9 +104,9 @@ struct SlotInfo {
   std::string_view key;   // in the record
   SlotKind kind;
   bool offered = false;  // what comes back is handed to the holder as if let go over it, not just put there
-  Node* (*node)(Component& owner) = nullptr;                     // for Things and Parts
-  Component* (*get)(Component& owner) = nullptr;                 // for Thing and Part
-  void (*set)(Component& owner, Component* thing) = nullptr;     // for Thing
+  Node* (*node)(Component& owner) = nullptr;                  // for Things and Parts
+  Component* (*get)(Component& owner) = nullptr;              // for Thing and Part
+  void (*set)(Component& owner, Component* thing) = nullptr;  // for Thing
 };
 
 struct MethodInfo {
@@ -124,8 +124,8 @@ struct TypeInfo {
   std::string_view name;           // the class's own, as data writes it where no other class has it
   std::string_view qualifiedName;  // with its namespaces, "lumo::library::IOWrapper"; empty for a record
   const TypeInfo* base = nullptr;
-  std::vector<FieldInfo> fields;    // inherited ones included
-  std::vector<MethodInfo> methods;  // likewise
+  std::vector<FieldInfo> fields;      // inherited ones included
+  std::vector<MethodInfo> methods;    // likewise
   std::vector<SavedFieldInfo> saved;  // likewise
   std::vector<SlotInfo> slots;        // likewise
 
@@ -241,8 +241,8 @@ std::optional<Enum> ParseEnum(std::string_view name) {
 ///
 /// The same line declares what a room's save file keeps of it (see docs/adding-an-object.md):
 /// - `saved(member, "key", options...)`: a field, under that key (the member's name if none is given). Options:
-///   `AsText` or `AsChannels` for how it is spelt, `Within{lowest, highest}` or `IndexInto(&Self::list)` for what it may
-///   be.
+///   `AsText` or `AsChannels` for how it is spelt, `Within{lowest, highest}` or `IndexInto(&Self::list)` for what it
+///   may be.
 /// - `holds(part, "key")`: the things that lie on a part (a `Ref<Node>`, or `GetNode` for the holder itself), or the
 ///   one thing that a `Ref` names. `Offered` hands them back to the holder as if let go over it.
 /// - `parts(part, "key")`: the entities that a part of furniture is made of, each with its own record, or the one

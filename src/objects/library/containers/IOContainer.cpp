@@ -74,5 +74,4 @@ Ref<IObject> IOContainer::OnPointerDown(Vec2 worldPoint, int pointerId) {
   return IObject::OnPointerDown(worldPoint, pointerId);
 }
 
-
 }  // namespace lumo::library

@@ -18,5 +18,4 @@ void IOLoudSpeaker::ChangeAudioClip() {
   GetAnimator().Replay("anim1");
 }
 
-
 }  // namespace lumo::library

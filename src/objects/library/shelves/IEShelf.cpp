@@ -34,5 +34,4 @@ float IEShelf::SetPlacementRange(float pos) {
 
 float IEShelf::SetZ() { return localZ - dz * static_cast<float>(GetNode().ChildCount()); }
 
-
 }  // namespace lumo::library

@@ -73,5 +73,4 @@ void IOWrapper::InitIEntityForCreateMode(IEntity& entity) const {
   }
 }
 
-
 }  // namespace lumo::library
