@@ -28,10 +28,12 @@ inline void ReturnWithEditedFile(play::Game& game, const std::function<void(Json
 /// Moves the records of the file's items of that template to the point, keeping their depth.
 inline void MoveItems(Json& file, std::string_view guid, Vec2 to) {
   Json items = Json::Array();
+  int moved = 0;
   for (Json item : file["items"].Items()) {
-    if (item["guid"].AsString() == guid) item.Set("pos", Vec3(to, item["pos"].AsVec3().z));
+    if (item["guid"].AsString() == guid && ++moved) item.Set("pos", Vec3(to, item["pos"].AsVec3().z));
     items.Add(item);
   }
+  EXPECT_GT(moved, 0) << "the file holds no loose " << guid;
   file.Set("items", items);
 }
 

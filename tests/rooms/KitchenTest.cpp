@@ -86,7 +86,7 @@ TEST_F(Kitchen, BroccoliLeftLooseAboveThePotOnTheTrolleyStaysOutOfIt) {
   child.Drag("SoupPot", "Trolley");
   ASSERT_EQ(room.HolderOf("SoupPot"), "Trolley");
   const Vec2 above = room.Position("SoupPot") + Vec2(0, 1.2F);
-  ReturnWithEditedFile(game, [&](Json& file) { MoveItems(file, "apartment/Broccoli", above); });
+  ReturnWithEditedFile(game, [&](Json& file) { MoveItems(file, "common/Broccoli", above); });
   for (int second = 0; second < 8; ++second) {
     ASSERT_EQ(room.Count("Broccoli"), 1);
     EXPECT_FALSE(room.IsIn("Broccoli", "SoupPot"));
