@@ -69,14 +69,11 @@ class InteractiveSystem : public Component, public PointerListener {
 
   /// While this holds, nothing merges or sounds.
   bool IsRestoring() const { return isRestoring; }
-<<<<<<< HEAD
 
   /// Whether the records of the room's file are being brought back, during which nothing takes in a loose thing.
   bool IsRestoringRecords() const { return isRestoringRecords; }
-=======
   /// While a finger is lifted, and so what it carried is let go.
   bool IsLettingGo() const { return isLettingGo; }
->>>>>>> main
   bool IsUnloaded() const { return isUnloaded; }
 
   /// Re-creates a saved object and lets it settle; the caller hands it its record. None for an unusable record.
@@ -208,11 +205,8 @@ class InteractiveSystem : public Component, public PointerListener {
   DateTime gameStartTime = Now();  // also for a scene that was opened without being loaded
   bool isShaking = false;
   bool isRestoring = false;
-<<<<<<< HEAD
   bool isRestoringRecords = false;
-=======
   bool isLettingGo = false;
->>>>>>> main
   bool isUnloaded = false;
 };
 
