@@ -82,7 +82,8 @@ TEST_F(Kitchen, TwoFoodsMakeADishThatIsStillThereNextTime) {
 }
 
 TEST_F(Kitchen, BroccoliLeftLooseAboveThePotOnTheTrolleyStaysOutOfIt) {
-  child.Drag("Broccoli", {30, -5});
+  child.Drag("Broccoli", {24, -6.5F});
+  ASSERT_EQ(room.HolderOf("Broccoli"), "");
   child.Drag("SoupPot", "Trolley");
   ASSERT_EQ(room.HolderOf("SoupPot"), "Trolley");
   const Vec2 above = room.Position("SoupPot") + Vec2(0, 1.2F);

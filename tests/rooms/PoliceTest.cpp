@@ -169,7 +169,7 @@ TEST_F(Hideout, AKeyLeftAtTheFootOfTheChestStaysThere) {
   const core::IEntity& lock = room.Get<core::IEntity>("Lock");
   const Vec2 foot(lock.Position().x, lock.Bottom());
   FindTheKey();
-  child.Drag("TreasureKey", {22, -6});
+  child.Drag("TreasureKey", {26, -6.5F});
   ASSERT_EQ(room.HolderOf("TreasureKey"), "");
   ReturnWithEditedFile(game, [&](Json& file) { MoveItems(file, "common/TreasureKey", foot); });
   child.Wait(1);
