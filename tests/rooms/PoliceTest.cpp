@@ -179,7 +179,7 @@ TEST_F(Hideout, AKeyLeftAtTheFootOfTheChestStaysThere) {
 }
 
 TEST_F(Hideout, TheTreasureBoxRefusesASecondKeyAndClosesWithoutAny) {
-  room.Get<core::IObject>("Lock").FromJSON(Json::Object({{"state", "1"}}));
+  room.Get<core::IObject>("Lock").Restore(Json::Object({{"state", "1"}}));
   CloseTheBox();
   EXPECT_FALSE(IsOpen("Lock"));
 

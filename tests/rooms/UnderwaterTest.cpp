@@ -176,7 +176,7 @@ TEST_F(Underwater, ADiverSitsOnTheRockInMaskAndFlippersAndIsStillThereNextTime) 
   child.Drag("Kai", "SeatRock");
   for (int visit = 1; visit <= 2; ++visit) {
     EXPECT_TRUE(room.IsIn("Kai", "SeatRock"));
-    const Json worn = room.Get<characters::CharacterBehaviour>("Kai").ToJSON()["wearables"];
+    const Json worn = room.Get<characters::CharacterBehaviour>("Kai").Record()["wearables"];
     EXPECT_EQ(worn["eyeWear"]["guid"].AsString(), "beach/SnorkelMask");
     EXPECT_EQ(worn["footWear"]["guid"].AsString(), "characters/Flippers");
     child.LeaveAndReturn();

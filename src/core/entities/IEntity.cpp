@@ -231,24 +231,12 @@ Ref<IObject> IEntity::RestoreChild(const Json& record, const Ref<Node>& slot) {
   return child;
 }
 
-std::vector<Ref<IObject>> IEntity::RestoreChildren(const Json& records, const Ref<Node>& slot) {
-  std::vector<Ref<IObject>> restored;
-  for (const Json& record : records.Items()) {
-    if (const Ref<IObject> child = RestoreChild(record, slot)) restored.push_back(child);
-  }
-  return restored;
-}
-
 Ref<IObject> IEntity::RetakeChild(const Json& record) {
   Ref<IObject> child = iSystem->Recreate(record);
   if (!child) return nullptr;
   Guard(*child, "restoring", [&] { child->Restore(record); });
   if (!child->SettleOn(*this)) child->OnReleased();
   return child;
-}
-
-void IEntity::RetakeChildren(const Json& records) {
-  for (const Json& record : records.Items()) RetakeChild(record);
 }
 
 Collider& IEntity::MainCollider() const {

@@ -121,11 +121,9 @@ class IEntity : public Component {
 
   /// Brings a saved object back as a child, just where it was. None when the record is null or unusable.
   Ref<IObject> RestoreChild(const Json& record, const Ref<Node>& slot = nullptr);
-  std::vector<Ref<IObject>> RestoreChildren(const Json& records, const Ref<Node>& slot = nullptr);
 
   /// Brings a saved object back through OnHandleInteractee, as if dropped here. If refused, it settles in the room.
   Ref<IObject> RetakeChild(const Json& record);
-  void RetakeChildren(const Json& records);
 
  private:
   Json WriteSlot(const SlotInfo& slot);

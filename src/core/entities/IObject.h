@@ -187,6 +187,7 @@ class IObject : public IEntity {
   enum class Outcome { Refused, Taken, Combined, Obstructed };
 
   Outcome OfferTo(IEntity& entity);
+  void LandLoose();
   bool SettleAmongEntities();
   void Report(Outcome outcome, const IEntity& entity) const;
   void UpdateHover();
