@@ -164,6 +164,20 @@ TEST_F(Hideout, TheTreasureBoxKeepsItsKeyUntilItIsClosed) {
   }
 }
 
+// Only the chest's own record may put a key into its lock while the room comes back.
+TEST_F(Hideout, AKeyLeftAtTheFootOfTheChestStaysThere) {
+  const core::IEntity& lock = room.Get<core::IEntity>("Lock");
+  const Vec2 foot(lock.Position().x, lock.Bottom());
+  FindTheKey();
+  child.Drag("TreasureKey", {26, -6.5F});
+  ASSERT_EQ(room.HolderOf("TreasureKey"), "");
+  ReturnWithEditedFile(game, [&](Json& file) { MoveItems(file, "common/TreasureKey", foot); });
+  child.Wait(1);
+  EXPECT_FALSE(IsOpen("Lock"));
+  ASSERT_EQ(room.Count("TreasureKey"), 1);
+  EXPECT_NEAR(room.Position("TreasureKey").x, foot.x, 0.05F);
+}
+
 TEST_F(Hideout, TheTreasureBoxRefusesASecondKeyAndClosesWithoutAny) {
   room.Get<core::IObject>("Lock").Restore(Json::Object({{"state", "1"}}));
   CloseTheBox();

@@ -154,6 +154,12 @@ void IEntity::ReadSlot(const SlotInfo& slot, const Json& value) {
     case SlotKind::Things:
     case SlotKind::Thing: {
       Node* const part = slot.kind == SlotKind::Things ? slot.node(*this) : nullptr;
+      // The record says all that lies there: what the room or the template was built with there gives way to it.
+      if (slot.kind == SlotKind::Things && !slot.offered) {
+        for (const Ref<IObject>& built : HeldObjects(part ? Ref<Node>(part) : nullptr)) {
+          if (!built->templateGuid.empty() && built->Keeper() == SavedBy::Room) built->GetNode().Destroy();
+        }
+      }
       // Older files kept a single thing in an array, or a list as one record.
       if (value.IsArray()) {
         for (const Json& record : value.Items()) TakeBack(slot, record, part);
