@@ -50,11 +50,12 @@ void Settle(const Ref<IObject>& object) {
 }
 
 /// What was eaten or thrown away waits far below the room until it comes back. Saved there, it would turn up at the
-/// front of the floor instead of in its place.
+/// front of the floor instead of in its place, so it comes back now, into whatever holds its place.
 void EndAbsence(IObject& object, const Rect& room) {
   constexpr float kFarBelow = 50;
-  if (!object.parent && object.Position().y < room.min.y - kFarBelow)
-    object.GetNode().SetPosition(object.StartPosition);
+  if (object.parent || object.Position().y >= room.min.y - kFarBelow) return;
+  object.GetNode().SetPosition(object.StartPosition);
+  Settle(object);
 }
 
 }  // namespace
