@@ -71,8 +71,8 @@ Json IEntity::Record() {
   Json record = ToJSON();
   const TypeInfo& type = Type();
   if (record.IsNull()) {
-    // An object without a record is a fixed part of its room, which the room makes anew.
-    if (As<IObject>() || (type.saved.empty() && type.slots.empty())) return record;
+    // A fixed part of its room, which the room makes anew, keeps no more than it declares.
+    if (type.saved.empty() && type.slots.empty()) return record;
     record = Json::Object({{"name", Name()}});
   }
   WriteSavedFields(*this, record);
@@ -92,17 +92,31 @@ namespace {
 
 /// The entities that a part is made of, each under a name of its own: its node's, and "#2" on for a repeated one. What
 /// was handed to it, as a holder, is no part.
-std::vector<std::pair<std::string, Ref<IEntity>>> PartsOf(const Node& part) {
-  std::vector<std::pair<std::string, Ref<IEntity>>> parts;
-  std::map<std::string, int> seen;
+/// Below a plain node, such as the swing's hanger, the search goes on, and the part's name is its path ("Hanger/Seat").
+/// Older files knew only the direct ones.
+using Parts = std::vector<std::pair<std::string, Ref<IEntity>>>;
+
+void AddPartsOf(const Node& part, const std::string& prefix, bool nested, Parts& parts,
+                std::map<std::string, int>& seen) {
   for (const Ref<Node>& child : part.Children()) {
+    if (child->IsDoomed()) continue;
     const Ref<IEntity> entity = child->Get<IEntity>();
+    if (!entity) {
+      if (nested) AddPartsOf(*child, prefix + child->Name() + "/", nested, parts, seen);
+      continue;
+    }
     // A part hidden for now, such as the inside of a shut cupboard, is a part all the same.
-    if (!entity || !entity->IsEnabled() || child->IsDoomed()) continue;
-    if (entity->parent) continue;
-    const int count = ++seen[child->Name()];
-    parts.emplace_back(count == 1 ? child->Name() : fmt::format("{}#{}", child->Name(), count), entity);
+    if (!entity->IsEnabled() || entity->parent) continue;
+    const std::string name = prefix + child->Name();
+    const int count = ++seen[name];
+    parts.emplace_back(count == 1 ? name : fmt::format("{}#{}", name, count), entity);
   }
+}
+
+Parts PartsOf(const Node& part, bool nested = true) {
+  Parts parts;
+  std::map<std::string, int> seen;
+  AddPartsOf(part, "", nested, parts, seen);
   return parts;
 }
 
@@ -182,7 +196,7 @@ void IEntity::ReadSlot(const SlotInfo& slot, const Json& value) {
 }
 
 void IEntity::ReadParts(Node& part, const Json& records) {
-  const auto parts = PartsOf(part);
+  const auto parts = PartsOf(part, !records.IsArray());
   for (int index = 0; index < std::ssize(parts); ++index) {
     const auto& [name, entity] = parts[index];
     // Older files listed every part in order, or some of them by the names inside their records.
