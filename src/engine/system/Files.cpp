@@ -8,6 +8,7 @@
 #include <array>
 #include <cerrno>
 #include <filesystem>
+#include <functional>
 #include <span>
 #include <system_error>
 #include <utility>
@@ -116,26 +117,6 @@ bool IsDraft(std::string_view name) {
          name.find_first_not_of("0123456789", dot + 1) == std::string_view::npos;
 }
 
-void ClearDraftsIn(const Handle& folder) {
-  DIR* listing = fdopendir(dup(folder.Get()));
-  if (!listing) return;
-  std::vector<std::string> inner;
-  while (const dirent* entry = readdir(listing)) {
-    const std::string_view name = entry->d_name;
-    if (name == "." || name == "..") continue;
-    struct stat status{};
-    if (fstatat(folder.Get(), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0) continue;
-    if (S_ISDIR(status.st_mode)) inner.emplace_back(name);
-    if (S_ISREG(status.st_mode) && IsDraft(name) && unlinkat(folder.Get(), entry->d_name, 0) == 0) {
-      LogInfo("removed {}, left by a write that was cut short", name);
-    }
-  }
-  closedir(listing);
-  for (const std::string& name : inner) {
-    if (const Handle below(openat(folder.Get(), name.c_str(), kFolderFlags)); below) ClearDraftsIn(below);
-  }
-}
-
 }  // namespace
 
 std::optional<std::string> SafeFolder::Read(std::string_view name, std::size_t largest) const {
@@ -219,26 +200,71 @@ bool SafeFolder::IsFile(std::string_view name) const {
   return folder && fstatat(folder.Get(), leaf.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(status.st_mode);
 }
 
-std::vector<std::string> SafeFolder::Files(std::string_view name) const {
-  std::vector<std::string> files;
-  std::optional<std::vector<std::string>> parts = name.empty() ? std::vector<std::string>() : PartsOf(name);
-  if (!parts) return files;
-  const Handle folder = OpenFolder(root, *parts, false);
-  DIR* listing = folder ? fdopendir(dup(folder.Get())) : nullptr;
-  if (!listing) return files;
+namespace {
+
+/// What lies in the folder, never by a link, with `visit` called for each plain file and each folder by name.
+void ListIn(const Handle& folder, const std::function<void(const std::string&, bool isFolder)>& visit) {
+  DIR* listing = fdopendir(dup(folder.Get()));
+  if (!listing) return;
   while (const dirent* entry = readdir(listing)) {
+    const std::string_view name = entry->d_name;
+    if (name == "." || name == "..") continue;
     struct stat status{};
-    if (fstatat(folder.Get(), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(status.st_mode)) {
-      files.emplace_back(entry->d_name);
-    }
+    if (fstatat(folder.Get(), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0) continue;
+    if (S_ISREG(status.st_mode) || S_ISDIR(status.st_mode)) visit(std::string(name), S_ISDIR(status.st_mode));
   }
   closedir(listing);
+}
+
+void AllFilesIn(const Handle& folder, const std::string& prefix, std::vector<std::string>& files, int depth) {
+  constexpr int kDeepest = 16;
+  std::vector<std::string> inner;
+  ListIn(folder, [&](const std::string& name, bool isFolder) {
+    if (isFolder) {
+      inner.push_back(name);
+    } else {
+      files.push_back(prefix + name);
+    }
+  });
+  if (depth >= kDeepest) return;
+  for (const std::string& name : inner) {
+    if (const Handle below(openat(folder.Get(), name.c_str(), kFolderFlags)); below) {
+      AllFilesIn(below, prefix + name + "/", files, depth + 1);
+    }
+  }
+}
+
+Handle OpenNamedFolder(const std::string& root, std::string_view name) {
+  const std::optional<std::vector<std::string>> parts = name.empty() ? std::vector<std::string>() : PartsOf(name);
+  return parts ? OpenFolder(root, *parts, false) : Handle();
+}
+
+}  // namespace
+
+std::vector<std::string> SafeFolder::Files(std::string_view name) const {
+  std::vector<std::string> files;
+  if (const Handle folder = OpenNamedFolder(root, name)) {
+    ListIn(folder, [&](const std::string& file, bool isFolder) {
+      if (!isFolder) files.push_back(file);
+    });
+  }
+  std::ranges::sort(files);
+  return files;
+}
+
+std::vector<std::string> SafeFolder::AllFiles(std::string_view name) const {
+  std::vector<std::string> files;
+  if (const Handle folder = OpenNamedFolder(root, name)) AllFilesIn(folder, "", files, 0);
   std::ranges::sort(files);
   return files;
 }
 
 void SafeFolder::ClearDrafts() const {
-  if (const Handle folder = OpenFolder(root, {}, false)) ClearDraftsIn(folder);
+  for (const std::string& name : AllFiles()) {
+    if (IsDraft(fs::path(name).filename().string()) && Remove(name)) {
+      LogInfo("removed {} from {}, left by a write that was cut short", name, root);
+    }
+  }
 }
 
 std::optional<std::string> ReadFile(const std::string& path) {

@@ -42,6 +42,8 @@ class SafeFolder {
   bool IsFile(std::string_view name) const;
   /// The names of the plain files directly in that folder ("" for the folder itself).
   std::vector<std::string> Files(std::string_view folder = {}) const;
+  /// The names of the plain files in that folder and all below it, from the folder, reached without a link.
+  std::vector<std::string> AllFiles(std::string_view folder = {}) const;
   /// Deletes the drafts that a write cut short left, in the folder and all below it.
   void ClearDrafts() const;
 

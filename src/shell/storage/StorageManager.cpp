@@ -53,8 +53,23 @@ void SetAside(const std::string& name) {
   Here().data.Rename(name, name + ".damaged");
 }
 
+/// Counts the records (objects with a GUID) at any depth, up to a little beyond `most`.
+int CountRecords(const Json& data, int most) {
+  int count = data.IsObject() && data.Has("guid") ? 1 : 0;
+  for (const Json& item : data.Items()) {
+    if (count > most) break;
+    count += CountRecords(item, most - count);
+  }
+  for (const auto& [key, member] : data.Members()) {
+    if (count > most) break;
+    count += CountRecords(member, most - count);
+  }
+  return count;
+}
+
+/// Whether the list is within what real play ever writes.
 bool IsWithinLimits(const Json& data, std::string_view listKey) {
-  return listKey.empty() || data[listKey].Size() <= kMostRecords;
+  return listKey.empty() || CountRecords(data[listKey], kMostRecords) <= kMostRecords;
 }
 
 }  // namespace
@@ -135,6 +150,8 @@ std::vector<std::string> FilesIn(std::string_view folder) {
   const std::optional<std::string> name = NameOf(folder);
   return name ? Here().data.Files(*name) : std::vector<std::string>();
 }
+
+std::vector<std::string> AllFiles() { return Here().data.AllFiles(Here().folder); }
 
 void EraseEverything() {
   for (const std::string& file : Here().data.Files(Here().folder)) Delete(file);

@@ -52,6 +52,9 @@ bool Delete(std::string_view file);
 /// The names of the files directly in a sub-folder of the storage folder.
 std::vector<std::string> FilesIn(std::string_view folder);
 
+/// The names of all files in the storage folder, with their sub-folders.
+std::vector<std::string> AllFiles();
+
 /// Deletes the files directly in the storage folder. Sub-folders stay.
 void EraseEverything();
 
