@@ -197,7 +197,9 @@ bool SafeFolder::Remove(std::string_view name) const {
 bool SafeFolder::IsFile(std::string_view name) const {
   const auto [folder, leaf] = OpenHolder(root, name, false);
   struct stat status{};
-  return folder && fstatat(folder.Get(), leaf.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(status.st_mode);
+  if (!folder || fstatat(folder.Get(), leaf.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) return false;
+  if (S_ISLNK(status.st_mode)) LogWarning("refused to follow the link {} in {}", name, root);
+  return S_ISREG(status.st_mode);
 }
 
 namespace {

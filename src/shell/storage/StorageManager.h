@@ -13,7 +13,7 @@ namespace lumo::shell::StorageManager {
 
 /// Beyond what real play ever writes: a text file larger, or a room with more records, counts as damaged.
 constexpr std::size_t kLargestText = std::size_t{2} << 20;
-constexpr int kMostRecords = 2000;
+constexpr int kMostRecords = 1000;
 /// Such as a photo.
 constexpr std::size_t kLargestFile = std::size_t{64} << 20;
 
