@@ -1,4 +1,5 @@
 #include "objects/library/photos/IOPhoto.h"
+#include "play/Watchman.h"
 #include "support/GameTest.h"
 
 namespace lumo::library {
@@ -17,6 +18,19 @@ TEST_F(StationHall, TheVendingMachineDropsTheDrinkOnItsDial) {
     child.Drag(drink, {x += 1.5F, -6.8F});
     EXPECT_EQ(room.HolderOf(drink), "");
     child.Tap("Dial");
+  }
+}
+
+TEST_F(StationHall, ADrinkLeftInTheMachinesTrayIsThereOnTheNextVisitAndAfterARelaunch) {
+  GTEST_SKIP() << "waits for saving to keep what a child's touch brought into being, picked up or not";
+  play::Watchman watchman{game};
+  child.Tap("BlueVendingMachine");
+  child.Wait(1);
+  ASSERT_EQ(room.HolderOf("VendedJuice"), "BlueVendingMachine");
+  for (const bool relaunch : {false, true}) {
+    EXPECT_NO_THROW(relaunch ? child.Relaunch() : child.LeaveAndReturn());
+    EXPECT_EQ(room.Count("VendedJuice"), 1);
+    EXPECT_TRUE(room.IsIn("VendedJuice", "BlueVendingMachine/Tray"));
   }
 }
 
