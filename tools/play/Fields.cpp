@@ -25,7 +25,7 @@ bool Is(const FieldType& type) {
 Json PathOf(const Object* object) {
   if (const auto* node = dynamic_cast<const Node*>(object)) return node->Path();
   if (const auto* component = dynamic_cast<const Component*>(object)) {
-    return fmt::format("{} ({})", component->GetNode().Path(), component->Type().name);
+    return fmt::format("{} ({})", component->GetNode().Path(), WrittenName(component->Type()));
   }
   return object ? Json("(something that is no object of a scene)") : Json();
 }

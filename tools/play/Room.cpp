@@ -139,8 +139,9 @@ Json Room::Inspect(const Node& node) {
   if (!node.IsActive()) look.Set("hidden", true);
   Json components = Json::Array();
   for (const auto& component : node.Components()) {
-    components.Add(Json::Object(
-        {{"class", component->Type().name}, {"enabled", component->IsEnabled()}, {"fields", FieldsOf(*component)}}));
+    components.Add(Json::Object({{"class", WrittenName(component->Type())},
+                                 {"enabled", component->IsEnabled()},
+                                 {"fields", FieldsOf(*component)}}));
   }
   look.Set("components", components);
   return look;
