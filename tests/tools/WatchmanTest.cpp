@@ -70,7 +70,7 @@ TEST_F(Watching, NoticesAThingThatNoFingerHolds) {
 }
 
 // Leaving the room while the machine still holds what it gave, and returning to find it gone, as a save that keeps
-// only what the child has picked up would leave it. Whether saving keeps it or not, the watchman must miss it.
+// only what the child has picked up would leave it. Watching closely, the watchman misses it whatever the game counts.
 struct WatchingWhatATouchMakes : GameTest {
   void ReturnWithout(const std::string& guid) {
     const std::string scene = room.Name();
@@ -79,14 +79,18 @@ struct WatchingWhatATouchMakes : GameTest {
     game.Open(scene);
   }
 
-  play::Watchman watchman{game};
+  void FetchADrink() {
+    game.Open("Train_Hall");
+    child.Tap("BlueVendingMachine");
+    child.Wait(1);
+    ASSERT_EQ(room.HolderOf("VendedJuice"), "BlueVendingMachine");
+  }
+
+  std::optional<play::Watchman> watchman{std::in_place, game, play::Watchman::Counting::AlsoWhatTouchesMake};
 };
 
 TEST_F(WatchingWhatATouchMakes, CountsADrinkLeftInTheDispensersTrayAsTheChilds) {
-  game.Open("Train_Hall");
-  child.Tap("BlueVendingMachine");
-  child.Wait(1);
-  ASSERT_EQ(room.HolderOf("VendedJuice"), "BlueVendingMachine");
+  FetchADrink();
   EXPECT_THAT([&] { ReturnWithout("common/VendedJuice"); },
               ThrowsMessage<play::PlayError>(AllOf(HasSubstr("lost"), HasSubstr("common/VendedJuice"))));
 }
@@ -99,6 +103,15 @@ TEST_F(WatchingWhatATouchMakes, CountsAToyHatchedAndLeftInTheEggAsTheChilds) {
   ASSERT_EQ(toys.size(), 1);
   const std::string toy = toys.front()->templateGuid;
   EXPECT_THAT([&] { ReturnWithout(toy); }, ThrowsMessage<play::PlayError>(AllOf(HasSubstr("lost"), HasSubstr(toy))));
+}
+
+// Not watching closely, the watchman counts what the game marks as the child's, wherever it lies.
+TEST_F(WatchingWhatATouchMakes, OtherwiseFollowsTheGamesOwnCount) {
+  watchman.emplace(game);
+  FetchADrink();
+  room.Get<core::IObject>("VendedJuice").belongsToChild = true;
+  EXPECT_THAT([&] { ReturnWithout("common/VendedJuice"); },
+              ThrowsMessage<play::PlayError>(AllOf(HasSubstr("lost"), HasSubstr("common/VendedJuice"))));
 }
 
 // What a holder makes with no finger on it is its own stock, which it may make anew on the next visit.

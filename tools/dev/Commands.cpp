@@ -124,7 +124,7 @@ int RunMonkey(const Arguments& arguments) {
       OnCrash(printScript);
       try {
         const auto play = [&](play::Game& game) {
-          play::PlayLikeAMonkey(game, room, arguments.seed, arguments.minutes, script);
+          play::PlayLikeAMonkey(game, room, arguments.seed, arguments.minutes, script, arguments.closely);
         };
         if (WithGame(arguments, play) == 0) return 0;
       } catch (const std::exception& error) {

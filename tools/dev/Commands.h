@@ -18,6 +18,7 @@ struct Arguments {
   bool whole = false;
   bool colliders = false;
   bool alone = false;
+  bool closely = false;
 };
 
 // Each answers the program's exit code, which is not 0 if the engine reported any error.

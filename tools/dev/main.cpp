@@ -49,6 +49,9 @@ int main(int argc, char** argv) {
   monkey->add_option("--seed", arguments.seed);
   monkey->add_option("--minutes", arguments.minutes, "Of game time, in each room");
   monkey->add_option("--data-dir", arguments.dataDir, "Keep the saves here");
+  monkey->add_flag("--closely", arguments.closely,
+                   "Count what a touch made as the child's, such as a drink in a dispenser's tray, even where the game "
+                   "does not");
   addClock(monkey);
 
   CLI::App* bench = app.add_subcommand("bench", "Measure speed and memory");

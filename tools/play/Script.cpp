@@ -20,7 +20,8 @@ const std::string_view kScriptHelp =
   scroll AT                                          dump         the scene's objects as JSON, hidden ones too
   where AT (the pixel to touch, from the top left)   inspect AT   one object's components and fields, as JSON
   spawn GUID at x,y                                  time         the game's clock, as 2026-12-24T18:00:05 Thursday
-  watch                fail at anything lost, doubled or stuck
+  watch [closely]      fail at anything lost, doubled or stuck; closely, count what a touch made as the child's
+                       (a drink in a dispenser's tray, say) even where the game does not
   # a comment)";
 
 std::optional<DateTime> ParseClock(std::string_view text) {
@@ -84,7 +85,10 @@ struct ScriptPlayer::Step {
 ScriptPlayer::ScriptPlayer(Game& game, std::ostream& out) : child(game) {
   using std::regex;
   steps = {
-      {regex("watch"), [&](const Words&) { watchman.emplace(game); }},
+      {regex("watch( closely)?"),
+       [&](const Words& w) {
+         watchman.emplace(game, w[1].matched ? Watchman::Counting::AlsoWhatTouchesMake : Watchman::Counting::AsTheGame);
+       }},
       {regex("open (.+)"), [&](const Words& w) { game.Open(w[1]); }},
       {regex("tap (.+)"), [&](const Words& w) { child.Tap(Place(w[1])); }},
       {regex("drag (.+) to (.+)"), [&](const Words& w) { child.Drag(Place(w[1]), Place(w[2])); }},
@@ -136,7 +140,7 @@ void PlayScript(Game& game, std::string_view script, std::ostream& out) {
     static const std::regex kPadding(R"(^\s+|(^|\s+)#( .*)?$|\s+$)");
     line = std::regex_replace(line, kPadding, "");
     if (line.empty()) continue;
-    if (line != "watch" && !std::exchange(begun, true) && !line.starts_with("open ")) game.Launch();
+    if (!line.starts_with("watch") && !std::exchange(begun, true) && !line.starts_with("open ")) game.Launch();
     try {
       player.Play(line);
     } catch (const std::exception& error) {

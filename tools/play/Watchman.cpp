@@ -123,7 +123,7 @@ int CountOf(const std::map<std::string, int>& counts, const std::string& guid) {
 
 }  // namespace
 
-Watchman::Watchman(Game& game) : game(game) {
+Watchman::Watchman(Game& game, Counting counting) : game(game), counting(counting) {
   game.observer = this;
   FollowRoom();
 }
@@ -191,7 +191,7 @@ void Watchman::NoteTouches() {
 // Whatever is new since the last look was made by a touch if it lies in the keeping of something touched just now.
 // What the room had when it was entered, stock included, came with the room.
 void Watchman::NoteWhatIsMade() {
-  if (!entered || entered->IsUnloaded()) return;
+  if (counting != Counting::AlsoWhatTouchesMake || !entered || entered->IsUnloaded()) return;
   std::unordered_map<const IObject*, Ref<IObject>> now;
   for (const Ref<IObject>& object : entered->Objects()) {
     now.emplace(object.Get(), object);

@@ -19,14 +19,19 @@ namespace lumo::play {
 
 /// Looks at the game after every step, without changing it, and throws PlayError at anything lost, doubled or stuck.
 ///
-/// What the child must find again is what the game itself counts as the child's (see IObject::belongsToChild), and
-/// whatever a child's touch brought into being, whether the game counts it yet or not: a thing that turns up, while the
-/// room is played, in the keeping of something that a finger was on a moment before (a drink in a dispenser's tray, a
-/// toy in the egg it hatched from). What a holder makes for itself, with no finger on it, is its stock and may be made
-/// anew on the next visit instead.
+/// What the child must find again is what the game itself counts as the child's (see IObject::belongsToChild). Watching
+/// closely, it also counts whatever a child's touch brought into being, whether the game counts it so or not: a thing
+/// that turns up, while the room is played, in the keeping of something that a finger was on a moment before (a drink
+/// in a dispenser's tray, a toy in the egg it hatched from). What a holder makes for itself, with no finger on it, is
+/// its stock and may be made anew on the next visit instead.
 class Watchman final : public Game::Observer {
  public:
-  explicit Watchman(Game& game);
+  enum class Counting {
+    AsTheGame,            // what the game counts as the child's
+    AlsoWhatTouchesMake,  // and what a touch made, whatever the game says
+  };
+
+  explicit Watchman(Game& game, Counting counting = Counting::AsTheGame);
   Watchman(const Watchman&) = delete;
   Watchman& operator=(const Watchman&) = delete;
   ~Watchman() override;
@@ -62,6 +67,7 @@ class Watchman final : public Game::Observer {
   void Bear(const std::string& trouble, float seconds);
 
   Game& game;
+  Counting counting;
   Ref<core::InteractiveSystem> entered;
   std::map<std::string, Inventory> asLeft;  // by scene id
   std::string lastLeft;
