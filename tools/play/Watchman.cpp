@@ -171,13 +171,15 @@ void Watchman::Enter(const Ref<core::InteractiveSystem>& hub) {
   touched.clear();
   made.clear();
   known.clear();
-  for (const Ref<IObject>& object : hub->Objects()) known.emplace(object.Get(), object);
+  if (counting == Counting::AlsoWhatTouchesMake) {
+    for (const Ref<IObject>& object : hub->Objects()) known.emplace(object.Get(), object);
+  }
   CheckSavedTabs();
   if (asLeft.contains(hub->sceneId)) CompareWithLastVisit(*hub);
 }
 
 void Watchman::NoteTouches() {
-  if (!entered || !entered->iInputSystem) return;
+  if (counting != Counting::AlsoWhatTouchesMake || !entered || !entered->iInputSystem) return;
   for (int pointer = 0; pointer < kMaxPointers; ++pointer) {
     const auto& event = entered->iInputSystem->GetPointerEvent(pointer);
     if (!event || event->status == core::TouchStatus::Up || !event->iObject) continue;
