@@ -79,15 +79,15 @@ bool IsInRoom(const IObject& object, const core::InteractiveSystem& hub) {
   return holder && IsInRoom(*holder, hub);
 }
 
-/// A character from the drawer keeps what it holds and wears in its own record, wherever it goes. A shop's mannequin
-/// belongs to its room, and so does what it wears.
-bool IsKeptByACharacter(const Node& node) {
+/// The character from the drawer that keeps it, if any: such a character keeps what it holds and wears in its own
+/// record, wherever it goes. A shop's mannequin belongs to its room, and so does what it wears.
+Ref<PaletteObject> CharacterKeeping(const Node& node) {
   for (Ref<PaletteObject> bearer = node.GetInParents<PaletteObject>(); bearer;) {
-    if (bearer->Keeper() == core::SavedBy::Palette) return true;
+    if (bearer->Keeper() == core::SavedBy::Palette) return bearer;
     const Ref<Node> above = bearer->GetNode().Parent();
     bearer = above ? above->GetInParents<PaletteObject>() : nullptr;
   }
-  return false;
+  return nullptr;
 }
 
 std::string GuidText(const std::string& guid, std::string_view what) {
@@ -221,7 +221,11 @@ bool Watchman::IsChilds(const IObject& object) const {
 Watchman::Inventory Watchman::TakeInventory(const core::InteractiveSystem& hub) const {
   Inventory inventory;
   for (const Ref<IObject>& object : hub.GetNode().GetAllInChildren<IObject>(Search::All)) {
-    if (object->templateGuid.empty() || !IsInRoom(*object, hub) || IsKeptByACharacter(object->GetNode())) continue;
+    if (object->templateGuid.empty() || !IsInRoom(*object, hub)) continue;
+    if (const Ref<PaletteObject> bearer = CharacterKeeping(object->GetNode())) {
+      if (bearer != object) inventory.bearers[object->templateGuid].insert(bearer->Name());
+      continue;
+    }
     ++inventory.all[object->templateGuid];
     if (IsChilds(*object) && object->Keeper() == core::SavedBy::Room) ++inventory.owned[object->templateGuid];
   }
@@ -259,8 +263,13 @@ void Watchman::CompareWithLastVisit(const core::InteractiveSystem& hub) const {
   const Inventory after = TakeInventory(hub);
   for (const auto& [guid, count] : before.owned) {
     if (CountOf(after.all, guid) < count) {
-      throw PlayError(fmt::format("lost: {} was left with {} of {}, and has {}", hub.sceneId, count, guid,
-                                  CountOf(after.all, guid)));
+      // Taken up by someone while the room came back, it is not lost, but the room has not come back as it was.
+      const auto bearers = after.bearers.find(guid);
+      const std::string worn = bearers == after.bearers.end() ? ""
+                                                              : fmt::format(", though {} now wears or holds one",
+                                                                            fmt::join(bearers->second, " and "));
+      throw PlayError(fmt::format("lost: {} was left with {} of {}, and has {}{}", hub.sceneId, count, guid,
+                                  CountOf(after.all, guid), worn));
     }
   }
   for (const auto& [guid, count] : after.owned) {

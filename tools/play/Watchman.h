@@ -43,7 +43,8 @@ class Watchman final : public Game::Observer {
   /// What lies in a room, counted by GUID.
   struct Inventory {
     std::map<std::string, int> all;
-    std::map<std::string, int> owned;  // of those, what must be kept: not stock
+    std::map<std::string, int> owned;                      // of those, what must be kept: not stock
+    std::map<std::string, std::set<std::string>> bearers;  // the characters that wear or hold one, by their name
   };
 
   /// Who is in a room, with what is in their hands.
