@@ -14,7 +14,7 @@ target_link_libraries(lumo-tool PRIVATE lumo_play PkgConfig::ENGINE_LIBS)
 lumo_precompile(lumo-tool)
 
 lumo_glob(test_sources tests)
-list(FILTER test_sources EXCLUDE REGEX "^tests/(bench|fuzz)/")
+list(FILTER test_sources EXCLUDE REGEX "^tests/(bench|fuzz|window)/")
 # The suite replays what the fuzzing programs start from and what they once found.
 set(fuzz_sources tests/fuzz/Targets.cpp)
 lumo_program(lumo-tests ${test_sources} ${fuzz_sources} tests/fuzz/ReplayTest.cpp)
@@ -22,6 +22,11 @@ target_include_directories(lumo-tests PRIVATE tests)
 target_compile_definitions(lumo-tests PRIVATE LUMO_FUZZ_INPUTS="${CMAKE_SOURCE_DIR}/tests/fuzz")
 target_link_libraries(lumo-tests PRIVATE lumo_play lumo_baker GTest::gmock GTest::gtest_main PkgConfig::HTTPLIB)
 lumo_precompile(lumo-tests <gtest/gtest.h> <gmock/gmock.h>)
+
+# Touches for the real program in a window, as a touch screen would send them: see tests/window/touch.sh.
+add_library(lumo-touch-driver MODULE tests/window/TouchDriver.cpp)
+target_link_libraries(lumo-touch-driver PRIVATE PkgConfig::ENGINE_LIBS)
+set_target_properties(lumo-touch-driver PROPERTIES PREFIX "" LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 
 enable_testing()
 include(GoogleTest)

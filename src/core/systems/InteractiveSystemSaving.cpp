@@ -1,5 +1,7 @@
 // How an InteractiveSystem loads and saves its room.
 
+#include <chrono>
+
 #include "core/sound/SoundManager.h"
 #include "core/systems/IOScrollingObject.h"
 #include "core/systems/InteractiveSystem.h"
@@ -23,6 +25,17 @@ namespace Config = shell::SceneConfigHelper;
 
 constexpr std::string_view kUnderwaterScene = "Beach";
 constexpr float kLongestLanding = 0.7F;  // seconds
+
+/// The share of a frame that restoring a room may take, counted from when the frame's work on it began.
+class FrameBudget {
+ public:
+  bool IsSpent() const { return std::chrono::steady_clock::now() - start > kLength; }
+  void Renew() { start = std::chrono::steady_clock::now(); }
+
+ private:
+  static constexpr std::chrono::microseconds kLength{4000};
+  std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+};
 
 std::string SceneFile(const std::string& sceneId) { return sceneId + ".json"; }
 
@@ -94,24 +107,38 @@ void InteractiveSystem::StartIObjects() {
 }
 
 Routine InteractiveSystem::LoadAll(Json sceneData) {
+  // As many records a frame as fit the budget, so that a room full of things opens about as fast as an empty one.
+  // Each record is still read, started in a frame of its own making and then given its parts, in the saved order.
+  FrameBudget budget;
   std::vector<Ref<IObject>> restored;
+  std::size_t unattached = 0;
   for (const Json& record : sceneData["items"].Items()) {
+    if (budget.IsSpent()) {
+      co_await NextFrame();
+      for (std::size_t i = unattached; i < restored.size(); ++i) AttachNewParts(restored[i]);
+      unattached = restored.size();
+      budget.Renew();
+    }
     const Ref<IObject> object = Recreate(record);
     if (!object) continue;
     // It settles only when all is there that it might stand on.
     Guard(*object, "FromJSON", [&] { object->FromJSON(record); });
     restored.push_back(object);
     Audio->KeepSilentFor(kLongestLanding);
-    co_await NextFrame();
-    AttachNewParts(object);
-    co_await NextFrame();
   }
+  co_await NextFrame();
+  for (std::size_t i = unattached; i < restored.size(); ++i) AttachNewParts(restored[i]);
+  budget.Renew();
   SortHighestFirst(restored);
   for (const Ref<IObject>& object : restored) {
+    if (budget.IsSpent()) {
+      co_await NextFrame();
+      budget.Renew();
+    }
     Audio->KeepSilentFor(kLongestLanding);
     Settle(object);
-    co_await NextFrame();
   }
+  co_await NextFrame();
   shell::GameManager_2::ShowBackButton(true);
   if (currentHandler) co_await gameplay.OnSceneLoaded(configData, sceneData);
   if (IsCreateMode()) co_await creator.OnSceneLoaded(configData, sceneData);
