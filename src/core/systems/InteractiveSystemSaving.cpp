@@ -107,8 +107,9 @@ void InteractiveSystem::StartIObjects() {
 }
 
 Routine InteractiveSystem::LoadAll(Json sceneData) {
-  // As many records a frame as fit the budget, so that a room full of things opens about as fast as an empty one.
-  // Each record is still read, started in a frame of its own making and then given its parts, in the saved order.
+  // As many records a frame as fit the budget, so that a room full of things does not take minutes to open. Each
+  // record is still read, started in a frame of its own making and then given its parts, in the saved order. Each
+  // thing still settles in a frame of its own: what it lands on may still be on its way.
   FrameBudget budget;
   std::vector<Ref<IObject>> restored;
   std::size_t unattached = 0;
@@ -128,17 +129,13 @@ Routine InteractiveSystem::LoadAll(Json sceneData) {
   }
   co_await NextFrame();
   for (std::size_t i = unattached; i < restored.size(); ++i) AttachNewParts(restored[i]);
-  budget.Renew();
+  co_await NextFrame();
   SortHighestFirst(restored);
   for (const Ref<IObject>& object : restored) {
-    if (budget.IsSpent()) {
-      co_await NextFrame();
-      budget.Renew();
-    }
     Audio->KeepSilentFor(kLongestLanding);
     Settle(object);
+    co_await NextFrame();
   }
-  co_await NextFrame();
   shell::GameManager_2::ShowBackButton(true);
   if (currentHandler) co_await gameplay.OnSceneLoaded(configData, sceneData);
   if (IsCreateMode()) co_await creator.OnSceneLoaded(configData, sceneData);
