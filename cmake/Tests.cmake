@@ -11,6 +11,9 @@ lumo_precompile(lumo_play)
 lumo_glob(tool_sources tools/dev tests/bench)
 lumo_program(lumo-tool ${tool_sources})
 target_link_libraries(lumo-tool PRIVATE lumo_play PkgConfig::ENGINE_LIBS)
+# The benchmark of the real program in a window runs tests/bench/cpu.sh.
+set_source_files_properties(tests/bench/CpuBench.cpp PROPERTIES
+    COMPILE_DEFINITIONS LUMO_SOURCE_DIR="${CMAKE_SOURCE_DIR}" SKIP_PRECOMPILE_HEADERS ON)
 lumo_precompile(lumo-tool)
 
 lumo_glob(test_sources tests)

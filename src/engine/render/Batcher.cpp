@@ -229,6 +229,7 @@ void Batcher::Begin(const Rect& viewport, Pixel background, bool inWindow) {
   stencil = Stencil::kIgnore;
   mask = 0;
   drawCalls = 0;
+  coverage = tintedCoverage = 0;
   if (!inWindow) Start();
 }
 
@@ -263,9 +264,13 @@ void Batcher::Add(const std::array<Vertex, 4>& quad, bool opaque) {
   }
   Run& run = runs.back();
   ++run.quads;
-  run.tinted |= IsTinted(quad);
+  const bool tinted = IsTinted(quad);
+  const float area = AreaOf(quad);
+  run.tinted |= tinted;
   run.washed |= IsWashed(quad);
-  run.pixels += AreaOf(quad);
+  run.pixels += area;
+  coverage += area;
+  tintedCoverage += tinted ? area : 0;
   picture.vertices.insert(picture.vertices.end(), quad.begin(), quad.end());
 }
 

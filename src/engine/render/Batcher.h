@@ -48,6 +48,8 @@ class Batcher {
   Atlas& Tiles() { return atlas; }
   /// Since the picture was begun.
   int DrawCalls() const { return drawCalls; }
+  /// Of the picture's area, counted once for each quad that covers it, how much is tinted.
+  double TintedShare() const { return coverage > 0 ? tintedCoverage / coverage : 0; }
 
  private:
   struct State {
@@ -94,6 +96,7 @@ class Batcher {
   Stencil stencil = Stencil::kIgnore;
   uint8_t mask = 0;
   int drawCalls = 0;
+  double coverage = 0, tintedCoverage = 0;
   size_t indexedQuads = 0;
   int offscreenWidth = 0, offscreenHeight = 0;
   unsigned spriteProgram = 0, tintProgram = 0, plainProgram = 0, maskProgram = 0, vertexArray = 0, vertexBuffer = 0,

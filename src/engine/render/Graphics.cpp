@@ -31,6 +31,8 @@ void Graphics::DrawUnseen() {
 
 int Graphics::DrawCalls() const { return batcher ? batcher->DrawCalls() : 0; }
 
+double Graphics::TintedShare() const { return batcher ? batcher->TintedShare() : 0; }
+
 Shot Graphics::ScreenShot() {
   const Ref<Camera> camera = Camera::Main();
   const Vec2 size = Env().screenSize;

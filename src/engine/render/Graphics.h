@@ -40,6 +40,8 @@ class Graphics {
 
   /// Of the latest picture.
   int DrawCalls() const;
+  /// Of the latest picture: the share of the shading that was tinted.
+  double TintedShare() const;
 
  private:
   static Shot ScreenShot();
