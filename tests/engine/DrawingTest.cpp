@@ -1,3 +1,5 @@
+#include <GLES3/gl3.h>
+
 #include "engine/assets/Assets.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
@@ -322,6 +324,36 @@ TEST_F(Drawing, AWindowIsDrawnOnlyWhenItsPictureChanges) {
     changes[i]();
     EXPECT_TRUE(graphics.DrawFrame(window)) << "change " << i;
     EXPECT_FALSE(graphics.DrawFrame(window)) << "change " << i;
+  }
+}
+
+TEST_F(Drawing, WhatIsDrawnAgainOnlyWhereItChangedMatchesTheWholePicture) {
+  Window window({.mode = Window::Mode::Offscreen});
+  Graphics& graphics = Service<Graphics>();
+  const auto shown = [&] {
+    const Rect viewport = window.Viewport();
+    const glm::ivec2 corner(viewport.min), size(viewport.Size());
+    std::vector<Pixel> pixels(static_cast<size_t>(size.x) * size.y);
+    glReadPixels(corner.x, corner.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    return pixels;
+  };
+  SpriteRenderer& moving = Show(Quarters(), kWhite, {-3, 0, 0});
+  SpriteRenderer& fading = Show(Plain(2), kGreen, {3, 3, -1});
+  const Ref<Node> masked = Node::Create("Masked");
+  Mask({3, -3, 0}, masked);
+  SpriteRenderer& inside = Show(Quarters(), kWhite, {3.5F, -3, 0}, masked);
+  inside.maskInteraction = MaskInteraction::VisibleInsideMask;
+  ASSERT_TRUE(graphics.DrawFrame(window));
+
+  for (int frame = 1; frame <= 3; ++frame) {
+    SCOPED_TRACE(frame);
+    moving.GetNode().SetLocalPosition({-3 + 0.3F * static_cast<float>(frame), 0.1F, 0});
+    fading.color = kGreen.WithAlpha(1 - 0.3F * static_cast<float>(frame));
+    inside.GetNode().SetLocalPosition({3.5F - 0.4F * static_cast<float>(frame), -3, 0});
+    ASSERT_TRUE(graphics.DrawFrame(window));
+    const std::vector<Pixel> inParts = shown();
+    ASSERT_TRUE(graphics.DrawFrame(window, true));
+    EXPECT_TRUE(inParts == shown());
   }
 }
 

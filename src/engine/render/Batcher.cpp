@@ -8,6 +8,7 @@
 #include <cstring>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <utility>
 
 namespace lumo {
@@ -16,6 +17,12 @@ namespace {
 /// A run of opaque quads that covers less than this share of the picture is not worth a call of its own to spare the
 /// blending.
 constexpr float kLeastUnblendedShare = 1.0F / 8;
+
+/// Pixels round a changed quad that are drawn again, for the filtering and the rounding.
+constexpr float kDamageMargin = 2;
+/// Beyond these, the whole picture is drawn again.
+constexpr size_t kMostDamageRects = 4;
+constexpr float kMostDamage = 0.7F;
 
 constexpr const char* kVertexShader = R"(#version 300 es
 layout(location = 0) in vec4 placeAndUv;
@@ -169,9 +176,15 @@ Batcher::Batcher()
   glGenFramebuffers(1, &framebuffer);
   glGenRenderbuffers(1, &colorBuffer);
   glGenRenderbuffers(1, &stencilBuffer);
+  glGenFramebuffers(1, &canvas);
+  glGenRenderbuffers(1, &canvasColor);
+  glGenRenderbuffers(1, &canvasStencil);
 }
 
 Batcher::~Batcher() {
+  glDeleteRenderbuffers(1, &canvasStencil);
+  glDeleteRenderbuffers(1, &canvasColor);
+  glDeleteFramebuffers(1, &canvas);
   glDeleteRenderbuffers(1, &stencilBuffer);
   glDeleteRenderbuffers(1, &colorBuffer);
   glDeleteFramebuffers(1, &framebuffer);
@@ -200,10 +213,84 @@ bool Batcher::EndWindow(bool again) {
     atlas.OnFlushed();
     return false;
   }
+  if (!drewPart) damage = again || !shownIsWhole ? std::vector<Rect>{} : Damage();
   shownIsWhole = !drewPart;
   if (shownIsWhole) shown = picture;
   Flush();
+  damage.clear();
+  // The canvas keeps the picture from frame to frame; the window's buffers need not.
+  const glm::ivec2 corner(picture.viewport.min), size(picture.viewport.Size());
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  glDisable(GL_SCISSOR_TEST);
+  if (corner != glm::ivec2(0)) Clear({0, 0, 0, 255});
+  glBlitFramebuffer(0, 0, size.x, size.y, corner.x, corner.y, corner.x + size.x, corner.y + size.y, GL_COLOR_BUFFER_BIT,
+                    GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
   return true;
+}
+
+std::vector<Rect> Batcher::Damage() const {
+  // Where the same quads are drawn in the same order, only the pixels of those that changed, where they were and where
+  // they are, can differ from the canvas.
+  const bool sameShape = picture.viewport == shown.viewport && picture.background == shown.background &&
+                         picture.atlasChanges == shown.atlasChanges &&
+                         picture.vertices.size() == shown.vertices.size() &&
+                         std::ranges::equal(picture.runs, shown.runs, [](const Run& run, const Run& other) {
+                           return run.state == other.state && run.firstQuad == other.firstQuad &&
+                                  run.quads == other.quads && run.clearsStencil == other.clearsStencil;
+                         });
+  if (!sameShape) return {};
+  const Vec2 size = picture.viewport.Size();
+  const auto bounds = [&](const Vertex* quad) {
+    Rect rect{Vec2(quad->x, quad->y), Vec2(quad->x, quad->y)};
+    for (int corner = 1; corner < 4; ++corner)
+      rect = rect.Union({{quad[corner].x, quad[corner].y}, {quad[corner].x, quad[corner].y}});
+    return Rect{(rect.min + 1.0F) / 2.0F * size - kDamageMargin, (rect.max + 1.0F) / 2.0F * size + kDamageMargin};
+  };
+  std::vector<Rect> rects;
+  for (size_t first = 0; first < picture.vertices.size(); first += 4) {
+    const Vertex* now = &picture.vertices[first];
+    const Vertex* then = &shown.vertices[first];
+    if (std::memcmp(now, then, 4 * sizeof(Vertex)) == 0) continue;
+    for (const Rect& rect : {bounds(now), bounds(then)}) AddDamage(rects, rect);
+  }
+  float area = 0;
+  for (Rect& rect : rects) {
+    rect = {glm::clamp(glm::floor(rect.min), Vec2(0), size), glm::clamp(glm::ceil(rect.max), Vec2(0), size)};
+    area += rect.Width() * rect.Height();
+  }
+  if (area > kMostDamage * size.x * size.y) return {};
+  std::erase_if(rects, [](const Rect& rect) { return rect.Width() <= 0 || rect.Height() <= 0; });
+  if (rects.empty()) rects.push_back({Vec2(0), Vec2(1)});  // what changed lies out of sight
+  return rects;
+}
+
+void Batcher::AddDamage(std::vector<Rect>& rects, Rect rect) {
+  // Overlapping rectangles become one, and so do the two that grow least by it while there are too many.
+  for (auto overlapping = rects.begin(); overlapping != rects.end();) {
+    if (!overlapping->Overlaps(rect)) {
+      ++overlapping;
+      continue;
+    }
+    rect = rect.Union(*overlapping);
+    rects.erase(overlapping);
+    overlapping = rects.begin();
+  }
+  rects.push_back(rect);
+  if (rects.size() <= kMostDamageRects) return;
+  const auto area = [](const Rect& r) { return r.Width() * r.Height(); };
+  size_t best = 0, other = 1;
+  float least = INFINITY;
+  for (size_t i = 0; i < rects.size(); ++i) {
+    for (size_t j = i + 1; j < rects.size(); ++j) {
+      const float growth = area(rects[i].Union(rects[j])) - area(rects[i]) - area(rects[j]);
+      if (growth < least) std::tie(least, best, other) = std::tuple(growth, i, j);
+    }
+  }
+  const Rect joined = rects[best].Union(rects[other]);
+  rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(other));
+  rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(best));
+  AddDamage(rects, joined);
 }
 
 void Batcher::BeginOffscreen(int width, int height, Pixel background) {
@@ -235,19 +322,32 @@ void Batcher::Begin(const Rect& viewport, Pixel background, bool inWindow) {
 
 void Batcher::Start() {
   started = true;
-  const Rect& viewport = picture.viewport;
+  const glm::ivec2 size(picture.viewport.Size());
   if (inWindowPicture) {
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    if (viewport.min != Vec2(0)) {
-      glDisable(GL_SCISSOR_TEST);
-      Clear({0, 0, 0, 255});
+    glBindFramebuffer(GL_FRAMEBUFFER, canvas);
+    if (size != canvasSize) {
+      Allocate(canvasColor, GL_RGBA8, GL_COLOR_ATTACHMENT0, size.x, size.y);
+      Allocate(canvasStencil, GL_STENCIL_INDEX8, GL_STENCIL_ATTACHMENT, size.x, size.y);
+      canvasSize = size;
+      damage.clear();
     }
   }
-  const glm::ivec2 corner(viewport.min), size(viewport.Size());
-  glViewport(corner.x, corner.y, size.x, size.y);
+  glViewport(0, 0, size.x, size.y);
+  if (damage.empty()) {
+    glDisable(GL_SCISSOR_TEST);
+    Clear(picture.background);
+    return;
+  }
+  glEnable(GL_SCISSOR_TEST);
+  for (const Rect& rect : damage) {
+    Scissor(rect);
+    Clear(picture.background);
+  }
+}
+
+void Batcher::Scissor(const Rect& rect) {
+  const glm::ivec2 corner(rect.min), size(rect.Size());
   glScissor(corner.x, corner.y, size.x, size.y);
-  (viewport.min == Vec2(0) ? glDisable : glEnable)(GL_SCISSOR_TEST);
-  Clear(picture.background);
 }
 
 void Batcher::NewMask() {
@@ -314,11 +414,15 @@ void Batcher::Flush() {
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(picture.vertices.size() * sizeof(Vertex)),
                picture.vertices.data(), GL_STREAM_DRAW);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  for (const Run& run : picture.runs) {
-    if (run.clearsStencil) glClear(GL_STENCIL_BUFFER_BIT);
-    Apply(run);
-    glDrawElements(GL_TRIANGLES, run.quads * 6, GL_UNSIGNED_INT, BufferOffset(sizeof(uint32_t) * 6 * run.firstQuad));
-    ++drawCalls;
+  // Once for each damaged part, or once for the whole.
+  for (size_t part = 0; part < std::max<size_t>(damage.size(), 1); ++part) {
+    if (!damage.empty()) Scissor(damage[part]);
+    for (const Run& run : picture.runs) {
+      if (run.clearsStencil) glClear(GL_STENCIL_BUFFER_BIT);
+      Apply(run);
+      glDrawElements(GL_TRIANGLES, run.quads * 6, GL_UNSIGNED_INT, BufferOffset(sizeof(uint32_t) * 6 * run.firstQuad));
+      ++drawCalls;
+    }
   }
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   picture.vertices.clear();

@@ -17,7 +17,7 @@ struct Vertex {
 };
 
 /// Queues quads and draws them with as few GL calls as their masks allow. A window's picture is drawn only when it
-/// differs from the one shown. Needs a current GL context.
+/// differs from the one shown, and then, where it can be told, only where it differs. Needs a current GL context.
 class Batcher {
  public:
   enum class Stencil : uint8_t { kIgnore, kWrite, kInside, kOutside };
@@ -65,7 +65,7 @@ class Batcher {
     bool clearsStencil = false;  // before its first quad
     bool tinted = false;         // some quad is tinted; the others need only their texels
     bool washed = false;         // and some washed
-    float pixels = 0;            // that its quads cover
+    float pixels = 0;            // the share of the target that its quads cover
 
     bool operator==(const Run&) const = default;
   };
@@ -81,13 +81,18 @@ class Batcher {
 
   void Begin(const Rect& viewport, Pixel background, bool inWindow);
   void Start();
+  static void Scissor(const Rect& rect);
+  /// The parts of the canvas that the picture changes, in its pixels; none when it is to be drawn whole.
+  std::vector<Rect> Damage() const;
+  static void AddDamage(std::vector<Rect>& rects, Rect rect);
   void Apply(const Run& run);
   void MergeSmallUnblendedRuns();
   void ProvideIndices(size_t quads);
 
   Atlas atlas;
-  Picture picture;  // being queued
-  Picture shown;    // last drawn in the window
+  Picture picture;           // being queued
+  Picture shown;             // last drawn in the window
+  std::vector<Rect> damage;  // the parts being drawn again; none for all
   bool inWindowPicture = false;
   bool started = false;   // the picture's viewport is set and it is cleared
   bool drewPart = false;  // of the window's picture before it was ended
@@ -102,6 +107,9 @@ class Batcher {
   unsigned spriteProgram = 0, tintProgram = 0, plainProgram = 0, maskProgram = 0, vertexArray = 0, vertexBuffer = 0,
            indexBuffer = 0;
   unsigned framebuffer = 0, colorBuffer = 0, stencilBuffer = 0;
+  /// Where the window's pictures are drawn, and kept, before they are copied to the window.
+  unsigned canvas = 0, canvasColor = 0, canvasStencil = 0;
+  glm::ivec2 canvasSize{0};
 };
 
 /// Compiles and links two GLSL sources; throws if the driver refuses them.
