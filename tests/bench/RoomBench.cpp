@@ -111,10 +111,11 @@ double SecondsToOpen(play::Game& game, const std::string& room) {
   const auto start = Clock::now();
   const auto seconds = [&] { return std::chrono::duration<double>(Clock::now() - start).count(); };
   bool began = false;
+  bool lifted = false;
+  input.Press(0, card);
   for (int steps = 0;; ++steps) {
     std::this_thread::sleep_until(start + std::chrono::microseconds(1'000'000LL * steps / kFramesPerSecond));
-    if (steps == 0) input.Press(0, card);
-    if (steps == 2) input.Lift(0, card);
+    if (steps >= 2 && !std::exchange(lifted, true)) input.Lift(0, card);
     const int due = static_cast<int>(seconds() * kFramesPerSecond);
     for (; steps < due; ++steps) game.Step();  // late: undrawn, as the program does
     game.draw = [] { Service<Graphics>().DrawUnseen(); };
