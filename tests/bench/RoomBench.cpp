@@ -1,5 +1,6 @@
 #include <numeric>
 #include <thread>
+#include <tuple>
 
 #include "Stage.h"
 #include "characters/CharacterBehaviour.h"
@@ -106,18 +107,23 @@ void GoToTheCardOf(play::Game& game, const std::string& room) {
 double SecondsToOpen(play::Game& game, const std::string& room) {
   using Clock = std::chrono::steady_clock;
   constexpr double kMostSeconds = 600;
+  constexpr int kTapAgainAfter = 2 * kFramesPerSecond;  // as a child would, if nothing happens
   const Vec2 card = play::Child::PixelOf(room);
   Input& input = Service<Input>();
-  const auto start = Clock::now();
+  auto start = Clock::now();
   const auto seconds = [&] { return std::chrono::duration<double>(Clock::now() - start).count(); };
   bool began = false;
-  bool lifted = false;
-  input.Press(0, card);
-  for (int steps = 0;; ++steps) {
+  int steps = 0;
+  for (int sinceTap = 0;; ++steps, ++sinceTap) {
+    if (!began && sinceTap == kTapAgainAfter) {
+      fmt::print(stderr, "{}: tapped its card again\n", room);
+      std::tie(start, steps, sinceTap) = std::tuple(Clock::now(), 0, 0);
+    }
     std::this_thread::sleep_until(start + std::chrono::microseconds(1'000'000LL * steps / kFramesPerSecond));
-    if (steps >= 2 && !std::exchange(lifted, true)) input.Lift(0, card);
+    if (sinceTap == 0) input.Press(0, card);
+    if (sinceTap == 2) input.Lift(0, card);
     const int due = static_cast<int>(seconds() * kFramesPerSecond);
-    for (; steps < due; ++steps) game.Step();  // late: undrawn, as the program does
+    for (; steps < due && sinceTap > 2; ++steps, ++sinceTap) game.Step();  // late: undrawn, as the program does
     game.draw = [] { Service<Graphics>().DrawUnseen(); };
     game.Step();
     game.draw = nullptr;

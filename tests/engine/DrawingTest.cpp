@@ -354,6 +354,8 @@ TEST_F(Drawing, WhatIsDrawnAgainOnlyWhereItChangedMatchesTheWholePicture) {
     const std::vector<Pixel> inParts = shown();
     ASSERT_TRUE(graphics.DrawFrame(window, true));
     EXPECT_TRUE(inParts == shown());
+    ASSERT_TRUE(graphics.DrawFrame(window, true)) << "whole again, and so straight to the window";
+    EXPECT_TRUE(inParts == shown());
   }
 }
 

@@ -213,19 +213,28 @@ bool Batcher::EndWindow(bool again) {
     atlas.OnFlushed();
     return false;
   }
-  if (!drewPart) damage = again || !shownIsWhole ? std::vector<Rect>{} : Damage();
+  if (!drewPart) {
+    damage = again || !shownIsWhole || !canvasHoldsShown ? std::vector<Rect>{} : Damage();
+    // While every picture is drawn whole, it goes straight to the window, and the canvas is not worth its copying.
+    straightToWindow = damage.empty() && lastWasWhole;
+    lastWasWhole = damage.empty();
+  }
   shownIsWhole = !drewPart;
   if (shownIsWhole) shown = picture;
   Flush();
   damage.clear();
-  // The canvas keeps the picture from frame to frame; the window's buffers need not.
-  const glm::ivec2 corner(picture.viewport.min), size(picture.viewport.Size());
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-  glDisable(GL_SCISSOR_TEST);
-  if (corner != glm::ivec2(0)) Clear({0, 0, 0, 255});
-  glBlitFramebuffer(0, 0, size.x, size.y, corner.x, corner.y, corner.x + size.x, corner.y + size.y, GL_COLOR_BUFFER_BIT,
-                    GL_NEAREST);
+  canvasHoldsShown = shownIsWhole && !straightToWindow;
+  if (!straightToWindow) {
+    // The canvas keeps the picture from frame to frame; the window's buffers need not.
+    const glm::ivec2 corner(picture.viewport.min), size(picture.viewport.Size());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    if (corner != glm::ivec2(0)) Clear({0, 0, 0, 255});
+    glBlitFramebuffer(0, 0, size.x, size.y, corner.x, corner.y, corner.x + size.x, corner.y + size.y,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  }
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  straightToWindow = false;
   return true;
 }
 
@@ -322,7 +331,17 @@ void Batcher::Begin(const Rect& viewport, Pixel background, bool inWindow) {
 
 void Batcher::Start() {
   started = true;
-  const glm::ivec2 size(picture.viewport.Size());
+  const glm::ivec2 corner(picture.viewport.min), size(picture.viewport.Size());
+  if (straightToWindow) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    if (corner != glm::ivec2(0)) Clear({0, 0, 0, 255});
+    glViewport(corner.x, corner.y, size.x, size.y);
+    glScissor(corner.x, corner.y, size.x, size.y);
+    (corner == glm::ivec2(0) ? glDisable : glEnable)(GL_SCISSOR_TEST);
+    Clear(picture.background);
+    return;
+  }
   if (inWindowPicture) {
     glBindFramebuffer(GL_FRAMEBUFFER, canvas);
     if (size != canvasSize) {

@@ -110,6 +110,9 @@ class Batcher {
   /// Where the window's pictures are drawn, and kept, before they are copied to the window.
   unsigned canvas = 0, canvasColor = 0, canvasStencil = 0;
   glm::ivec2 canvasSize{0};
+  bool canvasHoldsShown = false;
+  bool lastWasWhole = false;
+  bool straightToWindow = false;  // the picture being drawn
 };
 
 /// Compiles and links two GLSL sources; throws if the driver refuses them.
