@@ -214,10 +214,11 @@ bool Batcher::EndWindow(bool again) {
     return false;
   }
   if (!drewPart) {
-    damage = again || !shownIsWhole || !canvasHoldsShown ? std::vector<Rect>{} : Damage();
+    const std::vector<Rect> parts = again || !shownIsWhole ? std::vector<Rect>{} : Damage();
     // While every picture is drawn whole, it goes straight to the window, and the canvas is not worth its copying.
-    straightToWindow = damage.empty() && lastWasWhole;
-    lastWasWhole = damage.empty();
+    straightToWindow = parts.empty() && lastWasWhole;
+    lastWasWhole = parts.empty();
+    damage = canvasHoldsShown ? parts : std::vector<Rect>{};
   }
   shownIsWhole = !drewPart;
   if (shownIsWhole) shown = picture;
