@@ -11,10 +11,13 @@ lumo_precompile(lumo_play)
 lumo_glob(tool_sources tools/dev tests/bench)
 lumo_program(lumo-tool ${tool_sources})
 target_link_libraries(lumo-tool PRIVATE lumo_play PkgConfig::ENGINE_LIBS)
+# The benchmark of the real program in a window runs tests/bench/cpu.sh.
+set_source_files_properties(tests/bench/CpuBench.cpp PROPERTIES
+    COMPILE_DEFINITIONS LUMO_SOURCE_DIR="${CMAKE_SOURCE_DIR}" SKIP_PRECOMPILE_HEADERS ON)
 lumo_precompile(lumo-tool)
 
 lumo_glob(test_sources tests)
-list(FILTER test_sources EXCLUDE REGEX "^tests/(bench|fuzz)/")
+list(FILTER test_sources EXCLUDE REGEX "^tests/(bench|fuzz|window)/")
 # The suite replays what the fuzzing programs start from and what they once found.
 set(fuzz_sources tests/fuzz/Targets.cpp)
 lumo_program(lumo-tests ${test_sources} ${fuzz_sources} tests/fuzz/ReplayTest.cpp)
@@ -23,6 +26,11 @@ target_compile_definitions(lumo-tests PRIVATE LUMO_FUZZ_INPUTS="${CMAKE_SOURCE_D
                                              LUMO_TESTS_DIR="${CMAKE_SOURCE_DIR}/tests")
 target_link_libraries(lumo-tests PRIVATE lumo_play lumo_baker GTest::gmock GTest::gtest_main PkgConfig::HTTPLIB)
 lumo_precompile(lumo-tests <gtest/gtest.h> <gmock/gmock.h>)
+
+# Touches for the real program in a window, as a touch screen would send them: see tests/window/touch.sh.
+add_library(lumo-touch-driver MODULE tests/window/TouchDriver.cpp)
+target_link_libraries(lumo-touch-driver PRIVATE PkgConfig::ENGINE_LIBS)
+set_target_properties(lumo-touch-driver PROPERTIES PREFIX "" LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 
 enable_testing()
 include(GoogleTest)

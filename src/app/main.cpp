@@ -25,9 +25,9 @@ std::string UsersDataDir() {
 
 bool HasAttention(const Window& window) { return window.IsVisible() && !window.HasLostFocus(); }
 
-void Show(Window& window) {
-  Service<Graphics>().DrawFrame(window);
-  window.Present();
+/// Presents a new picture only when it differs from the last, or the window lost it: a room at rest costs no drawing.
+void Show(Window& window, bool again = false) {
+  if (Service<Graphics>().DrawFrame(window, window.TakeDamage() || again)) window.Present();
 }
 
 /// Sleeps, repainting only when something has happened to the window, until the child is back.
@@ -38,7 +38,7 @@ void Pause(Engine& engine, Window& window) {
   while (!HasAttention(window) && !window.IsCloseRequested()) {
     const bool woken = window.WaitForEvent();
     window.Poll(Service<Input>(), Env());
-    if (woken && window.IsVisible()) Show(window);
+    if (woken && window.IsVisible()) Show(window, true);
   }
   engine.SetPaused(false);
 }

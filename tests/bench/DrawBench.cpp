@@ -11,7 +11,9 @@
 #include "engine/render/PictureFormat.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/system/Random.h"
+#include "play/Game.h"
 #include "play/ScriptedEnvironment.h"
+#include "play/Town.h"
 
 namespace lumo {
 namespace {
@@ -51,10 +53,16 @@ std::vector<Vec2> PlacesAt(int frame) {
   return places;
 }
 
+/// A tint for some of the things, the same in both scenes.
+Pixel TintOf(int thing, double tintedShare) {
+  RandomGenerator random(static_cast<uint64_t>(thing) + 1);
+  return random.Value() < tintedShare ? Pixel{230, 200, 170, 255} : Pixel{255, 255, 255, 255};
+}
+
 /// The scene as the game would have it: baked sprites on objects, moved, stepped and drawn.
 class EngineScene {
  public:
-  explicit EngineScene(Engine& engine) : engine(engine) {
+  EngineScene(Engine& engine, double tintedShare) : engine(engine) {
     const auto baked = [](Vec2 size) { return EncodePicture(Pattern(size), {size.x, size.y}); };
     Service<Assets>().Mount(Package::FromBytes(
         "bench",
@@ -64,8 +72,11 @@ class EngineScene {
     RandomGenerator random;
     for (int i = 0; i < kLayers + kSprites; ++i) {
       Node& node = Node::Create("Sprite", root);
-      node.Add<SpriteRenderer>().sprite = Sprite(i < kLayers ? "layer" : "thing");
+      auto& renderer = node.Add<SpriteRenderer>();
+      renderer.sprite = Sprite(i < kLayers ? "layer" : "thing");
       if (i < kLayers) continue;
+      const Pixel tint = TintOf(i - kLayers, tintedShare);
+      renderer.color = Color::FromBytes(tint.r, tint.g, tint.b, tint.a);
       node.SetLocalPosition({0, 0, -random.Value()});
       things.emplace_back(node);
     }
@@ -84,7 +95,8 @@ class EngineScene {
 /// The same quads from one texture in one call, into the target that the engine last drew to.
 class BareLoop {
  public:
-  BareLoop() {
+  explicit BareLoop(double tintedShare) {
+    for (int i = 0; i < kSprites; ++i) tints.push_back(TintOf(i, tintedShare));
     const Bitmap layer = Pattern(kView);
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
@@ -101,14 +113,16 @@ class BareLoop {
 
   void Draw(const std::vector<Vec2>& places) {
     vertices.clear();
-    for (int i = 0; i < kLayers; ++i) AddQuad(Vec2(0), kView);
-    for (const Vec2 place : places) AddQuad(place, kSpriteSize);
+    for (int i = 0; i < kLayers; ++i) AddQuad(Vec2(0), kView, {255, 255, 255, 255});
+    for (int i = 0; i < kSprites; ++i) AddQuad(places[i], kSpriteSize, tints[i]);
     glUseProgram(program);
     glBindTexture(GL_TEXTURE_2D, texture);
     glBindVertexArray(0);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, 0, vertices.data());
+    glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, sizeof(Corner), &vertices.data()->place);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Corner), &vertices.data()->tint);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -117,25 +131,34 @@ class BareLoop {
   }
 
  private:
-  void AddQuad(Vec2 center, Vec2 size) {
+  struct Corner {
+    Vec4 place;
+    Pixel tint;
+  };
+
+  void AddQuad(Vec2 center, Vec2 size, Pixel tint) {
     for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 0), Vec2(1, 1), Vec2(0, 1)}) {
-      vertices.emplace_back((center + (corner - 0.5F) * size) * 2.0F / kView,
-                            Vec2(corner.x, 1 - corner.y) * size / kView);
+      vertices.push_back(
+          {Vec4((center + (corner - 0.5F) * size) * 2.0F / kView, Vec2(corner.x, 1 - corner.y) * size / kView), tint});
     }
   }
 
   GLuint program = LinkProgram(R"(#version 300 es
       layout(location = 0) in vec4 vertex;
+      layout(location = 1) in vec4 cornerTint;
       out vec2 uv;
-      void main() { gl_Position = vec4(vertex.xy, 0.0, 1.0); uv = vertex.zw; })",
+      flat out vec4 tint;
+      void main() { gl_Position = vec4(vertex.xy, 0.0, 1.0); uv = vertex.zw; tint = cornerTint; })",
                                R"(#version 300 es
       precision highp float;
       uniform highp sampler2D picture;
       in vec2 uv;
+      flat in vec4 tint;
       out vec4 result;
-      void main() { result = texture(picture, uv); })");
+      void main() { result = texture(picture, uv) * tint; })");
   GLuint texture = 0;
-  std::vector<Vec4> vertices;
+  std::vector<Pixel> tints;
+  std::vector<Corner> vertices;
 };
 
 template <class Scene>
@@ -150,13 +173,30 @@ double Median(std::vector<double> values) {
   return values[values.size() / 2];
 }
 
+/// Of the quads that the shipped rooms draw as they open, how many are tinted.
+double TintedShareOfTheRooms() {
+  const TemporaryDir dataDir;
+  play::Game game(play::ScriptedEnvironment(dataDir.Path()));
+  double tinted = 0;
+  const std::vector<std::string> rooms = play::AllRooms();
+  for (const std::string& room : rooms) {
+    game.Open(room);
+    Service<Graphics>().DrawUnseen();
+    tinted += Service<Graphics>().TintedShare();
+    fmt::print(stderr, "{} {:.2f}\n", room, Service<Graphics>().TintedShare());
+  }
+  return rooms.empty() ? 0 : tinted / static_cast<double>(rooms.size());
+}
+
 void MeasureDrawing() {
+  const double tintedShare = TintedShareOfTheRooms();
+  fmt::print(stderr, "{:.0f} % of the things tinted, as in the shipped rooms\n", tintedShare * 100);
   const TemporaryDir dataDir;
   Engine engine(play::ScriptedEnvironment(dataDir.Path()));
   Env().screenSize = kScreen;
-  EngineScene scene(engine);
+  EngineScene scene(engine, tintedShare);
   scene.Draw(PlacesAt(0));
-  BareLoop bare;
+  BareLoop bare(tintedShare);
   // Frame by frame in turn, so that whatever else the machine does weighs on both alike.
   std::vector<double> sceneTimes, bareTimes;
   for (int frame = -kWarmUpFrames; frame < kFrames; ++frame) {

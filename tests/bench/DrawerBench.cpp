@@ -2,6 +2,7 @@
 #include "core/systems/InteractiveSystem.h"
 #include "dev/Bench.h"
 #include "engine/input/Input.h"
+#include "engine/render/Graphics.h"
 #include "palette/scenecreator/SceneCreatorPalette.h"
 #include "play/Child.h"
 #include "play/Room.h"
@@ -13,10 +14,12 @@ using play::Room;
 
 constexpr int kMostPages = 100;
 
-/// Taps through the real input path and keeps the longest of the steps that follow, without drawing.
+/// Taps through the real input path and keeps the longest of the frames that follow, each drawn and waited for.
 class Stopwatch {
  public:
-  explicit Stopwatch(play::Game& game) : game(game) {}
+  explicit Stopwatch(play::Game& game) : game(game) {
+    game.draw = [] { Service<Graphics>().DrawUnseen(); };
+  }
 
   void Tap(const play::At& at) {
     Input& input = Service<Input>();
@@ -42,7 +45,7 @@ class Stopwatch {
 };
 
 /// Every page of both age groups of the drawer, and every category of both creators, each for the first time.
-void MeasureWorstStep() {
+void MeasureWorstFrame() {
   const TemporaryDir dataDir;
   play::Game game = MakeGame(dataDir.Path());
   Stopwatch stopwatch(game);
@@ -56,7 +59,7 @@ void MeasureWorstStep() {
     }
   }
   fmt::print(stderr, "{} taps on the drawer\n", stopwatch.Taps());
-  dev::PrintFigure("drawer_paging_worst_step_ms", stopwatch.Longest(), "ms");
+  dev::PrintFigure("drawer_paging_worst_frame_ms", stopwatch.Longest(), "ms");
 
   Stopwatch creators(game);
   game.Open("CharacterCreator");
@@ -73,12 +76,12 @@ void MeasureWorstStep() {
     }
   }
   fmt::print(stderr, "{} taps in the creators\n", creators.Taps());
-  dev::PrintFigure("creator_category_worst_step_ms", creators.Longest(), "ms");
-  dev::PrintFigure("worst_step_ms", std::max(stopwatch.Longest(), creators.Longest()), "ms");
+  dev::PrintFigure("creator_category_worst_frame_ms", creators.Longest(), "ms");
+  dev::PrintFigure("worst_frame_ms", std::max(stopwatch.Longest(), creators.Longest()), "ms");
   if (!game.TakeErrors().empty()) throw std::runtime_error("the engine reported errors");
 }
 
-const dev::Measurement kWorstStep("worst_step_ms", MeasureWorstStep);
+const dev::Measurement kWorstFrame("worst_frame_ms", MeasureWorstFrame);
 
 }  // namespace
 }  // namespace lumo::bench

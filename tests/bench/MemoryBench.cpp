@@ -45,5 +45,18 @@ void MeasureTours() {
 
 const dev::Measurement kTours_("peak_rss_mb", MeasureTours);
 
+/// Launched as the program is, into the home screen, and drawn there for a while.
+void MeasureHome() {
+  const TemporaryDir dataDir;
+  play::Game game = MakeGame(dataDir.Path());
+  game.draw = [] { Service<Graphics>().DrawUnseen(); };
+  game.Launch();
+  game.Open("HomeScreen");
+  game.Step(kDrawnFramesPerPlace);
+  dev::PrintFigure("home_rss_mb", StatusMegabytes("VmHWM"), "MB");
+}
+
+const dev::Measurement kHome("home_rss_mb", MeasureHome);
+
 }  // namespace
 }  // namespace lumo::bench

@@ -1,4 +1,6 @@
 #include <numeric>
+#include <thread>
+#include <tuple>
 
 #include "Stage.h"
 #include "characters/CharacterBehaviour.h"
@@ -7,9 +9,12 @@
 #include "engine/input/Input.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/Scene.h"
+#include "play/Child.h"
 #include "play/Room.h"
 #include "play/Town.h"
-#include "shell/storage/StorageManager.h"
+#include "shell/GameManager_2.h"
+#include "shell/GameSceneDataScriptable.h"
+#include "shell/SceneBuilder.h"
 
 namespace lumo::bench {
 namespace {
@@ -74,49 +79,100 @@ void MeasureScaling() {
     quietest = SurveyRooms(game).quietest;
   }
   fmt::print(stderr, "the quietest room: {}\n", quietest);
-  const double few = MillisecondsPerStep(quietest, 100);
-  const double many = MillisecondsPerStep(quietest, 1000);
-  dev::PrintFigure("step_100_ms", few, "ms");
-  dev::PrintFigure("step_1000_ms", many, "ms");
-  dev::PrintFigure("step_1000_vs_100", many / few, "ratio");
+  const double few = MillisecondsPerStep(quietest, 1000);
+  const double many = MillisecondsPerStep(quietest, 10000);
+  dev::PrintFigure("step_1000_ms", few, "ms");
+  dev::PrintFigure("step_10000_ms", many, "ms");
+  dev::PrintFigure("step_10000_vs_1000", many / few, "ratio");
 }
 
-const dev::Measurement kScaling("step_1000_vs_100", MeasureScaling);
+const dev::Measurement kScaling("step_10000_vs_1000", MeasureScaling);
 
-/// By what it brings: its scene and its items.
-std::size_t SizeOf(const std::string& room) {
-  const Assets& assets = Service<Assets>();
-  return assets.Read(ScenePath(room)).value_or("").size() +
-         assets.Read(shell::StorageManager::ShippedPath(room + ".json")).value_or("").size();
+bool IsListed(const std::string& room) {
+  const auto& listed = shell::GameManager_2::Instance().GameSceneData().gameScenesData;
+  return std::ranges::count(listed, room, &shell::GameSceneData::sceneName) > 0;
 }
 
-/// From the smallest room to the largest, stepped as fast as it goes so that no waits of the game's own count, and then
-/// its first picture, which unpacks what is in sight.
-void MeasureRoomLoad() {
+/// From the home screen to the island's screen, where the room's card is.
+void GoToTheCardOf(play::Game& game, const std::string& room) {
+  play::Child child(game);
+  game.draw = nullptr;
+  game.Open("HomeScreen");
+  child.GoThrough("Canvas/Play");
+  child.GoThrough(fmt::format("Islands/{}", NameOf(play::IslandOf(room))));
+}
+
+/// From a tap on the room's card to its first frame that a finger can play in, stepped 60 times a second in real time
+/// and drawn as the program draws: a frame that is late is stepped without being drawn. In seconds.
+double SecondsToOpen(play::Game& game, const std::string& room) {
+  using Clock = std::chrono::steady_clock;
+  constexpr double kMostSeconds = 600;
+  constexpr int kTapAgainAfter = 2 * kFramesPerSecond;  // as a child would, if nothing happens
+  const Vec2 card = play::Child::PixelOf(room);
+  Input& input = Service<Input>();
+  auto start = Clock::now();
+  const auto seconds = [&] { return std::chrono::duration<double>(Clock::now() - start).count(); };
+  bool began = false;
+  int steps = 0;
+  for (int sinceTap = 0;; ++steps, ++sinceTap) {
+    if (!began && sinceTap == kTapAgainAfter) {
+      fmt::print(stderr, "{}: tapped its card again\n", room);
+      std::tie(start, steps, sinceTap) = std::tuple(Clock::now(), 0, 0);
+    }
+    std::this_thread::sleep_until(start + std::chrono::microseconds(1'000'000LL * steps / kFramesPerSecond));
+    if (sinceTap == 0) input.Press(0, card);
+    if (sinceTap == 2) input.Lift(0, card);
+    const int due = static_cast<int>(seconds() * kFramesPerSecond);
+    for (; steps < due && sinceTap > 2; ++steps, ++sinceTap) game.Step();  // late: undrawn, as the program does
+    game.draw = [] { Service<Graphics>().DrawUnseen(); };
+    game.Step();
+    game.draw = nullptr;
+    began |= shell::SceneBuilder::IsSceneLoading();
+    const bool isOpen = began && shell::SceneBuilder::Instance()->IsAtRest() && play::Room::Name() == room;
+    if (isOpen) return seconds();
+    if (seconds() > kMostSeconds) throw std::runtime_error(room + " never opened");
+  }
+}
+
+/// Every room that has a card, opened as a child opens it; the slowest counts.
+void MeasureRoomOpening() {
   const TemporaryDir dataDir;
   play::Game game = MakeGame(dataDir.Path());
-  std::vector<std::string> rooms = play::AllRooms();
-  if (rooms.empty()) throw std::runtime_error("there are no rooms");
-  std::ranges::sort(rooms, {}, SizeOf);
-  game.Open(rooms.front());
-  game.draw = [] { Service<Graphics>().DrawUnseen(); };
-  game.Step();
-  game.draw = nullptr;
-  fmt::print(stderr, "the largest room: {}\n", rooms.back());
-
-  const int stepsBefore = game.StepsTaken();
-  const double steps = TimeOf([&] { game.Open(rooms.back()); });
-  const int stepCount = game.StepsTaken() - stepsBefore;
-  game.draw = [] { Service<Graphics>().DrawUnseen(); };
-  const double picture = TimeOf([&] { game.Step(); });
-  dev::PrintFigure("room_load_steps_ms", steps, "ms");
-  dev::PrintFigure("room_load_steps", stepCount, "steps");
-  dev::PrintFigure("room_first_picture_ms", picture, "ms");
-  dev::PrintFigure("room_load_ms", steps + picture, "ms");
-  if (!game.TakeErrors().empty()) throw std::runtime_error("the engine reported errors in " + rooms.back());
+  game.Open("HomeScreen");
+  std::string slowest;
+  double most = 0;
+  for (const std::string& room : play::AllRooms()) {
+    if (!IsListed(room)) continue;
+    GoToTheCardOf(game, room);
+    const double seconds = SecondsToOpen(game, room);
+    fmt::print(stderr, "{}: {:.2f} s\n", room, seconds);
+    if (seconds > most) slowest = room;
+    most = std::max(most, seconds);
+  }
+  fmt::print(stderr, "the slowest to open: {}\n", slowest);
+  dev::PrintFigure("room_open_s", most, "s");
+  if (!game.TakeErrors().empty()) throw std::runtime_error("the engine reported errors");
 }
 
-const dev::Measurement kRoomLoad("room_load_ms", MeasureRoomLoad);
+const dev::Measurement kRoomOpening("room_open_s", MeasureRoomOpening);
+
+/// The kitchen, left with a thousand apples in it, and opened again.
+void MeasureRestore() {
+  constexpr int kApples = 1000;
+  const std::string room = "Apartment_Kitchen";
+  const TemporaryDir dataDir;
+  play::Game game = MakeGame(dataDir.Path());
+  GoToTheCardOf(game, room);
+  fmt::print(stderr, "without apples: {:.2f} s\n", SecondsToOpen(game, room));
+  Scatter(game, "common/Apple", kApples);
+  GoToTheCardOf(game, room);  // which saves the room
+  const double seconds = SecondsToOpen(game, room);
+  fmt::print(stderr, "{} apples in the {}\n", play::Room::Count("Apple"), room);
+  dev::PrintFigure("restore_1000_s", seconds, "s");
+  if (!game.TakeErrors().empty()) throw std::runtime_error("the engine reported errors");
+}
+
+const dev::Measurement kRestore("restore_1000_s", MeasureRestore);
 
 }  // namespace
 }  // namespace lumo::bench

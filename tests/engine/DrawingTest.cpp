@@ -1,3 +1,5 @@
+#include <GLES3/gl3.h>
+
 #include "engine/assets/Assets.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
@@ -9,6 +11,7 @@
 #include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Define.h"
+#include "engine/system/Window.h"
 #include "support/EngineTest.h"
 
 namespace lumo {
@@ -287,6 +290,73 @@ TEST_F(Drawing, AnyMixOfPicturesAndMaterialsIsOneCallOverTheBackdrop) {
   }
   Service<Graphics>().DrawUnseen();
   EXPECT_EQ(Service<Graphics>().DrawCalls(), 2);
+}
+
+TEST_F(Drawing, AnOpaqueLayerIsDrawnWithoutBlendingWhereverItLies) {
+  const Sprite halfRed = Baked(Bitmap(200, 200, ToPixel(kRed.WithAlpha(0.5F))));
+  Show(halfRed, kWhite, {-4, 0, 10});
+  Show(Baked(Bitmap(1200, 1200, ToPixel(kBlue))), kWhite, {0, 0, 9});
+  Show(halfRed, kWhite, {4, 0, 8});
+  Show(Plain(1), kGreen, {0, 0, 7});  // too small to be worth a call of its own
+  EXPECT_THAT(At(-4, 0), Is(kBlue));
+  EXPECT_THAT(At(4, 0), Is(Color(0.5F, 0, 0.5F)));
+  EXPECT_THAT(At(0, 0), Is(kGreen));
+  EXPECT_EQ(Service<Graphics>().DrawCalls(), 3);
+}
+
+TEST_F(Drawing, AWindowIsDrawnOnlyWhenItsPictureChanges) {
+  Window window({.mode = Window::Mode::Offscreen});
+  Graphics& graphics = Service<Graphics>();
+  SpriteRenderer& renderer = Show(Quarters());
+  EXPECT_TRUE(graphics.DrawFrame(window));
+  EXPECT_FALSE(graphics.DrawFrame(window));
+  EXPECT_TRUE(graphics.DrawFrame(window, true)) << "as when the window has lost its pixels";
+
+  const std::vector<std::function<void()>> changes = {
+      [&] { renderer.color = kRed; },
+      [&] { renderer.GetNode().SetLocalPosition({1, 0, 0}); },
+      [&] { renderer.sprite = Baked(Bitmap(64, 64, ToPixel(kGreen))); },
+      [&] { Show(Plain(1), kBlue, {2, 2, -1}); },
+      [&] { renderer.GetNode().SetActive(false); },
+      [&] { camera->background = kBlue; },
+  };
+  for (std::size_t i = 0; i < changes.size(); ++i) {
+    changes[i]();
+    EXPECT_TRUE(graphics.DrawFrame(window)) << "change " << i;
+    EXPECT_FALSE(graphics.DrawFrame(window)) << "change " << i;
+  }
+}
+
+TEST_F(Drawing, WhatIsDrawnAgainOnlyWhereItChangedMatchesTheWholePicture) {
+  Window window({.mode = Window::Mode::Offscreen});
+  Graphics& graphics = Service<Graphics>();
+  const auto shown = [&] {
+    const Rect viewport = window.Viewport();
+    const glm::ivec2 corner(viewport.min), size(viewport.Size());
+    std::vector<Pixel> pixels(static_cast<size_t>(size.x) * size.y);
+    glReadPixels(corner.x, corner.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    return pixels;
+  };
+  SpriteRenderer& moving = Show(Quarters(), kWhite, {-3, 0, 0});
+  SpriteRenderer& fading = Show(Plain(2), kGreen, {3, 3, -1});
+  const Ref<Node> masked = Node::Create("Masked");
+  Mask({3, -3, 0}, masked);
+  SpriteRenderer& inside = Show(Quarters(), kWhite, {3.5F, -3, 0}, masked);
+  inside.maskInteraction = MaskInteraction::VisibleInsideMask;
+  ASSERT_TRUE(graphics.DrawFrame(window));
+
+  for (int frame = 1; frame <= 3; ++frame) {
+    SCOPED_TRACE(frame);
+    moving.GetNode().SetLocalPosition({-3 + 0.3F * static_cast<float>(frame), 0.1F, 0});
+    fading.color = kGreen.WithAlpha(1 - 0.3F * static_cast<float>(frame));
+    inside.GetNode().SetLocalPosition({3.5F - 0.4F * static_cast<float>(frame), -3, 0});
+    ASSERT_TRUE(graphics.DrawFrame(window));
+    const std::vector<Pixel> inParts = shown();
+    ASSERT_TRUE(graphics.DrawFrame(window, true));
+    EXPECT_TRUE(inParts == shown());
+    ASSERT_TRUE(graphics.DrawFrame(window, true)) << "whole again, and so straight to the window";
+    EXPECT_TRUE(inParts == shown());
+  }
 }
 
 TEST_F(Drawing, StaysRightWhenMoreIsShownThanTheAtlasHolds) {

@@ -32,6 +32,20 @@ TEST_F(Kitchen, ThingsStayWhereTheyArePut) {
   EXPECT_EQ(room.Dump().Size(), before.Size());
 }
 
+TEST_F(Kitchen, AKitchenFullOfApplesOpensAgainInAboutAFrameAnApple) {
+  constexpr int kApples = 300;
+  RandomGenerator random;
+  for (int i = 0; i < kApples; ++i) room.Spawn("common/Apple", {random.Range(2.0F, 40.0F), random.Range(0.0F, 6.0F)});
+  child.Wait(3);
+  const int apples = room.Count("Apple");
+  ASSERT_GT(apples, kApples);
+  const int before = game.StepsTaken();
+  child.LeaveAndReturn();
+  EXPECT_EQ(room.Count("Apple"), apples);
+  // Read at three frames an apple, they alone took 900 frames; a frame now takes as many as fit a few milliseconds.
+  EXPECT_LT(game.StepsTaken() - before, 700);
+}
+
 TEST_F(Kitchen, APictureLetGoAtTheTopOfTheScreenStaysWithinReach) {
   child.Drag("HillPicture", {35.5F, 7.5F});
   const float top = room.Hub().Extent().max.y;

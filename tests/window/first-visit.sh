@@ -115,11 +115,23 @@ await "the consent" is_stored CONSENT_AGREEMENT
 go_to_the_room
 drag "$start" 200
 shot moved
-for _ in island map home; do
+# Back to the island, the map and home. The advertisement card comes at most once a minute: where none came, the
+# Escape meant to close it goes back a scene too.
+backs=0
+while [ $backs -lt 3 ]; do
   change_scene xdotool key Escape
+  backs=$((backs + 1))
   sleep 0.5
   shot escaped
-  xdotool key Escape sleep 1.5 # closes the advertisement
+  before=$(loads)
+  xdotool key Escape
+  for _ in $(seq 15); do
+    sleep 0.2
+    if [ "$(loads)" -gt "$before" ]; then
+      backs=$((backs + 1))
+      break
+    fi
+  done
 done
 close
 put=$(where $thing "open $room")

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The installed program starts from anywhere, says in one line why it cannot, and ends in good order on a signal.
+# The installed program, with its menu entry and its description for software centres, starts from anywhere, says in
+# one line why it cannot, and ends in good order on a signal.
 # Needs a display. usage: program.sh BUILD_DIR
 set -euo pipefail
 scratch=$(mktemp -d)
@@ -18,6 +19,9 @@ refuses() {
 }
 
 cmake --install "$1" --prefix "$scratch/usr" >/dev/null
+# What software centres and menus read of it comes with it.
+desktop-file-validate "$scratch/usr/share/applications/lumo-world.desktop" || fail "no valid desktop entry"
+appstreamcli validate --no-net "$scratch"/usr/share/metainfo/*.metainfo.xml >/dev/null || fail "no valid metainfo"
 cd /
 game=("$scratch/usr/bin/lumo-world" --data-dir "$scratch/data")
 export SDL_AUDIODRIVER=none-at-all

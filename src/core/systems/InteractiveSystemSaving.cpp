@@ -1,5 +1,7 @@
 // How an InteractiveSystem loads and saves its room.
 
+#include <chrono>
+
 #include "core/sound/SoundManager.h"
 #include "core/systems/IOScrollingObject.h"
 #include "core/systems/InteractiveSystem.h"
@@ -27,6 +29,17 @@ constexpr float kLongestLanding = 0.7F;  // seconds
 /// Files from before the rooms' fixed holders kept their own records, whose loose things had to find their holders
 /// again.
 constexpr int kFormat = 2;
+
+/// The share of a frame that restoring a room may take, counted from when the frame's work on it began.
+class FrameBudget {
+ public:
+  bool IsSpent() const { return std::chrono::steady_clock::now() - start > kLength; }
+  void Renew() { start = std::chrono::steady_clock::now(); }
+
+ private:
+  static constexpr std::chrono::microseconds kLength{4000};
+  std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+};
 
 std::string SceneFile(const std::string& sceneId) { return sceneId + ".json"; }
 
@@ -107,18 +120,29 @@ Routine InteractiveSystem::LoadAll(Json sceneData) {
       Guard(*part, "restoring", [&] { part->Restore(record); });
     }
   }
+  // As many records a frame as fit the budget, so that a room full of things does not take minutes to open. Each
+  // record is still read, started in a frame of its own making and then given its parts, in the saved order. Each
+  // thing still settles in a frame of its own: what it lands on may still be on its way.
+  FrameBudget budget;
   std::vector<Ref<IObject>> restored;
+  std::size_t unattached = 0;
   for (const Json& record : sceneData["items"].Items()) {
+    if (budget.IsSpent()) {
+      co_await NextFrame();
+      for (std::size_t i = unattached; i < restored.size(); ++i) AttachNewParts(restored[i]);
+      unattached = restored.size();
+      budget.Renew();
+    }
     const Ref<IObject> object = Recreate(record);
     if (!object) continue;
     // It settles only when all is there that it might stand on.
     Guard(*object, "restoring", [&] { object->Restore(record); });
     restored.push_back(object);
     Audio->KeepSilentFor(kLongestLanding);
-    co_await NextFrame();
-    AttachNewParts(object);
-    co_await NextFrame();
   }
+  co_await NextFrame();
+  for (std::size_t i = unattached; i < restored.size(); ++i) AttachNewParts(restored[i]);
+  co_await NextFrame();
   SortHighestFirst(restored);
   for (const Ref<IObject>& object : restored) {
     Audio->KeepSilentFor(kLongestLanding);

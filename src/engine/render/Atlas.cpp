@@ -63,6 +63,7 @@ AtlasSlot Atlas::Add(const Bitmap& tile) {
 void Atlas::Overwrite(const AtlasSlot& slot, const Bitmap& tile) {
   Bind();
   Upload(slot.x, slot.y, tile);
+  ++changes;
 }
 
 Atlas::Block& Atlas::BlockWithRoom(int across, int down) {

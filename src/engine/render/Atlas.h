@@ -44,6 +44,8 @@ class Atlas {
   /// Tells that nothing queued refers to any slot now.
   void OnFlushed() { ++batch; }
   void Bind() const;
+  /// Counts the tiles written so far.
+  uint64_t Changes() const { return changes; }
 
  private:
   /// A square of the atlas, divided into equal cells.
@@ -58,6 +60,7 @@ class Atlas {
   std::function<void()> flush;
   std::vector<Block> blocks;
   uint64_t batch = 1;
+  uint64_t changes = 0;
   unsigned texture = 0;
 };
 

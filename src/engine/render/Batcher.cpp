@@ -3,14 +3,26 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <stdexcept>
 #include <string>
+#include <tuple>
+#include <utility>
 
 namespace lumo {
 namespace {
 
-constexpr int kMaxQuads = 16384;  // what 16-bit indices can reach
+/// A run of opaque quads that covers less than this share of the picture is not worth a call of its own to spare the
+/// blending.
+constexpr float kLeastUnblendedShare = 1.0F / 8;
+
+/// Pixels round a changed quad that are drawn again, for the filtering and the rounding.
+constexpr float kDamageMargin = 2;
+/// Beyond these, the whole picture is drawn again.
+constexpr size_t kMostDamageRects = 4;
+constexpr float kMostDamage = 0.7F;
 
 constexpr const char* kVertexShader = R"(#version 300 es
 layout(location = 0) in vec4 placeAndUv;
@@ -38,7 +50,18 @@ void main() {
   result = texel * tint + vec4(wash * texel.a, 0.0);
 })";
 
-// The same for quads that are neither tinted nor washed. With a software renderer, shading the pixels is nearly all
+// The same for quads that are tinted but not washed.
+constexpr const char* kTintShader = R"(#version 300 es
+precision highp float;
+uniform highp sampler2D atlas;
+in vec2 uv;
+flat in vec4 tint;
+out vec4 result;
+void main() {
+  result = texture(atlas, uv) * tint;
+})";
+
+// And for quads that are neither tinted nor washed. With a software renderer, shading the pixels is nearly all
 // of a frame's cost.
 constexpr const char* kPlainShader = R"(#version 300 es
 precision highp float;
@@ -68,11 +91,11 @@ void Attach(GLuint program, GLenum kind, const char* source) {
   glDeleteShader(shader);
 }
 
-std::vector<uint16_t> QuadIndices() {
-  std::vector<uint16_t> indices;
-  indices.reserve(size_t{kMaxQuads} * 6);
-  for (int quad = 0; quad < kMaxQuads; ++quad) {
-    for (const int corner : {0, 1, 2, 0, 2, 3}) indices.push_back(static_cast<uint16_t>(quad * 4 + corner));
+std::vector<uint32_t> QuadIndices(size_t quads) {
+  std::vector<uint32_t> indices;
+  indices.reserve(quads * 6);
+  for (size_t quad = 0; quad < quads; ++quad) {
+    for (const int corner : {0, 1, 2, 0, 2, 3}) indices.push_back(static_cast<uint32_t>(quad * 4 + corner));
   }
   return indices;
 }
@@ -93,11 +116,25 @@ void Allocate(GLuint renderbuffer, GLenum format, GLenum attachment, int width, 
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, renderbuffer);
 }
 
-bool IsPlain(const std::array<Vertex, 4>& quad) {
+bool IsTinted(const std::array<Vertex, 4>& quad) {
   constexpr Pixel kWhite{255, 255, 255, 255};
+  return std::ranges::any_of(quad, [&](const Vertex& vertex) { return vertex.tint != kWhite; });
+}
+
+bool IsWashed(const std::array<Vertex, 4>& quad) {
   constexpr Pixel kNoWash{0, 0, 0, 0};
-  return std::ranges::all_of(quad,
-                             [&](const Vertex& vertex) { return vertex.tint == kWhite && vertex.wash == kNoWash; });
+  return std::ranges::any_of(quad, [&](const Vertex& vertex) { return vertex.wash != kNoWash; });
+}
+
+/// In shares of the target's area.
+float AreaOf(const std::array<Vertex, 4>& quad) {
+  float twice = 0;
+  for (size_t i = 0; i < quad.size(); ++i) {
+    const Vertex& from = quad[i];
+    const Vertex& to = quad[(i + 1) % quad.size()];
+    twice += from.x * to.y - to.x * from.y;
+  }
+  return std::abs(twice) / 8;  // the target spans 2 by 2
 }
 
 }  // namespace
@@ -120,6 +157,7 @@ unsigned LinkProgram(const char* vertexSource, const char* fragmentSource) {
 Batcher::Batcher()
     : atlas([this] { Flush(); }),
       spriteProgram(LinkProgram(kVertexShader, kSpriteShader)),
+      tintProgram(LinkProgram(kVertexShader, kTintShader)),
       plainProgram(LinkProgram(kVertexShader, kPlainShader)) {
   glGenVertexArrays(1, &vertexArray);
   glBindVertexArray(vertexArray);
@@ -132,17 +170,21 @@ Batcher::Batcher()
   glEnableVertexAttribArray(2);
   glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), BufferOffset(offsetof(Vertex, wash)));
 
-  const std::vector<uint16_t> indices = QuadIndices();
   glGenBuffers(1, &indexBuffer);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(indices) * 2, indices.data(), GL_STATIC_DRAW);
+  ProvideIndices(4096);
 
   glGenFramebuffers(1, &framebuffer);
   glGenRenderbuffers(1, &colorBuffer);
   glGenRenderbuffers(1, &stencilBuffer);
+  glGenFramebuffers(1, &canvas);
+  glGenRenderbuffers(1, &canvasColor);
+  glGenRenderbuffers(1, &canvasStencil);
 }
 
 Batcher::~Batcher() {
+  glDeleteRenderbuffers(1, &canvasStencil);
+  glDeleteRenderbuffers(1, &canvasColor);
+  glDeleteFramebuffers(1, &canvas);
   glDeleteRenderbuffers(1, &stencilBuffer);
   glDeleteRenderbuffers(1, &colorBuffer);
   glDeleteFramebuffers(1, &framebuffer);
@@ -151,16 +193,114 @@ Batcher::~Batcher() {
   glDeleteVertexArrays(1, &vertexArray);
   glDeleteProgram(maskProgram);
   glDeleteProgram(plainProgram);
+  glDeleteProgram(tintProgram);
   glDeleteProgram(spriteProgram);
 }
 
-void Batcher::BeginWindow(const Rect& viewport, Pixel background) {
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  if (viewport.min != Vec2(0)) {
-    glDisable(GL_SCISSOR_TEST);
-    Clear({0, 0, 0, 255});
+bool Batcher::Picture::operator==(const Picture& other) const {
+  return viewport.min == other.viewport.min && viewport.max == other.viewport.max && background == other.background &&
+         atlasChanges == other.atlasChanges && runs == other.runs && vertices.size() == other.vertices.size() &&
+         std::memcmp(vertices.data(), other.vertices.data(), vertices.size() * sizeof(Vertex)) == 0;
+}
+
+void Batcher::BeginWindow(const Rect& viewport, Pixel background) { Begin(viewport, background, true); }
+
+bool Batcher::EndWindow(bool again) {
+  picture.atlasChanges = atlas.Changes();
+  if (!again && !drewPart && shownIsWhole && picture == shown) {
+    picture.vertices.clear();
+    picture.runs.clear();
+    atlas.OnFlushed();
+    return false;
   }
-  Begin(viewport, background);
+  if (!drewPart) {
+    const std::vector<Rect> parts = again || !shownIsWhole ? std::vector<Rect>{} : Damage();
+    // While every picture is drawn whole, it goes straight to the window, and the canvas is not worth its copying.
+    straightToWindow = parts.empty() && lastWasWhole;
+    lastWasWhole = parts.empty();
+    damage = canvasHoldsShown ? parts : std::vector<Rect>{};
+  }
+  shownIsWhole = !drewPart;
+  if (shownIsWhole) shown = picture;
+  Flush();
+  damage.clear();
+  canvasHoldsShown = shownIsWhole && !straightToWindow;
+  if (!straightToWindow) {
+    // The canvas keeps the picture from frame to frame; the window's buffers need not.
+    const glm::ivec2 corner(picture.viewport.min), size(picture.viewport.Size());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    if (corner != glm::ivec2(0)) Clear({0, 0, 0, 255});
+    glBlitFramebuffer(0, 0, size.x, size.y, corner.x, corner.y, corner.x + size.x, corner.y + size.y,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  straightToWindow = false;
+  return true;
+}
+
+std::vector<Rect> Batcher::Damage() const {
+  // Where the same quads are drawn in the same order, only the pixels of those that changed, where they were and where
+  // they are, can differ from the canvas.
+  const bool sameShape = picture.viewport == shown.viewport && picture.background == shown.background &&
+                         picture.atlasChanges == shown.atlasChanges &&
+                         picture.vertices.size() == shown.vertices.size() &&
+                         std::ranges::equal(picture.runs, shown.runs, [](const Run& run, const Run& other) {
+                           return run.state == other.state && run.firstQuad == other.firstQuad &&
+                                  run.quads == other.quads && run.clearsStencil == other.clearsStencil;
+                         });
+  if (!sameShape) return {};
+  const Vec2 size = picture.viewport.Size();
+  const auto bounds = [&](const Vertex* quad) {
+    Rect rect{Vec2(quad->x, quad->y), Vec2(quad->x, quad->y)};
+    for (int corner = 1; corner < 4; ++corner)
+      rect = rect.Union({{quad[corner].x, quad[corner].y}, {quad[corner].x, quad[corner].y}});
+    return Rect{(rect.min + 1.0F) / 2.0F * size - kDamageMargin, (rect.max + 1.0F) / 2.0F * size + kDamageMargin};
+  };
+  std::vector<Rect> rects;
+  for (size_t first = 0; first < picture.vertices.size(); first += 4) {
+    const Vertex* now = &picture.vertices[first];
+    const Vertex* then = &shown.vertices[first];
+    if (std::memcmp(now, then, 4 * sizeof(Vertex)) == 0) continue;
+    for (const Rect& rect : {bounds(now), bounds(then)}) AddDamage(rects, rect);
+  }
+  float area = 0;
+  for (Rect& rect : rects) {
+    rect = {glm::clamp(glm::floor(rect.min), Vec2(0), size), glm::clamp(glm::ceil(rect.max), Vec2(0), size)};
+    area += rect.Width() * rect.Height();
+  }
+  if (area > kMostDamage * size.x * size.y) return {};
+  std::erase_if(rects, [](const Rect& rect) { return rect.Width() <= 0 || rect.Height() <= 0; });
+  if (rects.empty()) rects.push_back({Vec2(0), Vec2(1)});  // what changed lies out of sight
+  return rects;
+}
+
+void Batcher::AddDamage(std::vector<Rect>& rects, Rect rect) {
+  // Overlapping rectangles become one, and so do the two that grow least by it while there are too many.
+  for (auto overlapping = rects.begin(); overlapping != rects.end();) {
+    if (!overlapping->Overlaps(rect)) {
+      ++overlapping;
+      continue;
+    }
+    rect = rect.Union(*overlapping);
+    rects.erase(overlapping);
+    overlapping = rects.begin();
+  }
+  rects.push_back(rect);
+  if (rects.size() <= kMostDamageRects) return;
+  const auto area = [](const Rect& r) { return r.Width() * r.Height(); };
+  size_t best = 0, other = 1;
+  float least = INFINITY;
+  for (size_t i = 0; i < rects.size(); ++i) {
+    for (size_t j = i + 1; j < rects.size(); ++j) {
+      const float growth = area(rects[i].Union(rects[j])) - area(rects[i]) - area(rects[j]);
+      if (growth < least) std::tie(least, best, other) = std::tuple(growth, i, j);
+    }
+  }
+  const Rect joined = rects[best].Union(rects[other]);
+  rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(other));
+  rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(best));
+  AddDamage(rects, joined);
 }
 
 void Batcher::BeginOffscreen(int width, int height, Pixel background) {
@@ -171,60 +311,142 @@ void Batcher::BeginOffscreen(int width, int height, Pixel background) {
     offscreenWidth = width;
     offscreenHeight = height;
   }
-  Begin({Vec2(0), Vec2(width, height)}, background);
+  Begin({Vec2(0), Vec2(width, height)}, background, false);
 }
 
-void Batcher::Begin(const Rect& viewport, Pixel background) {
-  vertices.clear();
-  runs.clear();
+void Batcher::Begin(const Rect& viewport, Pixel background, bool inWindow) {
+  picture.viewport = viewport;
+  picture.background = background;
+  picture.vertices.clear();
+  picture.runs.clear();
+  inWindowPicture = inWindow;
+  started = false;
+  drewPart = false;
+  clearStencil = false;
   stencil = Stencil::kIgnore;
   mask = 0;
-  allOpaque = true;
   drawCalls = 0;
-  const glm::ivec2 corner(viewport.min), size(viewport.Size());
-  glViewport(corner.x, corner.y, size.x, size.y);
+  coverage = tintedCoverage = 0;
+  if (!inWindow) Start();
+}
+
+void Batcher::Start() {
+  started = true;
+  const glm::ivec2 corner(picture.viewport.min), size(picture.viewport.Size());
+  if (straightToWindow) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    if (corner != glm::ivec2(0)) Clear({0, 0, 0, 255});
+    glViewport(corner.x, corner.y, size.x, size.y);
+    glScissor(corner.x, corner.y, size.x, size.y);
+    (corner == glm::ivec2(0) ? glDisable : glEnable)(GL_SCISSOR_TEST);
+    Clear(picture.background);
+    return;
+  }
+  if (inWindowPicture) {
+    glBindFramebuffer(GL_FRAMEBUFFER, canvas);
+    if (size != canvasSize) {
+      Allocate(canvasColor, GL_RGBA8, GL_COLOR_ATTACHMENT0, size.x, size.y);
+      Allocate(canvasStencil, GL_STENCIL_INDEX8, GL_STENCIL_ATTACHMENT, size.x, size.y);
+      canvasSize = size;
+      damage.clear();
+    }
+  }
+  glViewport(0, 0, size.x, size.y);
+  if (damage.empty()) {
+    glDisable(GL_SCISSOR_TEST);
+    Clear(picture.background);
+    return;
+  }
+  glEnable(GL_SCISSOR_TEST);
+  for (const Rect& rect : damage) {
+    Scissor(rect);
+    Clear(picture.background);
+  }
+}
+
+void Batcher::Scissor(const Rect& rect) {
+  const glm::ivec2 corner(rect.min), size(rect.Size());
   glScissor(corner.x, corner.y, size.x, size.y);
-  (viewport.min == Vec2(0) ? glDisable : glEnable)(GL_SCISSOR_TEST);
-  Clear(background);
 }
 
 void Batcher::NewMask() {
   // Each mask writes a number of its own, so the stencil is cleared only when the numbers start over.
-  if (mask == UINT8_MAX) {
-    Flush();
-    mask = 0;
-  }
-  if (mask++ == 0) glClear(GL_STENCIL_BUFFER_BIT);
+  if (mask == UINT8_MAX) mask = 0;
+  if (mask++ == 0) clearStencil = true;
 }
 
 void Batcher::Add(const std::array<Vertex, 4>& quad, bool opaque) {
-  if (vertices.size() == size_t{kMaxQuads} * 4) Flush();
-  // Only the backdrop is worth a call of its own to save the blending.
-  allOpaque &= opaque && stencil == Stencil::kIgnore;
-  const State state{stencil, stencil == Stencil::kIgnore ? uint8_t{0} : mask, !allOpaque};
-  if (runs.empty() || runs.back().state != state) runs.push_back({state, static_cast<int>(vertices.size() / 4), 0});
-  ++runs.back().quads;
-  runs.back().tinted |= !IsPlain(quad);
-  vertices.insert(vertices.end(), quad.begin(), quad.end());
+  const State state{stencil, stencil == Stencil::kIgnore ? uint8_t{0} : mask, !opaque || stencil != Stencil::kIgnore};
+  std::vector<Run>& runs = picture.runs;
+  if (runs.empty() || runs.back().state != state || clearStencil) {
+    runs.push_back({state, static_cast<int>(picture.vertices.size() / 4), 0, std::exchange(clearStencil, false)});
+  }
+  Run& run = runs.back();
+  ++run.quads;
+  const bool tinted = IsTinted(quad);
+  const float area = AreaOf(quad);
+  run.tinted |= tinted;
+  run.washed |= IsWashed(quad);
+  run.pixels += area;
+  coverage += area;
+  tintedCoverage += tinted ? area : 0;
+  picture.vertices.insert(picture.vertices.end(), quad.begin(), quad.end());
+}
+
+void Batcher::MergeSmallUnblendedRuns() {
+  std::vector<Run>& runs = picture.runs;
+  for (Run& run : runs) run.state.blended |= run.pixels < kLeastUnblendedShare;
+  std::vector<Run> merged;
+  for (const Run& run : runs) {
+    if (merged.empty() || merged.back().state != run.state || run.clearsStencil) {
+      merged.push_back(run);
+      continue;
+    }
+    Run& last = merged.back();
+    last.quads += run.quads;
+    last.tinted |= run.tinted;
+    last.washed |= run.washed;
+  }
+  runs = std::move(merged);
+}
+
+void Batcher::ProvideIndices(size_t quads) {
+  if (quads <= indexedQuads) return;
+  indexedQuads = std::max(quads, indexedQuads * 2);
+  const std::vector<uint32_t> indices = QuadIndices(indexedQuads);
+  glBindVertexArray(vertexArray);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)), indices.data(),
+               GL_STATIC_DRAW);
 }
 
 void Batcher::Flush() {
+  if (!started) Start();
+  drewPart = inWindowPicture;
   atlas.OnFlushed();
-  if (runs.empty()) return;
+  if (picture.runs.empty()) return;
+  MergeSmallUnblendedRuns();
+  ProvideIndices(picture.vertices.size() / 4);
   atlas.Bind();
   glBindVertexArray(vertexArray);
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
-               GL_STREAM_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(picture.vertices.size() * sizeof(Vertex)),
+               picture.vertices.data(), GL_STREAM_DRAW);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  for (const Run& run : runs) {
-    Apply(run);
-    glDrawElements(GL_TRIANGLES, run.quads * 6, GL_UNSIGNED_SHORT, BufferOffset(sizeof(uint16_t) * 6 * run.firstQuad));
-    ++drawCalls;
+  // Once for each damaged part, or once for the whole.
+  for (size_t part = 0; part < std::max<size_t>(damage.size(), 1); ++part) {
+    if (!damage.empty()) Scissor(damage[part]);
+    for (const Run& run : picture.runs) {
+      if (run.clearsStencil) glClear(GL_STENCIL_BUFFER_BIT);
+      Apply(run);
+      glDrawElements(GL_TRIANGLES, run.quads * 6, GL_UNSIGNED_INT, BufferOffset(sizeof(uint32_t) * 6 * run.firstQuad));
+      ++drawCalls;
+    }
   }
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-  vertices.clear();
-  runs.clear();
+  picture.vertices.clear();
+  picture.runs.clear();
 }
 
 void Batcher::Finish() {
@@ -236,7 +458,7 @@ void Batcher::Apply(const Run& run) {
   const State& state = run.state;
   const bool writing = state.stencil == Stencil::kWrite;
   if (writing && !maskProgram) maskProgram = LinkProgram(kVertexShader, kMaskShader);
-  glUseProgram(writing ? maskProgram : run.tinted ? spriteProgram : plainProgram);
+  glUseProgram(writing ? maskProgram : run.washed ? spriteProgram : run.tinted ? tintProgram : plainProgram);
   glColorMask(!writing, !writing, !writing, !writing);
   (state.blended ? glEnable : glDisable)(GL_BLEND);
   (state.stencil == Stencil::kIgnore ? glDisable : glEnable)(GL_STENCIL_TEST);

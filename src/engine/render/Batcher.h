@@ -16,7 +16,8 @@ struct Vertex {
   Pixel tint, wash;
 };
 
-/// Queues quads and draws them with as few GL calls as their masks allow. Needs a current GL context.
+/// Queues quads and draws them with as few GL calls as their masks allow. A window's picture is drawn only when it
+/// differs from the one shown, and then, where it can be told, only where it differs. Needs a current GL context.
 class Batcher {
  public:
   enum class Stencil : uint8_t { kIgnore, kWrite, kInside, kOutside };
@@ -26,10 +27,14 @@ class Batcher {
   Batcher(const Batcher&) = delete;
   Batcher& operator=(const Batcher&) = delete;
 
-  /// Starts a picture in a rectangle of the window's pixels; the rest is black.
+  /// Starts a picture in a rectangle of the window's pixels; the rest is black. Nothing is drawn before EndWindow.
   void BeginWindow(const Rect& viewport, Pixel background);
+  /// Draws the picture unless it is the one last drawn in the window and `again` is false. Answers whether it drew,
+  /// that is whether the window has a new picture to present.
+  bool EndWindow(bool again);
   /// Starts a picture that is only to be read back.
   void BeginOffscreen(int width, int height, Pixel background);
+  /// Draws what is queued.
   void Flush();
   /// Waits until all has been drawn.
   void Finish();
@@ -43,6 +48,8 @@ class Batcher {
   Atlas& Tiles() { return atlas; }
   /// Since the picture was begun.
   int DrawCalls() const { return drawCalls; }
+  /// Of the picture's area, counted once for each quad that covers it, how much is tinted.
+  double TintedShare() const { return coverage > 0 ? tintedCoverage / coverage : 0; }
 
  private:
   struct State {
@@ -55,22 +62,57 @@ class Batcher {
   struct Run {
     State state;
     int firstQuad, quads;
-    bool tinted = false;  // some quad is tinted or washed; the others need only their texels
+    bool clearsStencil = false;  // before its first quad
+    bool tinted = false;         // some quad is tinted; the others need only their texels
+    bool washed = false;         // and some washed
+    float pixels = 0;            // the share of the target that its quads cover
+
+    bool operator==(const Run&) const = default;
+  };
+  /// What a picture is made of.
+  struct Picture {
+    Rect viewport;
+    Pixel background{};
+    std::vector<Vertex> vertices;
+    std::vector<Run> runs;
+    uint64_t atlasChanges = 0;
+    bool operator==(const Picture&) const;
   };
 
-  void Begin(const Rect& viewport, Pixel background);
+  void Begin(const Rect& viewport, Pixel background, bool inWindow);
+  void Start();
+  static void Scissor(const Rect& rect);
+  /// The parts of the canvas that the picture changes, in its pixels; none when it is to be drawn whole.
+  std::vector<Rect> Damage() const;
+  static void AddDamage(std::vector<Rect>& rects, Rect rect);
   void Apply(const Run& run);
+  void MergeSmallUnblendedRuns();
+  void ProvideIndices(size_t quads);
 
   Atlas atlas;
-  std::vector<Vertex> vertices;
-  std::vector<Run> runs;
+  Picture picture;           // being queued
+  Picture shown;             // last drawn in the window
+  std::vector<Rect> damage;  // the parts being drawn again; none for all
+  bool inWindowPicture = false;
+  bool started = false;   // the picture's viewport is set and it is cleared
+  bool drewPart = false;  // of the window's picture before it was ended
+  bool shownIsWhole = false;
+  bool clearStencil = false;
   Stencil stencil = Stencil::kIgnore;
   uint8_t mask = 0;
-  bool allOpaque = true;
   int drawCalls = 0;
+  double coverage = 0, tintedCoverage = 0;
+  size_t indexedQuads = 0;
   int offscreenWidth = 0, offscreenHeight = 0;
-  unsigned spriteProgram = 0, plainProgram = 0, maskProgram = 0, vertexArray = 0, vertexBuffer = 0, indexBuffer = 0;
+  unsigned spriteProgram = 0, tintProgram = 0, plainProgram = 0, maskProgram = 0, vertexArray = 0, vertexBuffer = 0,
+           indexBuffer = 0;
   unsigned framebuffer = 0, colorBuffer = 0, stencilBuffer = 0;
+  /// Where the window's pictures are drawn, and kept, before they are copied to the window.
+  unsigned canvas = 0, canvasColor = 0, canvasStencil = 0;
+  glm::ivec2 canvasSize{0};
+  bool canvasHoldsShown = false;
+  bool lastWasWhole = false;
+  bool straightToWindow = false;  // the picture being drawn
 };
 
 /// Compiles and links two GLSL sources; throws if the driver refuses them.

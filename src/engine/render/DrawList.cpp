@@ -46,7 +46,6 @@ void DrawList::Draw(const Shot& shot, Batcher& batcher) {
     drawnMaskOwner.reset();
     DrawGroup(top, top, painter, batcher);
   }
-  batcher.Flush();
 }
 
 void DrawList::Collect(const Node& node, DrawScope scope, int group) {

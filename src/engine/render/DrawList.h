@@ -17,6 +17,7 @@ Rect ScreenView(Vec2 size);
 /// Finds what the loaded scenes show, sorts it and has it painted. Its pointers last for one call of Draw.
 class DrawList {
  public:
+  /// Queues the picture; the batcher is yet to draw the end of it.
   void Draw(const Shot& shot, Batcher& batcher);
 
  private:

@@ -12,10 +12,11 @@ Graphics::Graphics() : list(std::make_unique<DrawList>()) {}
 
 Graphics::~Graphics() = default;
 
-void Graphics::DrawFrame(const Window& window) {
+bool Graphics::DrawFrame(const Window& window, bool again) {
   const Shot shot = ScreenShot();
   GetBatcher().BeginWindow(window.Viewport(), ToPixel(shot.background.WithAlpha(1)));
   list->Draw(shot, *batcher);
+  return batcher->EndWindow(again);
 }
 
 Texture Graphics::Render(const Shot& shot) {
@@ -29,6 +30,8 @@ void Graphics::DrawUnseen() {
 }
 
 int Graphics::DrawCalls() const { return batcher ? batcher->DrawCalls() : 0; }
+
+double Graphics::TintedShare() const { return batcher ? batcher->TintedShare() : 0; }
 
 Shot Graphics::ScreenShot() {
   const Ref<Camera> camera = Camera::Main();

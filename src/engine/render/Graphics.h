@@ -27,8 +27,9 @@ class Graphics {
   Graphics();
   ~Graphics();
 
-  /// Draws the main camera's view and the screen's canvases; the window has yet to present them.
-  void DrawFrame(const Window& window);
+  /// Draws the main camera's view and the screen's canvases, unless they look as they did in the window's last
+  /// picture and `again` is false. Answers whether it drew: only then has the window a picture to present.
+  bool DrawFrame(const Window& window, bool again = false);
 
   /// The frame that a window would show now.
   Texture CaptureScreen() { return Render(ScreenShot()); }
@@ -39,6 +40,8 @@ class Graphics {
 
   /// Of the latest picture.
   int DrawCalls() const;
+  /// Of the latest picture: the share of the shading that was tinted.
+  double TintedShare() const;
 
  private:
   static Shot ScreenShot();

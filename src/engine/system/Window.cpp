@@ -193,6 +193,8 @@ void Window::Handle(const SDL_Event& event, Input& input) {
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) lostFocus = true;
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) lostFocus = false;
+      damaged |= event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SHOWN ||
+                 event.window.event == SDL_WINDOWEVENT_RESTORED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED;
       break;
     case SDL_MOUSEBUTTONDOWN:
       lostFocus = false;

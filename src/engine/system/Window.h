@@ -3,6 +3,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "engine/system/Math.h"
 
@@ -56,6 +57,8 @@ class Window {
   bool IsCloseRequested() const { return closeRequested; }
   bool IsVisible() const;
   bool HasLostFocus() const { return lostFocus; }
+  /// Whether the window lost what it showed, or changed size, since the last call: it must be drawn afresh.
+  bool TakeDamage() { return std::exchange(damaged, false); }
 
  private:
   struct Device;
@@ -70,6 +73,7 @@ class Window {
   std::unique_ptr<Device> device;
   bool closeRequested = false;
   bool lostFocus = false;
+  bool damaged = true;
 };
 
 }  // namespace lumo
