@@ -11,9 +11,10 @@
 /// outside is refused. Texts that are not there are read from the copies shipped in the asset packages.
 namespace lumo::shell::StorageManager {
 
-/// Beyond what real play ever writes: a text file larger, or a room with more records, counts as damaged.
-constexpr std::size_t kLargestText = std::size_t{2} << 20;
-constexpr int kMostRecords = 1000;
+/// Beyond what real play ever writes: a text file larger, or a room with more records, counts as damaged. A child who
+/// fills a room with ten thousand copies from a crate is still within them.
+constexpr std::size_t kLargestText = std::size_t{4} << 20;
+constexpr int kMostRecords = 20'000;
 /// Such as a photo.
 constexpr std::size_t kLargestFile = std::size_t{64} << 20;
 
