@@ -37,7 +37,8 @@ struct Scripted : GameTest {
 TEST_F(Scripted, TheDumpTellsWhatAChildSees) {
   const std::vector<std::string> dumps = Play("open Train_Hall\nwait 2\ndump\ntap BlueVendingMachine\nwait 0.2\ndump");
   ASSERT_EQ(dumps.size(), 2);
-  EXPECT_EQ(Entry(dumps[0], "Train_Hall/DigitalClock")["text"].AsString(), "10 : 10");
+  // Its colon blinks, so either moment of a second may be caught.
+  EXPECT_THAT(Entry(dumps[0], "Train_Hall/DigitalClock")["text"].AsString(), testing::AnyOf("10 : 10", "10   10"));
   EXPECT_THAT(Entry(dumps[0], "Train_Hall/StationClock")["scale"].AsVec2(), IsNear(Vec2(1.2F)));
   EXPECT_EQ(Entry(dumps[0], "Train_Hall/BlueVendingMachine")["state"].AsString(), "anim1");
   EXPECT_EQ(Entry(dumps[1], "Train_Hall/BlueVendingMachine")["state"].AsString(), "anim0");
