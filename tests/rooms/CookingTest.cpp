@@ -1,0 +1,122 @@
+#include "engine/render/SpriteRenderer.h"
+#include "objects/food_garden/kitchen/IEJuicer.h"
+#include "objects/food_garden/kitchen/IOKnife.h"
+#include "objects/food_garden/kitchen/IOOven.h"
+#include "objects/food_garden/kitchen/IOPlateSimple.h"
+#include "objects/library/food/IOEatableAdvanced.h"
+#include "objects/library/liquids/IOGlass.h"
+#include "rooms/Guests.h"
+
+namespace lumo {
+namespace {
+
+using kitchen::IOOven;
+
+struct Cooking : WithGuests {
+  Cooking() : WithGuests("Apartment_Kitchen") {}
+
+  IOOven& Oven() { return room.Get<IOOven>("Oven"); }
+  bool IsGone(std::string_view food) { return !room.Has(food) || room.Position(food).y < -50; }
+};
+
+TEST_F(Cooking, TheOvenCooksWhatIsPutInAndServesItOnAPlate) {
+  child.Tap("Oven");
+  ASSERT_TRUE(Oven().IsOpen());
+  child.Drag("Egg", "Oven");
+  EXPECT_FALSE(Oven().IsOpen()) << "a food put in closes the door by itself";
+  child.Wait(1);
+  EXPECT_EQ(Playing("Oven/Cooking"), "Fryingmachine");
+  EXPECT_EQ(room.Count("FriedEgg"), 0);
+  child.Wait(2.5F);
+  ASSERT_EQ(room.Count("FriedEgg"), 1);
+  EXPECT_TRUE(Oven().IsOpen());
+  EXPECT_TRUE(room.IsIn("FriedEgg", "Oven/Plate"));
+  EXPECT_EQ(room.TimesHeard("ding"), 1);
+
+  child.Tap("Oven");
+  EXPECT_TRUE(Oven().IsOpen()) << "the door stays open while a dish waits in it";
+  child.Drag("Oven/Plate", {19, -6});
+  EXPECT_TRUE(room.IsIn("FriedEgg", "Plate"));
+
+  // Again, with a raw food on a plate: the plate goes, the food is cooked and comes out on a new one.
+  child.Drag("Apple", {19, -6});
+  child.Drag("Meat", {10.4F, 0.2F});
+  child.Drag("Cheese", {10.2F, 0.3F});
+  ASSERT_TRUE(room.IsIn("Meat", "ServingPlate") && room.IsIn("Cheese", "ServingPlate"));
+  child.Drag("ServingPlate", "Oven");
+  EXPECT_FALSE(Oven().IsOpen());
+  child.Wait(3.5F);
+  EXPECT_EQ(room.Count("Roast"), 1);
+  EXPECT_TRUE(room.IsIn("Roast", "Oven/Plate"));
+  EXPECT_FALSE(room.IsIn("Cheese", "Oven")) << "what else lay on the plate is let go, not lost";
+  EXPECT_FALSE(IsGone("Cheese"));
+
+  child.Drag("Oven/Plate", {16, -6.5F});
+  child.Tap("Oven");
+  EXPECT_FALSE(Oven().IsOpen()) << "taps close the emptied oven again";
+
+  child.LeaveAndReturn();
+  EXPECT_EQ(room.Count("FriedEgg"), 1);
+  EXPECT_EQ(room.Count("Roast"), 1);
+}
+
+TEST_F(Cooking, TheOvenTakesNeitherACookedDishNorAnEmptyPlate) {
+  child.Tap("Oven");
+  child.Drag("Potato", "Oven");
+  child.Wait(3.5F);
+  ASSERT_EQ(room.Count("BakedPotato"), 1);
+  child.Drag("Oven/Plate", {16, -6.5F});
+  ASSERT_TRUE(room.IsIn("BakedPotato", "Plate"));
+  child.Drag("Plate", "Oven");
+  EXPECT_FALSE(room.IsIn("BakedPotato", "Oven")) << "what is cooked is not cooked again";
+  child.Drag("BakedPotato", "Oven");
+  EXPECT_FALSE(room.IsIn("BakedPotato", "Oven"));
+  child.Drag("BakedPotato", {19, -6});
+  child.Drag("Plate", "Oven");
+  EXPECT_FALSE(room.IsIn("Plate", "Oven")) << "nor is an empty plate taken";
+  EXPECT_TRUE(Oven().IsOpen());
+  EXPECT_FALSE(Oven().IsCooking());
+}
+
+TEST_F(Cooking, TheKnifeCutsWhatLiesOnTheBoardAndAnyFoodItem) {
+  child.Drag("Knife", "Bread");
+  child.Wait(1);
+  ASSERT_EQ(room.Count("BreadSlices"), 1);
+  EXPECT_TRUE(room.IsIn("BreadSlices", "Pad"));
+  EXPECT_TRUE(IsGone("Bread")) << "a room's bread goes away, to come back later";
+
+  // A fresh cut piece is out of the knife's reach for a moment.
+  child.Drag("Knife", "BreadSlices");
+  child.Wait(1);
+  EXPECT_EQ(room.Count("BreadSlices"), 1);
+
+  child.Drag("Knife", "Apple");
+  child.Wait(1);
+  EXPECT_TRUE(room.IsIn("AppleHalves", "ServingPlate")) << "a cut piece takes the food's place";
+
+  const int slices = room.Count("BreadSlices");
+  child.LeaveAndReturn();
+  EXPECT_EQ(room.Count("BreadSlices"), slices);
+  EXPECT_EQ(room.Count("AppleHalves"), 1);
+}
+
+TEST_F(Cooking, TheJuicerPressesAFruitIntoTheGlassInItsColour) {
+  const auto& glass = room.Get<library::IOGlass>("Juicer/Slot/Glass");
+  child.Drag("Potato", "Juicer");
+  EXPECT_FALSE(room.Get<kitchen::IEJuicer>("Juicer").IsJuicing()) << "a potato gives no juice";
+  child.Drag("Orange", "Juicer");
+  EXPECT_TRUE(room.Get<kitchen::IEJuicer>("Juicer").IsJuicing());
+  EXPECT_TRUE(IsGone("Orange"));
+  EXPECT_FALSE(IsInReach("Juicer/Slot/Glass")) << "the glass stays put while the juicer runs";
+  child.Wait(7);
+  EXPECT_TRUE(glass.isFilled());
+  EXPECT_EQ(glass.filler->color, room.Get<library::IOEatableAdvanced>("Orange").juiceColor);
+  EXPECT_GE(room.TimesHeard("blender"), 1);
+
+  // A tap pours the same juice again.
+  child.Tap("Juicer");
+  EXPECT_TRUE(room.Get<kitchen::IEJuicer>("Juicer").IsJuicing());
+}
+
+}  // namespace
+}  // namespace lumo
