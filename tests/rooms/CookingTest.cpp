@@ -120,3 +120,57 @@ TEST_F(Cooking, TheJuicerPressesAFruitIntoTheGlassInItsColour) {
 
 }  // namespace
 }  // namespace lumo
+
+namespace lumo {
+namespace {
+
+struct RestaurantKitchen : WithGuests {
+  RestaurantKitchen() : WithGuests("Restaurant_Kitchen") {}
+
+  kitchen::IOOven& Oven() { return room.Get<kitchen::IOOven>("Oven"); }
+};
+
+TEST_F(RestaurantKitchen, TheRangeCooksTwiceAndTheBoardsCutWhatIsLaidOnThem) {
+  child.Tap("Larder/Door");
+  child.Wait(0.5F);
+  child.Tap("Oven");
+  for (const char* food : {"Egg", "Meat"}) {
+    child.Drag(food, "Oven");
+    child.Wait(3.5F);
+    ASSERT_TRUE(Oven().IsOpen()) << food;
+    child.Drag("Oven/Plate", "Pass");
+  }
+  EXPECT_TRUE(room.IsIn("FriedEgg", "Pass"));
+  EXPECT_TRUE(room.IsIn("Roast", "Pass"));
+
+  child.Drag("Knife", "Tomato");
+  child.Wait(1);
+  EXPECT_TRUE(room.IsIn("TomatoSlices", "LeftBoard"));
+  child.Drag("Carrot", {22, -6});
+  child.Drag("Apple", "RightBoard");
+  ASSERT_TRUE(room.IsIn("Apple", "RightBoard"));
+  child.Drag("Knife", "Apple");
+  child.Wait(1);
+  EXPECT_TRUE(room.IsIn("AppleHalves", "RightBoard"));
+
+  child.LeaveAndReturn();
+  child.Relaunch();
+  for (const char* made : {"FriedEgg", "Roast", "TomatoSlices", "AppleHalves"}) {
+    EXPECT_EQ(room.Count(made), 1) << made;
+  }
+  EXPECT_EQ(room.Count("Plate"), 3) << "the range's own and the two it served";
+}
+
+TEST_F(RestaurantKitchen, AMouseLivesBehindTheLarderDoor) {
+  // Closed, the larder's door takes the touch.
+  child.Tap(room.Position("MouseHole") + Vec2(0, 0.3F));
+  child.Wait(0.5F);
+  EXPECT_EQ(room.TimesHeard("squeak"), 0);
+  child.Tap("MouseHole");
+  child.Wait(0.6F);
+  EXPECT_EQ(room.TimesHeard("squeak"), 1);
+  EXPECT_GT(room.Find("MouseHole/Mouse").Scale().x, 0.9F);
+}
+
+}  // namespace
+}  // namespace lumo
