@@ -19,7 +19,8 @@ list(FILTER test_sources EXCLUDE REGEX "^tests/(bench|fuzz)/")
 set(fuzz_sources tests/fuzz/Targets.cpp)
 lumo_program(lumo-tests ${test_sources} ${fuzz_sources} tests/fuzz/ReplayTest.cpp)
 target_include_directories(lumo-tests PRIVATE tests)
-target_compile_definitions(lumo-tests PRIVATE LUMO_FUZZ_INPUTS="${CMAKE_SOURCE_DIR}/tests/fuzz")
+target_compile_definitions(lumo-tests PRIVATE LUMO_FUZZ_INPUTS="${CMAKE_SOURCE_DIR}/tests/fuzz"
+                                             LUMO_TESTS_DIR="${CMAKE_SOURCE_DIR}/tests")
 target_link_libraries(lumo-tests PRIVATE lumo_play lumo_baker GTest::gmock GTest::gtest_main PkgConfig::HTTPLIB)
 lumo_precompile(lumo-tests <gtest/gtest.h> <gmock/gmock.h>)
 

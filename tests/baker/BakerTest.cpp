@@ -54,6 +54,25 @@ class BakedToy : public BakedThing {
 };
 LUMO_DEFINE(BakedToy);
 
+// Two classes of one name, which data tells apart by their namespaces.
+namespace here {
+class Twin : public BakedThing {
+  LUMO_COMPONENT(Twin, BakedThing, left)
+
+  int left = 0;
+};
+LUMO_DEFINE(Twin);
+}  // namespace here
+
+namespace there {
+class Twin : public BakedThing {
+  LUMO_COMPONENT(Twin, BakedThing, right)
+
+  int right = 0;
+};
+LUMO_DEFINE(Twin);
+}  // namespace there
+
 BakerTest::BakerTest() {
   Write("palette.css",
         ".red{fill:#ff0000} .red-d{fill:#800000} .blue{fill:#0000ff} .blue-d{fill:#000080}\n"
@@ -123,7 +142,7 @@ Json BakerTest::NodeAt(const Json& blueprint, const std::string& path) {
 
 Json BakerTest::Fields(const Json& blueprint, const std::string& path, const std::string& type) {
   for (const Json& component : NodeAt(blueprint, path)["components"].Items()) {
-    if (component["type"].AsString() == type) return component["fields"];
+    if (FindType(component["type"].AsString()) == FindType(type)) return component["fields"];
   }
   return {};
 }

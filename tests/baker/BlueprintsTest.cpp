@@ -1,6 +1,9 @@
+#include <gmock/gmock.h>
+
 #include "baker/BakerTest.h"
 #include "engine/animation/AnimationState.h"
 #include "engine/assets/Assets.h"
+#include "engine/scene/Type.h"
 
 namespace lumo::baker {
 namespace {
@@ -75,6 +78,36 @@ Lidded: {like: Box, children: {Lid: {collider: {mark: box/Inside}}}})");
   EXPECT_EQ(Fields(Blueprint("toys/Square"), "", "Collider").Dump(),
             R"({"offset":[0,0],"size":[3,4],"isTrigger":true})");
   EXPECT_TRUE(Fields(Blueprint("toys/Ghost"), "", "Collider").IsNull());
+}
+
+TEST_F(BakerBlueprints, ClassesOfOneNameAreToldApartByTheirNamespaces) {
+  const std::vector<const TypeInfo*> twins = TypesNamed("Twin");
+  ASSERT_EQ(twins.size(), 2);
+  EXPECT_EQ(FindType("Twin"), nullptr);
+  for (const TypeInfo* twin : twins) {
+    EXPECT_EQ(FindType(twin->qualifiedName), twin);
+    EXPECT_EQ(FindType(WrittenName(*twin)), twin);
+  }
+  EXPECT_EQ(WrittenName(*FindType("baker::here::Twin")), "baker::here::Twin");
+  EXPECT_EQ(WrittenName(*FindType("lumo::Collider")), "Collider");
+  EXPECT_EQ(FindType("Collider"), FindType("lumo::Collider"));
+
+  Write("toys/twins.yaml", R"(
+Pair:
+  like: Prop
+  baker::there::Twin: {right: 2}
+  children: {Other: {lumo::baker::here::Twin: {left: 1}}}
+Heir: {like: Pair, baker::there::Twin: {weight: 3}})");
+  BakeAll();
+  const Json heir = Blueprint("toys/Heir");
+  const Json fields = Fields(heir, "", "baker::there::Twin");
+  EXPECT_EQ(fields["right"].AsInt(), 2);
+  EXPECT_EQ(fields["weight"].AsFloat(), 3);
+  EXPECT_TRUE(Fields(heir, "", "BakedThing").IsNull()) << "the twin replaces the inherited base";
+  EXPECT_EQ(Fields(heir, "Other", "baker::here::Twin").Dump(), R"({"left":1})");
+  std::vector<std::string> types;
+  for (const Json& component : NodeAt(heir, "")["components"].Items()) types.push_back(component["type"].AsString());
+  EXPECT_THAT(types, testing::Contains("lumo::baker::there::Twin")) << "baked by the name that the game finds";
 }
 
 TEST_F(BakerBlueprints, InheritanceMergesRemovesAndResolvesNamesWhereTheyWereWritten) {

@@ -37,6 +37,8 @@ TEST_F(BakerMistakes, EachIsReportedOnceWithItsLineAndWhatWasExpected) {
       {"  BakedThing: {portions: {a: {count: 1.5}}}", "2: expected a whole number, found '1.5'"},
       {"  BakedThing: {call: Rang}", "2: unknown method 'Rang'; did you mean 'Ring'?"},
       {"  BakedThing: {call: [Ring, 3]}", "2: expected no argument for Ring"},
+      {"  Twin: {left: 1}", "2: several classes are called Twin: write one of baker::here::Twin, baker::there::Twin"},
+      {"  baker::Twin: {}", "2: unknown class 'baker::Twin'"},
       {"  like: Prop\n  BakedToy: {}\nOdd: {like: Toy, BakedMachine: {}}", "4: BakedMachine does not derive from"},
       {"  at: [1]", "2: expected [x, y] or [x, y, z], found a list of 1"},
       {"  QuadRenderer: {uvs: [[0, 1], [1, 1]]}", "2: expected a list of 4"},

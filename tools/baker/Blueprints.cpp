@@ -110,7 +110,7 @@ class BlueprintBaker {
     if (!type.create)
       throw Mistake(component.place, fmt::format("{} is abstract; expected a class below it", type.name));
     const FieldBaker baker(bake, definition, lookup, object);
-    Json baked = Json::Object({{"type", type.name}});
+    Json baked = Json::Object({{"type", type.qualifiedName}});
     Json fields = Json::Object();
     if (savedAs && type.FindField("templateGuid")) {
       fields.Set("templateGuid", savedAs->guid);

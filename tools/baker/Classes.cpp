@@ -1,14 +1,18 @@
 #include "baker/Classes.h"
 
+#include <fmt/ranges.h>
+
 #include <algorithm>
 
 namespace lumo::baker {
 
 const TypeInfo& FindClass(std::string_view name, const Place& namedAt) {
-  if (const TypeInfo* type = FindType(name)) return *type;
-  std::vector<std::string> known;
-  for (const TypeInfo* type : AllTypes()) known.emplace_back(type->name);
-  throw Unknown(namedAt, "class", name, known);
+  const std::vector<const TypeInfo*> types = TypesNamed(name);
+  if (types.size() == 1) return *types.front();
+  std::vector<std::string> names;
+  for (const TypeInfo* type : types.empty() ? AllTypes() : types) names.push_back(WrittenName(*type));
+  if (types.empty()) throw Unknown(namedAt, "class", name, names);
+  throw Mistake(namedAt, fmt::format("several classes are called {}: write one of {}", name, fmt::join(names, ", ")));
 }
 
 bool IsA(const TypeInfo& type, std::string_view className) {

@@ -8,7 +8,7 @@
 
 namespace lumo::baker {
 
-/// The component class of that name.
+/// The component class of that name, bare where no other class has it, else qualified.
 const TypeInfo& FindClass(std::string_view name, const Place& namedAt);
 
 /// Whether the type is, or derives from, the class of that name.

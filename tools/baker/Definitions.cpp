@@ -150,7 +150,7 @@ class Expander {
     const Yaml& value = entry.value;
     const bool isSceneRoot = text.in->isScene && &object == &text.in->root;
     if (key == "like" || (isSceneRoot && (key == "items" || key == "beside"))) return;
-    if (std::isupper(static_cast<unsigned char>(key[0])) || FindType(key))
+    if (std::isupper(static_cast<unsigned char>(key[0])) || key.find("::") != key.npos || FindType(key))
       return ApplyComponent(object, entry, text.value);
     if (std::ranges::count(kObjectKeys, key) == 0) {
       throw Unknown(entry.key.Where(), "key", key, {kObjectKeys.begin(), kObjectKeys.end()});
@@ -196,8 +196,14 @@ class Expander {
                                 entry.value};
     written.fields.Entries();
     auto& components = object.components;
+    // Written here under any of its names.
     const auto isOnlyInherited = [&](const ComponentText& other) {
-      return text[std::string(other.type->name) + other.copy].IsNull();
+      return std::ranges::none_of(text.Entries(), [&](const Yaml::Entry& here) {
+        const std::string_view name = here.key.Text();
+        const size_t copyAt = std::min(name.find('#'), name.size());
+        return name.substr(copyAt) == other.copy && !here.value.IsNull() &&
+               std::ranges::count(TypesNamed(name.substr(0, copyAt)), other.type) > 0;
+      });
     };
 
     auto old =
@@ -210,7 +216,7 @@ class Expander {
     }
     if (written.fields.IsNull()) {
       std::vector<std::string> names;
-      for (const ComponentText& other : components) names.emplace_back(other.type->name);
+      for (const ComponentText& other : components) names.push_back(WrittenName(*other.type));
       if (old == components.end()) throw NothingToRemove(entry.key, "component", names);
       components.erase(old);
     } else if (old != components.end()) {
@@ -221,7 +227,7 @@ class Expander {
         if (!written.type->needsCollider || !other.type->needsCollider || !isOnlyInherited(other)) continue;
         throw Mistake(written.place,
                       fmt::format("{0} does not derive from the inherited {1}; write `{1}: ~` to drop that", key,
-                                  other.type->name));
+                                  WrittenName(*other.type)));
       }
       components.push_back(written);
     }

@@ -44,7 +44,7 @@ Json UnplacedClasses(Bake& bake) {
   bake.mistakes.Attempt([&] {
     for (const Yaml unplaced = ParseAtTop(bake, "unplaced.yaml"); const Yaml::Entry& entry : unplaced.Entries()) {
       bake.mistakes.Attempt(
-          [&] { reasons.Set(FindClass(entry.key.Text(), entry.key.Where()).name, entry.value.Text()); });
+          [&] { reasons.Set(FindClass(entry.key.Text(), entry.key.Where()).qualifiedName, entry.value.Text()); });
     }
   });
   return reasons;

@@ -15,7 +15,7 @@ class Explorer {
   explicit Explorer(play::Game& game) : game(game) {}
 
   Census Explore() {
-    for (const TypeInfo* type : AllTypes()) census.users[std::string(type->name)];
+    for (const TypeInfo* type : AllTypes()) census.users[WrittenName(*type)];
     for (int index = 0; !SceneNameAt(index).empty(); ++index) Mention(SceneNameAt(index));
     for (; !waiting.empty(); waiting.pop_front()) Visit(waiting.front());
     return census;
@@ -36,7 +36,7 @@ class Explorer {
   }
 
   void Use(const TypeInfo* type, const std::string& user) {
-    for (; type && type->base; type = type->base) census.users[std::string(type->name)].insert(user);
+    for (; type && type->base; type = type->base) census.users[WrittenName(*type)].insert(user);
   }
 
   void Visit(const std::string& path) {
@@ -87,9 +87,11 @@ void Check(play::Game& game) {
   for (const std::string& guid : Service<Assets>().List(kTemplateExtension)) FindTemplate(guid);
 
   const Json unplaced = Service<Assets>().ReadJson(kGameSettingsPath)["unplaced"];
-  std::set<std::string_view> excused;
-  for (const auto& [name, reason] : unplaced.Members()) {
-    for (const TypeInfo* type = FindType(name); type; type = type->base) excused.insert(type->name);
+  std::set<std::string> excused;
+  for (const auto& [qualifiedName, reason] : unplaced.Members()) {
+    const TypeInfo* const unused = FindType(qualifiedName);
+    for (const TypeInfo* type = unused; type; type = type->base) excused.insert(WrittenName(*type));
+    const std::string name = unused ? WrittenName(*unused) : std::string(qualifiedName);
     if (census.users.contains(name) && !census.users.at(name).empty())
       ReportError("{} is placed: take it off unplaced.yaml", name);
   }

@@ -17,7 +17,8 @@ struct Census {
 
   std::map<std::string, RoomEntry> rooms;
 
-  /// For each component class, the reachable scenes and templates (by path) that use it or a subclass.
+  /// For each component class, as data names it, the reachable scenes and templates (by path) that use it or a
+  /// subclass.
   std::map<std::string, std::set<std::string>> users;
 };
 

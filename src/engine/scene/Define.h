@@ -33,6 +33,15 @@ class Linker {
 namespace detail {
 
 bool RegisterType(const TypeInfo& type);
+
+/// The class's name with its namespaces, out of the compiler's name of a function of it.
+std::string QualifiedName(std::string_view functionName);
+template <class T>
+std::string_view QualifiedNameOf() {
+  static const std::string name = QualifiedName(__PRETTY_FUNCTION__);
+  return name;
+}
+
 TypeInfo DeriveType(std::string_view name, const TypeInfo& base);
 void AddMember(TypeInfo& type, const FieldInfo& field);
 void AddMember(TypeInfo& type, const MethodInfo& method);
@@ -303,6 +312,7 @@ struct TypeAccess {
   static TypeInfo Describe(std::string_view name) {
     static_assert(std::is_same_v<typename T::Self, T> && std::is_base_of_v<typename T::Base, T>);
     TypeInfo type = DeriveType(name, T::Base::StaticType());
+    type.qualifiedName = QualifiedNameOf<T>();
     Describer<T, Component> describer{type};
     T::Describe(describer);
     if constexpr (!std::is_abstract_v<T>) type.create = [] { return std::unique_ptr<Component>(new T()); };

@@ -7,8 +7,15 @@
 namespace lumo {
 namespace {
 
-std::map<std::string_view, const TypeInfo*>& Registry() {
-  static std::map<std::string_view, const TypeInfo*> types;
+constexpr std::string_view kOurNamespace = "lumo::";
+
+struct Registry {
+  std::map<std::string_view, const TypeInfo*> byQualifiedName;
+  std::map<std::string_view, std::vector<const TypeInfo*>> byName;
+};
+
+Registry& Types() {
+  static Registry types;
   return types;
 }
 
@@ -17,6 +24,21 @@ template <class Info>
 const Info* FindNamed(const std::vector<Info>& list, std::string_view name) {
   const auto found = std::find_if(list.rbegin(), list.rend(), [name](const Info& info) { return info.name == name; });
   return found == list.rend() ? nullptr : &*found;
+}
+
+/// The classes of a bare name; null for a qualified name.
+const std::vector<const TypeInfo*>* ClassesCalled(std::string_view name) {
+  static const std::vector<const TypeInfo*> kNone;
+  if (name.find("::") != name.npos) return nullptr;
+  const auto found = Types().byName.find(name);
+  return found == Types().byName.end() ? &kNone : &found->second;
+}
+
+const TypeInfo* FindQualified(std::string_view name) {
+  const auto& types = Types().byQualifiedName;
+  auto found = types.find(name);
+  if (found == types.end() && !name.starts_with(kOurNamespace)) found = types.find(fmt::format("lumo::{}", name));
+  return found == types.end() ? nullptr : found->second;
 }
 
 }  // namespace
@@ -28,13 +50,28 @@ const FieldInfo* TypeInfo::FindField(std::string_view fieldName) const { return 
 const MethodInfo* TypeInfo::FindMethod(std::string_view methodName) const { return FindNamed(methods, methodName); }
 
 const TypeInfo* FindType(std::string_view name) {
-  const auto found = Registry().find(name);
-  return found == Registry().end() ? nullptr : found->second;
+  const std::vector<const TypeInfo*>* named = ClassesCalled(name);
+  if (named) return named->size() == 1 ? named->front() : nullptr;
+  return FindQualified(name);
+}
+
+std::vector<const TypeInfo*> TypesNamed(std::string_view name) {
+  if (const std::vector<const TypeInfo*>* named = ClassesCalled(name)) return *named;
+  const TypeInfo* type = FindQualified(name);
+  return type ? std::vector{type} : std::vector<const TypeInfo*>();
+}
+
+std::string WrittenName(const TypeInfo& type) {
+  if (TypesNamed(type.name).size() == 1) return std::string(type.name);
+  const std::string_view qualified = type.qualifiedName;
+  const bool isOurs = qualified.starts_with(kOurNamespace);
+  const bool isNested = isOurs && qualified.find("::", kOurNamespace.size()) != qualified.npos;
+  return std::string(isNested ? qualified.substr(kOurNamespace.size()) : qualified);
 }
 
 std::vector<const TypeInfo*> AllTypes() {
   std::vector<const TypeInfo*> types;
-  for (const auto& [name, type] : Registry()) types.push_back(type);
+  for (const auto& [name, type] : Types().byQualifiedName) types.push_back(type);
   return types;
 }
 
@@ -52,10 +89,26 @@ std::vector<EnumName> NameValues(std::string_view commaSeparated, std::span<cons
 }
 
 bool RegisterType(const TypeInfo& type) {
-  if (!Registry().emplace(type.name, &type).second) {
-    throw std::logic_error(fmt::format("two component classes are called {}", type.name));
+  if (!Types().byQualifiedName.emplace(type.qualifiedName, &type).second) {
+    throw std::logic_error(fmt::format("two component classes are called {}", type.qualifiedName));
   }
+  Types().byName[type.name].push_back(&type);
   return true;
+}
+
+// Clang writes "... QualifiedNameOf() [T = lumo::library::IOWrapper]".
+std::string QualifiedName(std::string_view functionName) {
+  constexpr std::string_view kStart = "T = ", kAnonymous = "(anonymous namespace)::";
+  const std::size_t start = functionName.find(kStart);
+  if (start == functionName.npos) throw std::logic_error(fmt::format("no class named in {}", functionName));
+  std::string_view spelt = functionName.substr(start + kStart.size());
+  spelt = spelt.substr(0, spelt.find_first_of(";]"));
+  std::string name;
+  for (std::size_t anonymous; (anonymous = spelt.find(kAnonymous)) != spelt.npos;) {
+    name += spelt.substr(0, anonymous);
+    spelt.remove_prefix(anonymous + kAnonymous.size());
+  }
+  return name + std::string(spelt);
 }
 
 TypeInfo DeriveType(std::string_view name, const TypeInfo& base) {

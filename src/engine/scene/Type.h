@@ -77,7 +77,8 @@ inline constexpr int kPhaseCount = 4;
 
 /// What data may set and call in a component class or a record.
 struct TypeInfo {
-  std::string_view name;
+  std::string_view name;           // the class's own, as data writes it where no other class has it
+  std::string_view qualifiedName;  // with its namespaces, "lumo::library::IOWrapper"; empty for a record
   const TypeInfo* base = nullptr;
   std::vector<FieldInfo> fields;    // inherited ones included
   std::vector<MethodInfo> methods;  // likewise
@@ -94,10 +95,17 @@ struct TypeInfo {
   const MethodInfo* FindMethod(std::string_view methodName) const;
 };
 
-/// The component class of that name, or null.
+/// The component class that the name means: a bare name that only one class has, or a qualified name, with or without
+/// the "lumo::" that all share ("library::IOWrapper"). Null for none, and for a bare name that several classes have.
 const TypeInfo* FindType(std::string_view name);
 
-/// All component classes, by name.
+/// Each class that the name may mean: several for a bare name that is not unique.
+std::vector<const TypeInfo*> TypesNamed(std::string_view name);
+
+/// How data names the class: by its bare name where that is unique, else by its qualified name without "lumo::".
+std::string WrittenName(const TypeInfo& type);
+
+/// All component classes, by qualified name.
 std::vector<const TypeInfo*> AllTypes();
 
 namespace detail {
