@@ -1,6 +1,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "objects/food_garden/kitchen/Bottles.h"
 #include "objects/food_garden/kitchen/Jucier.h"
+#include "objects/food_garden/kitchen/Popcorn.h"
 #include "objects/library/food/IOEatableAdvanced.h"
 #include "objects/library/liquids/IOGlass.h"
 #include "rooms/Guests.h"
@@ -86,6 +87,45 @@ TEST_F(KitchenGuest, TheWaterBottleDrinksAtAMouth) {
   child.CarryTo({15, -6});
   EXPECT_EQ(Playing("WaterBottle"), "anim0");
   child.LetGo();
+}
+
+}  // namespace
+}  // namespace lumo
+
+namespace lumo {
+namespace {
+
+TEST_F(Lobby, TheCartPopsCornAndFillsCupsOneLevelEach) {
+  auto& cart = room.Get<kitchen::IOPopcornMachine>("PopcornCart");
+  EXPECT_EQ(cart.Levels(), 1) << "it opens with one level";
+  child.Tap("PopcornCart");
+  child.Tap("PopcornCart");
+  EXPECT_EQ(room.TimesHeard("ratchet"), 1) << "a tap while it pops does nothing";
+  child.Wait(4.5F);
+  EXPECT_EQ(cart.Levels(), 5);
+  EXPECT_FALSE(cart.IsFilling());
+  EXPECT_EQ(room.TimesHeard("pop"), 4);
+
+  for (const float x : {42.0F, 43.0F}) {
+    child.PickUp("PopcornCup");  // the empty one, nearer the cart
+    child.CarryTo("PopcornCart");
+    child.CarryTo({x, -6.5F});
+    child.LetGo();
+  }
+  EXPECT_EQ(cart.Levels(), 3);
+  EXPECT_TRUE(room.Get<kitchen::IOPopcornCup>("PopcornCup").isFilled);
+
+  // A full cup takes nothing more.
+  child.PickUp("PopcornCup");
+  child.CarryTo("PopcornCart");
+  child.CarryTo({42, -6.5F});
+  child.LetGo();
+  EXPECT_EQ(cart.Levels(), 3);
+
+  Invite("Felix", 44);
+  child.Drag("PopcornCup", MouthOf("Felix"));
+  child.Wait(1);
+  EXPECT_FALSE(room.Get<kitchen::IOPopcornCup>("PopcornCup").isFilled) << "eaten empty";
 }
 
 }  // namespace
