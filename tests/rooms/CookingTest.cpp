@@ -3,6 +3,7 @@
 #include "objects/food_garden/kitchen/IOKnife.h"
 #include "objects/food_garden/kitchen/IOOven.h"
 #include "objects/food_garden/kitchen/IOPlateSimple.h"
+#include "objects/food_garden/restaurant/IORotateBottle.h"
 #include "objects/library/food/IOEatableAdvanced.h"
 #include "objects/library/liquids/IOGlass.h"
 #include "rooms/Guests.h"
@@ -170,6 +171,31 @@ TEST_F(RestaurantKitchen, AMouseLivesBehindTheLarderDoor) {
   child.Wait(0.6F);
   EXPECT_EQ(room.TimesHeard("squeak"), 1);
   EXPECT_GT(room.Find("MouseHole/Mouse").Scale().x, 0.9F);
+}
+
+}  // namespace
+}  // namespace lumo
+
+namespace lumo {
+namespace {
+
+TEST_F(RestaurantKitchen, TheSyrupBottleTipsOverAndPoursIntoTheGlassUnderIt) {
+  auto& bottle = room.Get<restaurant::IORotateBottle>("SyrupBottle");
+  const auto& glass = room.Get<library::IOGlass>("Glass#3");
+  child.PickUp("SyrupBottle");
+  child.CarryTo({17, -6});
+  EXPECT_NEAR(std::abs(room.Find("SyrupBottle").Angle()), 120, 0.5F) << "tipped as soon as it is held";
+  EXPECT_FALSE(bottle.IsPouring());
+  child.CarryTo(Vec2(glass.Position()) + Vec2(0.7F, 1.2F));
+  child.Wait(0.5F);
+  EXPECT_TRUE(bottle.IsPouring());
+  child.Wait(5);
+  EXPECT_TRUE(glass.isFilled()) << "the level rises as well as the colour";
+  EXPECT_EQ(glass.filler->color, bottle.liquidColor);
+  child.CarryTo({17, -6});
+  child.LetGo();
+  EXPECT_FALSE(bottle.IsPouring());
+  EXPECT_NEAR(room.Find("SyrupBottle").Angle(), 0, 0.5F);
 }
 
 }  // namespace
