@@ -14,6 +14,8 @@ shots=(
   "underwater: open Beach; wait 2"
   "garden: open Garden_Lawn; wait 2"
   "pool: open Pool_Deck; wait 2"
+  "bank: open Bank_Hall; wait 2"
+  "office: open Office_Desks; wait 2"
 )
 size=1280x720
 
