@@ -86,3 +86,23 @@ TEST_F(Ordering, NothingComesToRestOnTheKiosk) {
 
 }  // namespace
 }  // namespace lumo
+
+namespace lumo {
+namespace {
+
+TEST_F(Ordering, TheLongTableKeepsWhatIsPutOnItAndCatchesWhatIsLetGoAgainstIt) {
+  const auto& table = room.Get<core::IEntity>("LongTable/Table");
+  EXPECT_TRUE(room.IsIn("Spaghetti#2", "LongTable/Table/Top"));
+
+  child.Drag("Drum", {76, table.Bottom() + 1.2F});
+  child.Wait(1);
+  EXPECT_EQ(room.HolderOf("Drum"), "") << "not parented to the table";
+  EXPECT_NEAR(room.Get<core::IEntity>("Drum").Bottom(), table.Bottom(), 0.1F) << "at the table's foot";
+  EXPECT_LT(room.Get<core::IEntity>("Drum").Position().z, table.Position().z);
+
+  child.LeaveAndReturn();
+  EXPECT_TRUE(room.IsIn("Spaghetti#2", "LongTable/Table/Top"));
+}
+
+}  // namespace
+}  // namespace lumo
