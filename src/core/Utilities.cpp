@@ -2,9 +2,18 @@
 
 #include <charconv>
 
+#include "core/entities/IEntity.h"
+#include "core/systems/InteractiveSystem.h"
 #include "engine/scene/Component.h"
 
 namespace lumo::core {
+
+bool IsLetGoOver(const IEntity& thing, const IEntity& receiver) {
+  if (!receiver.iSystem || !receiver.iSystem->IsLettingGo()) return true;
+  const Vec2 middle = thing.Bounds().Center();
+  const Rect box = receiver.Bounds();
+  return box.min.x <= middle.x && middle.x <= box.max.x && middle.y >= box.min.y;
+}
 
 std::string GetAnalyticsName(const Component& component) { return component.GetNode().Path('.'); }
 

@@ -13,6 +13,13 @@ class Component;
 
 namespace lumo::core {
 
+class IEntity;
+
+/// Whether a thing let go was over a receiver: the middle of its box lies within the receiver's breadth and not below
+/// it. A receiver that merely overlaps the edge of something let go beside or in front of it does not count. What is
+/// handed over otherwise than by a finger always counts.
+bool IsLetGoOver(const IEntity& thing, const IEntity& receiver);
+
 /// "Kitchen.Table.Cup"
 std::string GetAnalyticsName(const Component& component);
 

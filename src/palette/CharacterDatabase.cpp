@@ -1,6 +1,9 @@
 #include "palette/CharacterDatabase.h"
 
+#include <algorithm>
+
 #include "characters/CharacterBehaviour.h"
+#include "characters/wear/BodyWear.h"
 #include "palette/ISystemTab.h"
 #include "shell/assets/AssetLoader.h"
 #include "shell/storage/StorageManager.h"
@@ -99,6 +102,19 @@ void CharacterDatabase::SaveCustomCharacter(CharacterBehaviour& character) {
 
 CharacterBehaviour& CharacterDatabase::ResetCustomCharacter(CharacterBehaviour& character, Vec3 localPosition,
                                                             Vec3 localScale) {
+  // The clothes that the slot's character was dressed in have a file of their own. Clothes that lie in a room keep
+  // their design in the room's file; only another slot's character could still be wearing them.
+  const Ref<characters::BodyWear> clothes =
+      character.wearablesData ? character.wearablesData->bodyWearHandler.Clothes() : nullptr;
+  const std::string clothesFile =
+      clothes && clothes->PrefferedGuid() != clothes->templateGuid ? clothes->PrefferedGuid() : std::string();
+  const auto wearsThem = [&](const std::string& slot) {
+    return slot != character.customizedGuid &&
+           shell::StorageManager::ReadNow(slot).find(clothesFile) != std::string::npos;
+  };
+  if (!clothesFile.empty() && std::ranges::none_of(allCustomCharacters.characters, wearsThem)) {
+    shell::CustomAssetManager::DestroyCustomizable(clothesFile);
+  }
   shell::CustomAssetManager::DestroyCustomizable(character.customizedGuid);
   CharacterBehaviour& fresh = GetEmptyCustomCharacter(character.customizedGuid, *character.GetNode().Parent());
   fresh.SetLocalPosition(localPosition);

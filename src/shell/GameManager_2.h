@@ -48,6 +48,8 @@ class GameManager_2 : public Component {
   /// Offers Back to the current screen, then to the scene, then to the history. Ignored while a load runs.
   void OnBack();
   int HistoryCount() const { return historyS.Count(); }
+  /// The least time between two advertisements.
+  int InterstitialInterval() const { return interstitialInterval; }
 
   GameSceneDataScriptable& GameSceneData() const;
 

@@ -40,6 +40,21 @@ again: two
   EXPECT_EQ(baked("same"), baked("two"));
 }
 
+TEST_F(SoundBaking, EverySoundFadesInAndOutAndItsPeaksStayBelowTheLimitOnceCoded) {
+  Write("toys/a.sounds.yaml", R"(
+crash: [{noise: 3000, q: 0.3, length: 0.3, envelope: flat}, {tone: 80, wave: saw, length: 0.3, envelope: flat}]
+hum: {loop: 1, layers: [{tone: 110, wave: saw}, {noise: 700, gain: -6}]}
+)");
+  BakeAll();
+  for (const char* key : {"crash", "hum"}) {
+    const Samples baked = DecodeSound(Entry("toys", SoundEntry(key)));
+    EXPECT_LE(Peak(baked), FromDecibels(-4)) << key;
+    EXPECT_LT(std::abs(baked.front()), 0.01) << key;
+    EXPECT_LT(std::abs(baked.back()), 0.01) << key;
+    EXPECT_GT(Peak(Samples(baked.begin() + SampleCount(0.01), baked.end() - SampleCount(0.01))), 0.1) << key;
+  }
+}
+
 TEST_F(SoundBaking, MistakesAreReportedWhereTheyWereWritten) {
   const std::pair<const char*, const char*> cases[] = {
       {"a: {instrument: marimbo, notes: C4}", "did you mean 'marimba'"},

@@ -1,3 +1,4 @@
+#include "baker/sound/Samples.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
@@ -115,15 +116,26 @@ TEST_F(AudioTest, TheMixerNeitherClipsNorClicks) {
   EXPECT_EQ(Peak(std::span(out).last(4000)), 0);
 }
 
-TEST_F(AudioTest, TheShippedSoundsAreHeardNeverClipAndLoopWithoutAClick) {
+TEST_F(AudioTest, TheShippedSoundsAreHeardStayWithinTheirLevelsAndNeitherStartNorEndWithAClick) {
+  // docs/sound.md: no peak above -4 dB, and no tenth of a second louder than an effect's -18 dB.
+  const float most = static_cast<float>(baker::FromDecibels(-4));
+  const double loudest = baker::FromDecibels(-18 + 0.5);
+  const size_t halfMillisecond = kSampleRate / 2000;
   int tunes = 0;
   for (const Json& listed : Service<Assets>().ReadJson("sounds")["sounds"].Items()) {
     const std::string entry = listed["path"].AsString();
     SCOPED_TRACE(entry);
     const std::vector<float> samples = DecodeSound(*Service<Assets>().Read(entry));
     ASSERT_EQ(samples.size(), CountSamples(*Service<Assets>().Read(entry)));
+    ASSERT_GT(samples.size(), 2 * halfMillisecond);
     EXPECT_GT(Peak(samples), 0.05);
-    EXPECT_LT(Peak(samples), 0.75);
+    EXPECT_LE(Peak(samples), most);
+    EXPECT_LE(baker::Loudness(samples), loudest);
+    // Started from silence, stopped, or looped, it fades in and out.
+    EXPECT_LT(std::abs(samples.front()), 0.01);
+    EXPECT_LT(std::abs(samples.back()), 0.01);
+    EXPECT_LT(Peak(std::span(samples).first(halfMillisecond)), 0.05);
+    EXPECT_LT(Peak(std::span(samples).last(halfMillisecond)), 0.05);
     // Any sound may be looped: its end must meet its start no more abruptly than it moves by itself.
     EXPECT_LT(std::abs(samples.front() - samples.back()), LargestStep(samples) + 0.002);
     if (!entry.starts_with(SoundEntry("music "))) continue;

@@ -8,6 +8,7 @@
 #include "palette/PaletteTest.h"
 #include "palette/charactercreator/CharacterCreator.h"
 #include "palette/charactercreator/CharacterCreatorInteractiveSystem.h"
+#include "shell/storage/StorageManager.h"
 
 namespace lumo::palette {
 namespace {
@@ -134,6 +135,19 @@ TEST_F(CharacterCreatorTest, ResetGivesOneFreshCharacterInTheSameSlot) {
   EXPECT_EQ(Model().PreferredGuid(), slot);
   ExpectEachSlotOnce();
   EXPECT_EQ(LookInARoom(slot), fresh);
+}
+
+TEST_F(CharacterCreatorTest, ResetLeavesNoFileOfTheOldSlotBehind) {
+  Choose("Shirt", 3);
+  Creator().SaveData();
+  const std::string character = Model().customizedGuid;
+  const std::string clothes = Model().wearablesData->bodyWearHandler.Clothes()->PrefferedGuid();
+  ASSERT_TRUE(shell::StorageManager::IsFileExist(clothes));
+  child.Tap("ResetButton");
+  Press("ResetButton");
+  EXPECT_FALSE(shell::StorageManager::IsFileExist(clothes));
+  EXPECT_EQ(Model().customizedGuid, character);
+  EXPECT_TRUE(shell::StorageManager::IsFileExist(character));
 }
 
 TEST_F(CharacterCreatorTest, TheBoothLeadsToTheStudioAndBack) {

@@ -1,6 +1,7 @@
 // The clinic, the clothes shop and the hair salon: the rooms where people are looked after and dressed.
 
 #include "characters/CharacterBehaviour.h"
+#include "engine/animation/Animator.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "objects/library/photos/Blur.h"
@@ -85,6 +86,22 @@ TEST_F(Clinic, ASnackFromTheMachineIsGoneOnceEaten) {
 struct Ward : Visit {
   Ward() : Visit("Clinic_Ward") {}
 };
+
+TEST_F(Ward, ABedTakesOnlyWhoIsLetGoOverIt) {
+  const float middle = room.Position("WardBed").x;
+  Bring("Ben", {middle + 3, -6});
+  EXPECT_EQ(room.HolderOf("Ben"), "");
+  child.Drag("Ben", {middle, -1.5F});
+  EXPECT_EQ(room.HolderOf("Ben"), "WardBed");
+}
+
+TEST_F(Ward, TheGreenBedHasItsPillowOnTheRightAndTheSleeperLiesThatWay) {
+  Bring("Ben", {room.Position("GreenWardBed").x, -1.5F});
+  ASSERT_EQ(room.HolderOf("Ben"), "GreenWardBed");
+  EXPECT_EQ(room.Get<Animator>("Ben").CurrentState(), "sleep-right");
+  child.LeaveAndReturn();
+  EXPECT_EQ(room.Get<Animator>("Ben").CurrentState(), "sleep-right");
+}
 
 TEST_F(Ward, TheTubeFollowsTheOxygenMaskWhichGoesHomeWhenThePatientLeaves) {
   const Vec2 home = room.Position("OxygenMask");

@@ -1,4 +1,5 @@
 #include "engine/animation/Bezier.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/SpriteRenderer.h"
@@ -179,6 +180,22 @@ TEST_F(Garden, ThingsFloatOnThePondAndACoinSinksToItsBed) {
   child.LeaveAndReturn();
   EXPECT_EQ(room.HolderOf("WishingCoin"), "Pond");
   EXPECT_EQ(room.HolderOf("Duck"), "Pond");
+}
+
+TEST_F(Garden, ThePondTakesOnlyWhatIsLetGoOverIt) {
+  const Rect pond = room.Find("Pond").Get<Collider>()->Bounds();
+  child.ScrollTo(pond.min.x);
+  child.Tap("DrawerButton");
+  child.Wait(1);
+  child.Tap("KidsTab");
+  child.Wait(1);
+  child.Drag("Pony", {pond.min.x - 1.5F, -5});
+  child.Tap("DrawerButton");
+  child.Wait(2);
+  EXPECT_EQ(room.HolderOf("Pony"), "") << "beside the pond it stands on the grass";
+  child.Drag("Pony", {pond.Center().x, -3});
+  child.Wait(2);
+  EXPECT_EQ(room.HolderOf("Pony"), "Pond");
 }
 
 TEST_F(Garden, ThePonyEatsFromTheCrateAndGivesARide) {

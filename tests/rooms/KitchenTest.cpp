@@ -1,3 +1,4 @@
+#include "characters/selector/AnimationSelector.h"
 #include "core/entities/IOSimpleTap.h"
 #include "core/systems/InteractiveSystem.h"
 #include "engine/render/Camera.h"
@@ -110,6 +111,42 @@ TEST_F(KitchenWithGuests, AChairLetGoBelowTheViewBesideSomeoneCarriedThereComesU
   child.Wait(2);
   EXPECT_NEAR(room.Get<core::IEntity>("Chair").Bottom(), room.Hub().Extent().min.y, 0.01F);
   child.Up(1);
+}
+
+TEST_F(KitchenWithGuests, APetOrAPersonSetOnTheTableStandsInFrontOfIt) {
+  const std::pair<const char*, const char*> guests[] = {
+      {"Puppy", "KidsTab"}, {"Kitten", "KidsTab"}, {"Maya", "AdultsTab"}};
+  for (const auto& [guest, tab] : guests) {
+    child.ScrollTo(22);
+    child.Tap("DrawerButton");
+    child.Wait(1);
+    if (*tab) child.Tap(tab);
+    child.Wait(1);
+    child.Drag(guest, "Table");
+    child.Tap("DrawerButton");
+    child.Wait(1);
+    EXPECT_EQ(room.HolderOf(guest), "Table") << guest;
+    EXPECT_LT(room.Find(guest).Position().z, room.Find("Table").Position().z) << guest;
+  }
+  child.LeaveAndReturn();
+  for (const auto& [guest, tab] : guests) EXPECT_EQ(room.HolderOf(guest), "Table") << guest;
+}
+
+TEST_F(KitchenWithGuests, TheBackArrowFirstClosesTheWindowOfDancesOnEitherSideAndWhileADanceIsOn) {
+  for (const float x : {6.0F, 19.0F}) {
+    Invite("Maya", x);
+    child.Wait(1);
+    child.Tap("Maya");
+    child.Wait(0.5F);
+    ASSERT_TRUE(characters::AnimationSelector::IsVisible());
+    child.Tap("Tabs/Dance");
+    child.Tap("dance_2");
+    child.Wait(0.5F);
+    child.Tap("GameManager/Canvas/Back");
+    EXPECT_FALSE(characters::AnimationSelector::IsVisible()) << x;
+    EXPECT_EQ(room.Name(), "Apartment_Kitchen");
+    child.Drag("Maya", "DrawerButton");
+  }
 }
 
 TEST(KitchenVisit, TheSameTouchesGiveTheSameRoomDrawnOrNot) {

@@ -4,8 +4,10 @@
 #include "core/entities/IOSimple.h"
 #include "core/systems/IInputSystem.h"
 #include "core/systems/InteractiveSystem.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/PointerArea.h"
 #include "palette/BatchPaletteContent.h"
 #include "palette/CharacterPalette.h"
 #include "play/Monkey.h"
@@ -104,6 +106,35 @@ TEST_P(EveryRoom, IsPaintedFromEndToEnd) {
   }
   EXPECT_LE(left, extent.min.x + kSlack);
   EXPECT_GE(right, extent.max.x - kSlack);
+}
+
+TEST_P(EveryRoom, StartsWithNothingToTouchUnderAScreenButtonAtAnyShape) {
+  constexpr float kStep = 4;  // pixels
+  for (const Vec2 shape : {Vec2(1024, 768), Vec2(1280, 720), Vec2(1680, 720)}) {
+    Env().screenSize = shape;
+    game.Open(GetParam());
+    const std::vector<Ref<IObject>> touchables = room.Touchables();
+    // Where each thing lies under each button, in the world.
+    std::map<std::pair<std::string, std::string>, Rect> covered;
+    for (float x = kStep / 2; x < shape.x; x += kStep) {
+      for (float y = kStep / 2; y < shape.y; y += kStep) {
+        const Ref<PointerArea> button = PointerArea::At({x, y});
+        if (!button) continue;
+        const Vec2 point = Camera::Main()->ScreenToWorld({x, y});
+        const Ref<IObject> under = room.Hub().iInputSystem->OverlappingListeners(point).front();
+        if (!under || std::ranges::count(touchables, under) == 0) continue;
+        const auto key = std::pair(under->GetNode().Path(), button->Name());
+        const auto [found, isNew] = covered.try_emplace(key, Rect{point, point});
+        found->second = found->second.Union(Rect{point, point});
+      }
+    }
+    std::vector<std::string> faults;
+    for (const auto& [what, where] : covered) {
+      faults.push_back(fmt::format("{} lies under {} from {} to {}", what.first, what.second, Json(where.min).Dump(),
+                                   Json(where.max).Dump()));
+    }
+    EXPECT_THAT(faults, IsEmpty()) << "at " << shape.x << "x" << shape.y;
+  }
 }
 
 TEST_P(EveryRoom, IsReachedByTouchesAndKeepsWhatWasCarriedAbout) {

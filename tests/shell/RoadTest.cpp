@@ -23,7 +23,7 @@ const std::string kKitchen = "Apartment_Kitchen";
 
 Json KitchenConfig() { return SceneConfigHelper::ForRoom(IslandNames::Apartment, kKitchen); }
 
-TEST_F(Road, LeadsFromHomeToARoomAndBackPastAnAdvertisementEachTime) {
+TEST_F(Road, LeadsFromHomeToARoomAndBackPastOneAdvertisement) {
   const AudioSource& music = room.Get<AudioSource>("MenuMusic");
   EXPECT_FALSE(room.Has("Canvas/Back"));
   child.GoThrough("Canvas/Play");
@@ -38,17 +38,44 @@ TEST_F(Road, LeadsFromHomeToARoomAndBackPastAnAdvertisementEachTime) {
             R"("nextSceneType":"GAME_SCENE"})");
   EXPECT_EQ(Service<platform::AnalyticsLog>().Events("World_Open").at(0)["world_id"].AsString(), "Apartment");
 
+  int cards = 0;
   for (const char* scene : {"Apartment_Selection", "SelectionScreen", "HomeScreen"}) {
     child.Tap("Canvas/Back");
-    game.WaitUntil([] { return static_cast<bool>(FindOfType<platform::AdCard>()); }, "the advertisement", 3);
-    game.WaitForScene();
+    bool isCardShown = false;
+    game.WaitUntil(
+        [&] {
+          isCardShown = isCardShown || FindOfType<platform::AdCard>();
+          return !SceneBuilder::IsSceneLoading() && SceneBuilder::Instance()->IsAtRest();
+        },
+        "the scene");
+    cards += isCardShown;
     EXPECT_EQ(room.Name(), scene);
     EXPECT_FALSE(room.Hub().configData.Has("showInterstitial"));
     EXPECT_EQ(music.volume, 1);
   }
+  EXPECT_EQ(cards, 1);
   EXPECT_EQ(FindAllOfType<GameManager_2>(Search::All).size(), 1);
   EXPECT_EQ(FindAllOfType<SceneBuilder>(Search::All).size(), 1);
   EXPECT_EQ(GameManager_2::Count(), 6);
+}
+
+TEST_F(Road, TheHouseCardComesAtMostOncePerIntervalAndItsCloseButtonAnswersAtOnce) {
+  const auto backFromTheKitchen = [&] {
+    game.Open(kKitchen);
+    child.Tap("Canvas/Back");
+    for (int frame = 0; frame < 3 * kFramesPerSecond && !FindOfType<platform::AdCard>(); ++frame) game.Step();
+    return static_cast<bool>(FindOfType<platform::AdCard>());
+  };
+  ASSERT_TRUE(backFromTheKitchen());
+  child.Tap("AdCard/Card/Close");
+  EXPECT_FALSE(FindOfType<platform::AdCard>()) << "the card waits before it closes";
+  game.WaitForScene();
+  EXPECT_EQ(room.Name(), "Apartment_Selection");
+
+  EXPECT_FALSE(backFromTheKitchen()) << "a second card within the interval";
+  game.WaitForScene();
+  child.Wait(static_cast<float>(GameManager_2::Instance().InterstitialInterval()));
+  EXPECT_TRUE(backFromTheKitchen());
 }
 
 TEST_F(Road, EveryListedRoomHasItsIslandItsCardWithAPictureAndOnePortal) {

@@ -1,6 +1,7 @@
 #include "core/systems/InteractiveSystem.h"
 #include "engine/system/Browser.h"
 #include "engine/ui/Toggle.h"
+#include "platform/AnalyticsLog.h"
 #include "platform/LocalizationManager.h"
 #include "platform/dialogs/ConsentDialog.h"
 #include "platform/dialogs/ParentalGateAge.h"
@@ -60,6 +61,18 @@ TEST_F(Launch, ThePlainSplashWaitsAndGoesHome) {
   EXPECT_NE(room.Name(), "HomeScreen");
   child.Wait(0.3F);
   EXPECT_EQ(room.Name(), "HomeScreen");
+}
+
+TEST_F(Home, EverySceneClosedTellsTheMinutesPlayedInItEvenTheFirstOfARun) {
+  child.Wait(3);
+  child.GoThrough("Canvas/Play");
+  child.GoThrough("Islands/Apartment");
+  const std::vector<Json> closed = Service<platform::AnalyticsLog>().Events("Scene_Closed");
+  ASSERT_FALSE(closed.empty());
+  for (const Json& event : closed) {
+    EXPECT_GE(event["Time_Played_in_mins"].AsFloat(), 0) << event.Dump();
+    EXPECT_LT(event["Time_Played_in_mins"].AsFloat(), 1) << event.Dump();
+  }
 }
 
 TEST_F(Home, ResetErasesTheRoomsOnlyWhenConfirmed) {

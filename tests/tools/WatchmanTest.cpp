@@ -85,7 +85,7 @@ struct WatchingGuests : WithGuests {
 // A dance puts what the hands hold out of sight. Sitting down ends it, and the room's record keeps it, so that it
 // plays again on the next visit.
 TEST_F(WatchingGuests, FollowsWhatIsHeldOutOfSightDuringADance) {
-  characters::CharacterBehaviour& tom = Invite("Tom", 30);
+  characters::CharacterBehaviour& tom = Invite("Tom", 32.5F);
   child.Drag("Teddy", tom.Hands().back()->GetNode());
   ASSERT_TRUE(room.IsIn("Teddy", "Tom"));
   tom.CurrentState()->SetAnimation("dance_1");

@@ -1,5 +1,6 @@
 #include "core/entities/IEBed.h"
 
+#include "core/Utilities.h"
 #include "core/entities/RestPoint.h"
 #include "core/systems/InteractiveSystem.h"
 #include "engine/scene/Define.h"
@@ -18,7 +19,7 @@ void IEBed::Init() { id = ID::BED; }
 
 bool IEBed::OnHandleInteractee(IObject& interactee) {
   const bool fits = interactee.id == ID::NEW_BORN_BABY_CHARACTER || (interactee.id == ID::CHARACTER && !isBabyOnly);
-  if (currentCharacter || !fits) return false;
+  if (currentCharacter || !fits || !IsLetGoOver(interactee, *this)) return false;
 
   const Ref<SleepPoint> anchor = interactee.Get<SleepPoint>();
   const Vec2 offset = anchor ? anchor->sleepPoint : Vec2(0);

@@ -128,7 +128,9 @@ void InteractiveSystem::OnDrag(const PointerEventData& event) {
 
 void InteractiveSystem::OnPointerUp(const PointerEventData& event) {
   if (AcceptsPointers()) {
+    isLettingGo = true;
     std::shared_ptr(iInputSystem)->OnPointerUp(event);
+    isLettingGo = false;
   } else {
     missedLifts.set(std::clamp(event.pointerId, 0, kMaxPointers - 1));
   }

@@ -69,6 +69,8 @@ class InteractiveSystem : public Component, public PointerListener {
 
   /// While this holds, nothing merges or sounds.
   bool IsRestoring() const { return isRestoring; }
+  /// While a finger is lifted, and so what it carried is let go.
+  bool IsLettingGo() const { return isLettingGo; }
   bool IsUnloaded() const { return isUnloaded; }
 
   /// Re-creates a saved object and lets it settle; the caller hands it its record. None for an unusable record.
@@ -194,9 +196,10 @@ class InteractiveSystem : public Component, public PointerListener {
   std::bitset<kMaxPointers> missedLifts;
   Ref<ParticleSystem> bubbleSpawner;
   RoutineHandle modeSwitch;
-  DateTime gameStartTime;
+  DateTime gameStartTime = Now();  // also for a scene that was opened without being loaded
   bool isShaking = false;
   bool isRestoring = false;
+  bool isLettingGo = false;
   bool isUnloaded = false;
 };
 

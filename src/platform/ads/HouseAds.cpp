@@ -5,8 +5,15 @@
 #include "platform/LocalizationManager.h"
 #include "platform/Product.h"
 #include "platform/ads/NativeAdDelegate.h"
+#include "shell/GameManager_2.h"
 
 namespace lumo::platform {
+
+namespace {
+
+constexpr int kDefaultIntervalSeconds = 60;
+
+}  // namespace
 
 LUMO_DEFINE(AdCard);
 LUMO_DEFINE(HouseAds);
@@ -24,6 +31,14 @@ Routine AdCard::CountDown() {
   Dismiss();
 }
 
+bool HouseAds::IsReady(AdKind kind, const std::string& /*placement*/) const {
+  if (showing) return false;
+  if (kind != AdKind::Interstitial || !lastInterstitial) return true;
+  const Ref<shell::GameManager_2> manager = InstanceOf<shell::GameManager_2>();
+  const int interval = manager ? manager->InterstitialInterval() : kDefaultIntervalSeconds;
+  return Now() - *lastInterstitial >= interval;
+}
+
 void HouseAds::Show(AdKind kind, const std::string& placement) { Start(Present(kind, placement)); }
 
 Routine HouseAds::Present(AdKind kind, std::string placement) {
@@ -33,6 +48,7 @@ Routine HouseAds::Present(AdKind kind, std::string placement) {
     co_return finished.Raise(kind, placement, AdOutcome::Failed);
   }
   showing = true;
+  if (kind == AdKind::Interstitial) lastInterstitial = Now();
   const Ref<AdCard> card = design.Instantiate();
   card->Show(invitations[shownCount++ % invitations.size()]);
   while (card && !card->WasWatched()) co_await NextFrame();

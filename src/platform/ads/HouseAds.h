@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/render/Sprite.h"
+#include "engine/system/Clock.h"
 #include "platform/ads/AdNetwork.h"
 #include "platform/dialogs/Overlay.h"
 
@@ -34,7 +37,8 @@ class HouseAds : public AdNetwork {
 
  public:
   void Load(AdKind /*kind*/, const std::string& /*placement*/) override {}
-  bool IsReady(AdKind /*kind*/, const std::string& /*placement*/) const override { return !showing; }
+  /// An interstitial card is ready at most once in the game manager's interval between advertisements.
+  bool IsReady(AdKind kind, const std::string& /*placement*/) const override;
   void Show(AdKind kind, const std::string& placement) override;
   void LoadNative(const std::string& unitId, std::function<void(std::shared_ptr<NativeAd>)> handler) override;
 
@@ -48,6 +52,7 @@ class HouseAds : public AdNetwork {
 
   bool showing = false;
   size_t shownCount = 0;
+  std::optional<DateTime> lastInterstitial;
 };
 
 }  // namespace lumo::platform

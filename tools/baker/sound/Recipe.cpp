@@ -3,6 +3,8 @@
 #include <limits>
 
 #include "baker/sound/Soundfont.h"
+#include "baker/sound/Vorbis.h"
+#include "engine/audio/SoundFormat.h"
 
 namespace lumo::baker {
 namespace {
@@ -12,10 +14,18 @@ constexpr double kEffectDecibels = -18;
 constexpr double kLoopDecibels = -26;
 constexpr double kMusicDecibels = -27;
 constexpr double kPeakDecibels = -4;
+// Coding rounds the level of a sound up by less than this.
+constexpr double kAllowanceDecibels = 0.1;
+
+// Long enough that neither a start nor an end clicks, short enough that a loop's seam is not heard as a gap.
+constexpr double kFadeSeconds = 0.006;
+// The most that a first or last sample may be, as decoded.
+constexpr float kQuietEdge = 0.01F;
+constexpr int kMostCodings = 4;
 
 }  // namespace
 
-Recipe::Recipe(const Yaml& written, Mistakes& mistakes) {
+Recipe::Recipe(const Yaml& written, Mistakes& mistakes) : spoilt(written.Where(), "") {
   if (written.IsList()) {
     decibels = kEffectDecibels;
     for (const Yaml& layer : written.Items()) AddLayer(layer, std::nullopt, mistakes);
@@ -65,7 +75,30 @@ Samples Recipe::Render() const {
     TrimTail(mix);
   }
   Normalise(mix, FromDecibels(decibels), FromDecibels(kPeakDecibels));
+  FadeEnds(mix, kFadeSeconds);
   return mix;
+}
+
+std::string Recipe::Encode() const {
+  Samples samples = Render();
+  std::string bytes = EncodeVorbis(samples);
+  for (int coding = 1;; ++coding) {
+    const Samples decoded = DecodeSound(bytes);
+    const double over =
+        std::max(Loudness(decoded) / FromDecibels(decibels), Peak(decoded) / FromDecibels(kPeakDecibels));
+    const bool isQuietAtTheEnds =
+        !decoded.empty() && std::abs(decoded.front()) < kQuietEdge && std::abs(decoded.back()) < kQuietEdge;
+    if (over <= 1 && isQuietAtTheEnds) return bytes;
+    if (over <= 1 || coding == kMostCodings) {
+      Mistake mistake = spoilt;
+      mistake.message =
+          isQuietAtTheEnds ? "this sound stays too loud when coded" : "this sound clicks at an end when coded";
+      throw mistake;
+    }
+    const auto gain = static_cast<float>(FromDecibels(-kAllowanceDecibels) / over);
+    for (float& sample : samples) sample *= gain;
+    bytes = EncodeVorbis(samples);
+  }
 }
 
 }  // namespace lumo::baker

@@ -16,8 +16,12 @@ class Recipe {
   /// Reports unknown keys, and throws at any other mistake.
   Recipe(const Yaml& written, Mistakes& mistakes);
 
-  /// The finished sound, as loud as the others of its kind.
+  /// The finished sound, as loud as the others of its kind, faded in and out.
   Samples Render() const;
+
+  /// The finished sound in Ogg Vorbis. Coding adds a little to the peaks, so it is coded again more softly while the
+  /// decoded sound passes the levels of its kind. Throws where the recipe was written if its ends then click.
+  std::string Encode() const;
 
  private:
   struct Layer {
@@ -31,6 +35,7 @@ class Recipe {
   std::vector<Layer> layers;
   double loopSeconds = 0;
   double decibels = 0;
+  Mistake spoilt;  // where it was written
 };
 
 }  // namespace lumo::baker

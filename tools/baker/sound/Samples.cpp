@@ -14,13 +14,13 @@ constexpr double kDeepHertz = 150;
 constexpr double kInaudibleDecibels = -48;
 constexpr double kFadeSeconds = 0.01;
 
+}  // namespace
+
 float Peak(const Samples& samples) {
   float peak = 0;
   for (float sample : samples) peak = std::max(peak, std::abs(sample));
   return peak;
 }
-
-}  // namespace
 
 size_t SampleCount(double seconds) { return static_cast<size_t>(std::lround(std::max(0.0, seconds) * kSampleRate)); }
 
@@ -59,6 +59,15 @@ void TrimTail(Samples& samples) {
   const size_t fade = SampleCount(kFadeSeconds);
   for (size_t i = 0; i < std::min(fade, samples.size()); ++i) {
     samples[samples.size() - 1 - i] *= static_cast<float>(i) / static_cast<float>(fade);
+  }
+}
+
+void FadeEnds(Samples& samples, double seconds) {
+  const size_t fade = std::min(SampleCount(seconds), samples.size() / 2);
+  for (size_t i = 0; i < fade; ++i) {
+    const auto gain = static_cast<float>(0.5 - 0.5 * std::cos(std::numbers::pi * static_cast<double>(i) / fade));
+    samples[i] *= gain;
+    samples[samples.size() - 1 - i] *= gain;
   }
 }
 

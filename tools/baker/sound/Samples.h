@@ -11,6 +11,9 @@ using Samples = std::vector<float>;
 size_t SampleCount(double seconds);
 double FromDecibels(double decibels);
 
+/// The largest size of a sample.
+float Peak(const Samples& samples);
+
 /// Adds `part` to `mix` from `start` on, lengthening the mix as needed.
 void MixInto(Samples& mix, const Samples& part, size_t start, double gain = 1);
 
@@ -22,6 +25,10 @@ void Normalise(Samples& samples, double loudness, double peak);
 
 /// Cuts off the inaudible end, and fades what then ends the sound.
 void TrimTail(Samples& samples);
+
+/// Fades the first and the last `seconds` in and out along a half cosine, so that neither a start from silence, nor a
+/// stop, nor a loop's seam clicks.
+void FadeEnds(Samples& samples, double seconds);
 
 /// Lays what rings on past `count` samples over the beginning, so that the sound repeats without a seam.
 void WrapAround(Samples& samples, size_t count);

@@ -2,13 +2,12 @@
 
 #include "baker/Bake.h"
 #include "baker/sound/Recipe.h"
-#include "baker/sound/Vorbis.h"
 #include "engine/audio/SoundFormat.h"
 
 namespace lumo::baker {
 namespace {
 
-constexpr int kVersion = 1;
+constexpr int kVersion = 2;
 
 using Library = std::map<std::string, Yaml::Entry>;
 
@@ -27,8 +26,7 @@ void AddSound(Bake& bake, const Yaml& name, const Yaml& written) {
   const std::string& package = name.Where().file->package;
   const std::string entry = SoundEntry(name.Text());
   const Recipe recipe(written, bake.mistakes);
-  bake.packages.Add(package, entry, Key("sound", kVersion).Add(written.Dump()),
-                    [recipe] { return EncodeVorbis(recipe.Render()); });
+  bake.packages.Add(package, entry, Key("sound", kVersion).Add(written.Dump()), [recipe] { return recipe.Encode(); });
   bake.packages.List(package, "sounds", name.Text(), entry);
 }
 

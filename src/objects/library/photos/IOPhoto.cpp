@@ -46,7 +46,8 @@ void IOPhoto::Show(const std::string& file) {
 
 bool IOPhoto::OnDump() {
   GetNode().Destroy();
-  // The name comes from a saved record, which must not be able to have other files deleted.
+  // A camera never writes over a file that is there, so a binned photo's file would stay for good: it goes too. The
+  // name comes from a saved record, which must not be able to have other files deleted.
   if (photoUrl.ends_with(kFileEnding)) shell::StorageManager::Delete(photoUrl);
   Service<core::PhotoEvents>().Dump.Raise();
   return true;

@@ -1,5 +1,6 @@
 #include "objects/library/water/IEWater.h"
 
+#include "core/Utilities.h"
 #include "core/surfaces/IEMainGround.h"
 #include "core/systems/InteractiveSystem.h"
 #include "engine/particles/ParticleSystem.h"
@@ -50,7 +51,7 @@ void IEWater::Init() {
 }
 
 bool IEWater::OnHandleInteractee(IObject& interactee) {
-  if (!IsHighEnough(interactee)) return false;
+  if (!IsHighEnough(interactee) || !core::IsLetGoOver(interactee, *this)) return false;
   interactee.SetParent(this);
   interactee.moveRoutine.Stop();
   Start(FallFromAbove(RestingHeight(interactee), interactee));
