@@ -3,6 +3,7 @@
 #include "objects/food_garden/kitchen/IOKnife.h"
 #include "objects/food_garden/kitchen/IOOven.h"
 #include "objects/food_garden/kitchen/IOPlateSimple.h"
+#include "objects/food_garden/restaurant/CupcakeMachine.h"
 #include "objects/food_garden/restaurant/IORotateBottle.h"
 #include "objects/library/food/IOEatableAdvanced.h"
 #include "objects/library/liquids/IOGlass.h"
@@ -196,6 +197,51 @@ TEST_F(RestaurantKitchen, TheSyrupBottleTipsOverAndPoursIntoTheGlassUnderIt) {
   child.LetGo();
   EXPECT_FALSE(bottle.IsPouring());
   EXPECT_NEAR(room.Find("SyrupBottle").Angle(), 0, 0.5F);
+}
+
+}  // namespace
+}  // namespace lumo
+
+namespace lumo {
+namespace {
+
+TEST_F(RestaurantKitchen, TheCupcakeMachineMakesTheCupcakeChosenWithOneToppingAtMost) {
+  const auto& machine = room.Get<restaurant::IECupcakeMachine>("CupcakeMachine/Machine");
+  child.Tap("Back");
+  EXPECT_EQ(machine.Cupcake(), 0) << "back on the first stays on the first";
+  child.Tap("Forward");
+  EXPECT_EQ(machine.Cupcake(), 1);
+  for (int tap = 0; tap < 3; ++tap) {
+    child.Tap("Forward");
+    child.Wait(0.3F);
+  }
+  EXPECT_EQ(machine.Cupcake(), 2) << "forward on the last stays on the last";
+
+  child.Tap("CherryButton");
+  child.Tap("HeartButton");
+  EXPECT_EQ(room.Count("Shown/Cherry"), 0) << "one topping at a time";
+  EXPECT_EQ(room.Count("Shown/Heart"), 1);
+  const int clicks = room.TimesHeard("RestaurantScene_cupcake machine button clicks");
+  child.Tap("HeartButton");
+  EXPECT_EQ(room.Count("Shown/Heart"), 0) << "pressed again, it is taken off";
+  EXPECT_EQ(room.TimesHeard("RestaurantScene_cupcake machine button clicks"), clicks) << "silently";
+
+  child.Tap("SprinklesButton");
+  child.Tap("Dispense");
+  child.Tap("Dispense");
+  child.Wait(1.5F);
+  ASSERT_EQ(room.Count("MachineCupcake"), 1) << "a press while it dispenses makes nothing";
+  EXPECT_EQ(room.Find("MachineCupcake/Topping").Get<SpriteRenderer>()->sprite,
+            room.Get<restaurant::IOToppingsButton>("SprinklesButton").toppingSprite);
+  EXPECT_EQ(room.Find("MachineCupcake/Base").Get<SpriteRenderer>()->sprite, machine.cupcakeSprites[2]);
+  child.Drag("MachineCupcake", {36.5F, -6.5F});
+  child.Tap("SprinklesButton");
+  child.Tap("Dispense");
+  child.Wait(1.5F);
+  EXPECT_EQ(room.Count("MachineCupcake"), 2);
+
+  child.LeaveAndReturn();
+  EXPECT_EQ(room.Count("MachineCupcake"), 2) << "the child's cupcakes are kept";
 }
 
 }  // namespace
