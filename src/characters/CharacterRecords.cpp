@@ -44,7 +44,7 @@ Json CharacterBehaviour::PartsRecord() {
   if (partsData.IsObject()) return partsData;  // never set up, so it still holds what it came with
   Json records = Json::Object();
   for (const Ref<CharacterPart>& part : parts) {
-    if (const Json record = part->ToJSON(); !record.IsNull()) records.Set(part->Name(), record);
+    if (const Json record = part->Record(); !record.IsNull()) records.Set(part->Name(), record);
   }
   return records;
 }
@@ -68,7 +68,7 @@ void CharacterBehaviour::FromJSON(const Json& record) {
 
 void CharacterBehaviour::RestoreParts() {
   const Json records = std::exchange(partsData, {});
-  for (const Ref<CharacterPart>& part : parts) part->FromJSON(records[part->Name()]);
+  for (const Ref<CharacterPart>& part : parts) part->Restore(records[part->Name()]);
 }
 
 Json CharacterBehaviour::GetSceneStateData() {

@@ -48,12 +48,12 @@ TEST_F(Parlour, HoweverThingsArePassedAboutThereIsOneOfEach) {
     if (dice.Chance(0.05F)) Tom().CurrentState()->SetAnimation(Posture() == "Stand" ? "dance_1" : "");
     if (move % 20 != 0) continue;
 
-    const Json before = Tom().ToJSON()["wearables"];
+    const Json before = Tom().Record()["wearables"];
     const std::string posture = Posture();
     const bool isRiding = room.HolderOf("Tom") == "Pony";
     LeaveAndReturn();
     child.Wait(1);
-    EXPECT_EQ(Tom().ToJSON()["wearables"], before);
+    EXPECT_EQ(Tom().Record()["wearables"], before);
     EXPECT_EQ(Posture(), isRiding ? "Stand" : posture);
     for (const std::string& name : people) EXPECT_EQ(CountAll(name), 1) << name;
     for (const std::string& name : things) EXPECT_EQ(CountAll(name.substr(name.find('/') + 1)), 1) << name;

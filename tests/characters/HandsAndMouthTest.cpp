@@ -23,16 +23,16 @@ TEST_F(Parlour, EachHandHoldsOneThingAndKeepsIt) {
 
   child.Drag("Apple", {14, -6});
   EXPECT_EQ(Tom().animator->LayerWeight(CharacterBehaviour::LEFT_HAND_ANIM_LAYER), 0);
-  EXPECT_EQ(Tom().ToJSON()["parts"].Size(), 1);
+  EXPECT_EQ(Tom().Record()["parts"].Size(), 1);
 }
 
 TEST_F(Parlour, ACharacterThatWasNeverSetUpKeepsItsWholeRecord) {
   Give("common/Apple", "Tom/LeftHand");
   Give("Cap");
-  const Json record = Tom().ToJSON();
+  const Json record = Tom().Record();
   auto& copy = Template<CharacterBehaviour>("characters/Tom").Instantiate({.active = false});
-  copy.FromJSON(record);
-  for (const char* key : {"parts", "wearables", "skin"}) EXPECT_EQ(copy.ToJSON()[key], record[key]) << key;
+  copy.Restore(record);
+  for (const char* key : {"parts", "wearables", "skin"}) EXPECT_EQ(copy.Record()[key], record[key]) << key;
 }
 
 struct Sprayer : core::IOSimple, IHeldInHand {
@@ -72,7 +72,7 @@ TEST_F(Parlour, WhoeverIsCarriedInAHandIsThereOnceOnReturn) {
     Bring(small, 14);
     child.Drag(small, "Tom/RightHand");
     ASSERT_TRUE(room.IsIn(small, "RightHand"));
-    EXPECT_EQ(Tom().ToJSON()["parts"].Size(), 0);
+    EXPECT_EQ(Tom().Record()["parts"].Size(), 0);
     LeaveAndReturn();
     child.Wait(0.2F);
     EXPECT_EQ(room.Count(small), 1);

@@ -20,7 +20,7 @@ const T& Piece(const std::string& name) {
 
 TEST_F(Parlour, ALookIsNoChangeButWhatIsAppliedIsKept) {
   EXPECT_EQ(Picture("Head").color, Piece<SkinColorAsset>("Tone2").color);
-  for (const auto& [feature, record] : Tom().ToJSON()["skin"].Members()) EXPECT_TRUE(record.IsNull()) << feature;
+  for (const auto& [feature, record] : Tom().Record()["skin"].Members()) EXPECT_TRUE(record.IsNull()) << feature;
 
   Tom().SetHairColor(kRed);
   Tom().ApplySkinColor(Piece<SkinColorAsset>("Tone8"));
@@ -34,12 +34,12 @@ TEST_F(Parlour, ALookIsNoChangeButWhatIsAppliedIsKept) {
   EXPECT_EQ(Picture("Nose_Transform").sprite, Piece<NoseAsset>("LongNose").noseGuid);
   EXPECT_FALSE(Part("Beard").IsActive());
   Tom().ApplyHair(Piece<HairAsset>("BobHair"));
-  EXPECT_EQ(Tom().ToJSON()["skin"]["hairHandler"]["foreHairColor"].AsString(), "FF0000FF");
+  EXPECT_EQ(Tom().Record()["skin"]["hairHandler"]["foreHairColor"].AsString(), "FF0000FF");
 }
 
 TEST_F(Parlour, ADamagedRecordLeavesACharacterDecent) {
   auto& copy = Template<CharacterBehaviour>("characters/Tom").Instantiate({.parent = Hub().GetNode(), .active = false});
-  copy.FromJSON(*Json::Parse(R"({
+  copy.Restore(*Json::Parse(R"({
       "parts": {"LeftHand": {"child": {"guid": "gone"}}, "RightHand": {"child": {"guid": "characters/Puppy"}}, "Tail": 1},
       "wearables": {"bodyWear": {"guid": "BodyWear/lost"}, "headWear": {"guid": "common/Apple"}, "footWear": 7},
       "skin": {"hairHandler": {"foreHair": "gone", "foreHairColor": "green"}, "bodyColorHandler": [1]}})"));
@@ -47,7 +47,7 @@ TEST_F(Parlour, ADamagedRecordLeavesACharacterDecent) {
   copy.GetNode().SetActive(true);
   game.Step();
 
-  const Json worn = copy.ToJSON()["wearables"];
+  const Json worn = copy.Record()["wearables"];
   EXPECT_EQ(worn["bodyWear"]["guid"].AsString(), "characters/NoClothes");
   EXPECT_EQ(worn["headWear"]["guid"].AsString(), "none");
   EXPECT_EQ(worn["footWear"]["guid"].AsString(), "characters/BlueSneakers");
@@ -60,7 +60,7 @@ TEST_F(Parlour, HairRecordedAsNothingComesBackAbsent) {
   for (const char* nothing : {"none", ""}) {
     auto& copy =
         Template<CharacterBehaviour>("characters/Rose").Instantiate({.parent = Hub().GetNode(), .active = false});
-    copy.FromJSON(*Json::Parse(
+    copy.Restore(*Json::Parse(
         fmt::format(R"({{"skin": {{"hairHandler": {{"foreHair": "{0}", "backHair": "{0}"}}}}}})", nothing)));
     copy.SetISystem();
     copy.GetNode().SetActive(true);
@@ -83,9 +83,9 @@ TEST_F(Parlour, ADesignedCharacterComesBackFromItsFilesWithOneGarment) {
 
   CharacterBehaviour& twin = *shell::AssetLoader::LoadAssetByGUID<CharacterBehaviour>(guid);
   twin.GetNode().SetName("Twin");
-  twin.FromJSON(Tom().ToJSON());
+  twin.Restore(Tom().Record());
   twin.SetISystem(Hub());
-  twin.FromJSON(Tom().ToJSON());
+  twin.Restore(Tom().Record());
   game.Step();
   EXPECT_EQ(twin.wearablesData->bodyWearHandler.shirt->sprite, shirt);
   EXPECT_EQ(CountAll("WeekendClothes"), 2);

@@ -70,7 +70,7 @@ struct Parlour : core::Yard {
 
   /// The GUID that the record gives for a slot.
   static std::string Worn(std::string_view slot, std::string_view name = "Tom") {
-    return Person(name).ToJSON()["wearables"][slot]["guid"].AsString();
+    return Person(name).Record()["wearables"][slot]["guid"].AsString();
   }
 
   /// Hidden ones too.

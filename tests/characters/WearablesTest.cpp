@@ -81,8 +81,8 @@ TEST_F(Parlour, EveryoneTakesOnlyWhatFits) {
   LeaveAndReturn();
   EXPECT_EQ(Worn("babyWear", "Bo"), "characters/BerryRomper");
   EXPECT_EQ(Worn("pacifier", "Dot"), "characters/Pacifier");
-  EXPECT_FALSE(Person("Dot").ToJSON().Has("skin"));
-  EXPECT_FALSE(Person("Bolt").ToJSON()["wearables"].Has("bodyWear"));
+  EXPECT_FALSE(Person("Dot").Record().Has("skin"));
+  EXPECT_FALSE(Person("Bolt").Record()["wearables"].Has("bodyWear"));
 }
 
 TEST_F(Parlour, CarriedClothesHangOnAFigure) {

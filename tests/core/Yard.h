@@ -20,9 +20,9 @@ struct Yard : GameTest {
   static IObject& Thing(std::string_view name) { return play::Room::Get<IObject>(name); }
   static std::vector<Json> Events(std::string_view name) { return Service<platform::AnalyticsLog>().Events(name); }
 
-  /// A copy of one of the tests' templates, not settled.
+  /// A copy of one of the tests' templates, not settled, and not the child's until picked up.
   static IObject& Put(const std::string& name, Vec2 position) {
-    return Hub().Trash->Spawn(Template<IObject>("tests/" + name), Vec3(position, 0));
+    return Hub().Trash->SpawnStock(Template<IObject>("tests/" + name), Vec3(position, 0));
   }
 
   /// An entity of a class that only the tests have, in the room and registered.

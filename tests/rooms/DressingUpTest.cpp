@@ -5,6 +5,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "objects/library/photos/Blur.h"
+#include "rooms/Guests.h"
 #include "shell/SceneBuilder.h"
 #include "support/GameTest.h"
 
@@ -146,14 +147,31 @@ TEST_F(ClothShop, TheMannequinKeepsTheOutfitThatItsButtonChose) {
   EXPECT_EQ(shirt(), chosen);
 }
 
-// Dropped over the mannequin's head, the microphone falls to its feet, within reach of its hand.
+// Dropped over the mannequin's head, the microphone falls to its feet, within reach of its hand. A nose or eyebrows
+// lying at her feet stay there too: while the room comes back, nothing puts itself on her face.
 TEST_F(ClothShop, WhatLiesAtTheMannequinsFeetStaysThere) {
   const Vec2 hand = PartOf("ShopMannequin", "RightHand").Position();
   child.Drag("Microphone", hand + Vec2(0, 2.5F));
   child.Wait(1);
   ASSERT_FALSE(room.IsIn("Microphone", "ShopMannequin"));
-  child.LeaveAndReturn();
-  EXPECT_FALSE(room.IsIn("Microphone", "ShopMannequin"));
+  for (const char* bowl : {"NoseBowl", "BrowBowl"}) {
+    child.Tap(bowl);
+    child.Wait(1);
+  }
+  child.Drag("ClownNose", {50, -5});
+  child.Drag("FuzzyBrows", {52, -5});
+  const Vec2 feet = room.Position("ShopMannequin");
+  ReturnWithEditedFile(game, [&](Json& file) {
+    MoveItems(file, "characters/ClownNose", feet + Vec2(-0.3F, 0));
+    MoveItems(file, "characters/FuzzyBrows", feet + Vec2(0.3F, 0));
+  });
+  child.Wait(1);
+  for (const char* thing : {"Microphone", "ClownNose", "FuzzyBrows"}) {
+    ASSERT_EQ(room.Count(thing), 1) << thing;
+    EXPECT_FALSE(room.IsIn(thing, "ShopMannequin")) << thing;
+  }
+  EXPECT_NEAR(room.Position("ClownNose").x, feet.x - 0.3F, 0.05F);
+  EXPECT_NEAR(room.Position("FuzzyBrows").x, feet.x + 0.3F, 0.05F);
 }
 
 TEST_F(ClothShop, FacePaintLeavesAnotherDesignEachTime) {

@@ -5,9 +5,37 @@
 #include "characters/CharacterBehaviour.h"
 #include "core/systems/InteractiveSystem.h"
 #include "engine/animation/Animator.h"
+#include "engine/system/Strings.h"
+#include "play/Town.h"
+#include "shell/SceneConfigHelper.h"
+#include "shell/storage/StorageManager.h"
 #include "support/GameTest.h"
 
 namespace lumo {
+
+/// Closes the game, so that the room is saved, changes its file as a hand would and opens the room again from it.
+inline void ReturnWithEditedFile(play::Game& game, const std::function<void(Json& file)>& edit) {
+  const std::string sceneId = play::Room::Name();
+  const std::string file =
+      fmt::format("{}.json", Trim(shell::SceneConfigHelper::GetSceneIDName(play::ConfigurationFor(sceneId))));
+  game.Restart();
+  Json saved = Json::Parse(shell::StorageManager::ReadNow(file)).value_or(Json::Object());
+  edit(saved);
+  shell::StorageManager::Write(file, saved.Dump());
+  game.Open(sceneId);
+}
+
+/// Moves the records of the file's items of that template to the point, keeping their depth.
+inline void MoveItems(Json& file, std::string_view guid, Vec2 to) {
+  Json items = Json::Array();
+  int moved = 0;
+  for (Json item : file["items"].Items()) {
+    if (item["guid"].AsString() == guid && ++moved) item.Set("pos", Vec3(to, item["pos"].AsVec3().z));
+    items.Add(item);
+  }
+  EXPECT_GT(moved, 0) << "the file holds no loose " << guid;
+  file.Set("items", items);
+}
 
 /// Plays in a shipped room, with people out of its drawer.
 struct WithGuests : GameTest {

@@ -81,6 +81,49 @@ TEST_F(Kitchen, TwoFoodsMakeADishThatIsStillThereNextTime) {
   EXPECT_EQ(room.Count("HomemadeApplePie"), 1);
 }
 
+TEST_F(Kitchen, BroccoliLeftLooseAboveThePotOnTheTrolleyStaysOutOfIt) {
+  child.Drag("Broccoli", {24, -6.5F});
+  ASSERT_EQ(room.HolderOf("Broccoli"), "");
+  child.Drag("SoupPot", "Trolley");
+  ASSERT_EQ(room.HolderOf("SoupPot"), "Trolley");
+  const Vec2 above = room.Position("SoupPot") + Vec2(0, 1.2F);
+  ReturnWithEditedFile(game, [&](Json& file) { MoveItems(file, "common/Broccoli", above); });
+  for (int second = 0; second < 8; ++second) {
+    ASSERT_EQ(room.Count("Broccoli"), 1);
+    EXPECT_FALSE(room.IsIn("Broccoli", "SoupPot"));
+    EXPECT_GT(room.Get<core::IEntity>("Broccoli").Bottom(), room.Hub().Extent().min.y - 0.01F) << second << " s";
+    child.Wait(1);
+  }
+  EXPECT_EQ(std::ranges::count(room.Touchables(), &room.Get<core::IObject>("Broccoli")), 1);
+}
+
+// Only the fridge's record can put the food back on its shelves; without it, the food still comes back, loose.
+TEST_F(Kitchen, AFridgeThatCannotComeBackGivesBackItsFoodWhereItWas) {
+  const char* foods[] = {"Cheese", "Milk", "Watermelon", "Strawberry", "Carrot", "Meat", "Egg", "Grapes", "Tomato"};
+  std::map<std::string, float> places;
+  for (const char* food : foods) {
+    ASSERT_EQ(room.HolderOf(food), "Fridge");
+    places[food] = room.Position(food).x;
+  }
+  ReturnWithEditedFile(game, [](Json& file) {
+    Json items = Json::Array();
+    for (Json item : file["items"].Items()) {
+      if (item["guid"].AsString() == "apartment/Fridge") item.Set("guid", "apartment/NoSuchFridge");
+      items.Add(item);
+    }
+    file.Set("items", items);
+  });
+  for (int visit = 1; visit <= 2; ++visit) {
+    EXPECT_FALSE(room.Has("Fridge"));
+    for (const char* food : foods) {
+      ASSERT_EQ(room.Count(food), 1) << food << " on visit " << visit;
+      EXPECT_EQ(room.HolderOf(food), "") << food;
+      EXPECT_NEAR(room.Position(food).x, places[food], 0.3F) << food;
+    }
+    child.LeaveAndReturn();
+  }
+}
+
 TEST_F(Kitchen, TenFingersCarryTenThings) {
   const std::vector<std::string> things = {"HoneyPot", "Jar",    "Tin",    "Salt",   "Teapot",
                                            "Bowl",     "Teacup", "Kettle", "Cactus", "HousePlant"};

@@ -40,6 +40,28 @@ TEST_F(Museum, TheEggHatchesOnceAVisitHoweverFastItIsTapped) {
   }
 }
 
+TEST_F(Museum, AToyLeftInTheEggIsStillInItOnceAfterLeavingAndRelaunching) {
+  child.Tap("Egg");
+  child.Wait(1);
+  ASSERT_EQ(Hatchlings(), 1);
+  for (int visit = 0; visit < 2; ++visit) {
+    visit == 0 ? child.LeaveAndReturn() : child.Relaunch();
+    child.Wait(1);
+    ASSERT_EQ(Hatchlings(), 1) << visit;
+    EXPECT_EQ(room.Get<core::IEntity>("Egg").HeldObjects().size(), 1U) << visit;
+    // The egg is still broken open, so it hatches no other while the toy is in it.
+    child.Tap("Egg");
+    child.Wait(1);
+    EXPECT_EQ(Hatchlings(), 1) << visit;
+  }
+  // Taken out, it stays where it is let go.
+  child.Drag(*room.Get<core::IEntity>("Egg").HeldObjects().at(0), {10, -6});
+  child.Wait(1);
+  child.LeaveAndReturn();
+  EXPECT_EQ(Hatchlings(), 1);
+  EXPECT_THAT(room.Get<core::IEntity>("Egg").HeldObjects(), testing::IsEmpty());
+}
+
 TEST_F(Museum, StatuesShareNoMoveAndLearnANewOneAtEachVisit) {
   for (int visit = 1; visit <= 12; ++visit) {
     const std::string left = ClipOf("Statue#1");

@@ -88,11 +88,17 @@ TEST_F(PoliceOffice, TheMegaphoneGoesOnWithItsNextSound) {
   child.Tap("Megaphone");
   EXPECT_EQ(room.TimesHeard("horn"), 1);
 
-  for (const char* damaged : {"-7", "99"}) {
-    const int whistles = room.TimesHeard("whistle");
-    room.Get<core::IObject>("Megaphone").FromJSON(Json::Object({{"state", damaged}}));
+  // An index out of range is brought within it, to the first or the last sound; one that is no number is skipped.
+  const struct {
+    const char* state;
+    const char* next;
+  } damaged[] = {{"-7", "whistle"}, {"99", "announcement"}, {"loud", "whistle"}};
+  for (const auto& [state, next] : damaged) {
+    room.Get<core::IObject>("Megaphone").Restore(Json::Object({{"state", "0"}}));
+    const int times = room.TimesHeard(next);
+    room.Get<core::IObject>("Megaphone").Restore(Json::Object({{"state", state}}));
     child.Tap("Megaphone");
-    EXPECT_EQ(room.TimesHeard("whistle"), whistles + 1) << damaged;
+    EXPECT_EQ(room.TimesHeard(next), times + 1) << state;
   }
 }
 
@@ -158,8 +164,22 @@ TEST_F(Hideout, TheTreasureBoxKeepsItsKeyUntilItIsClosed) {
   }
 }
 
+// Only the chest's own record may put a key into its lock while the room comes back.
+TEST_F(Hideout, AKeyLeftAtTheFootOfTheChestStaysThere) {
+  const core::IEntity& lock = room.Get<core::IEntity>("Lock");
+  const Vec2 foot(lock.Position().x, lock.Bottom());
+  FindTheKey();
+  child.Drag("TreasureKey", {26, -6.5F});
+  ASSERT_EQ(room.HolderOf("TreasureKey"), "");
+  ReturnWithEditedFile(game, [&](Json& file) { MoveItems(file, "common/TreasureKey", foot); });
+  child.Wait(1);
+  EXPECT_FALSE(IsOpen("Lock"));
+  ASSERT_EQ(room.Count("TreasureKey"), 1);
+  EXPECT_NEAR(room.Position("TreasureKey").x, foot.x, 0.05F);
+}
+
 TEST_F(Hideout, TheTreasureBoxRefusesASecondKeyAndClosesWithoutAny) {
-  room.Get<core::IObject>("Lock").FromJSON(Json::Object({{"state", "1"}}));
+  room.Get<core::IObject>("Lock").Restore(Json::Object({{"state", "1"}}));
   CloseTheBox();
   EXPECT_FALSE(IsOpen("Lock"));
 

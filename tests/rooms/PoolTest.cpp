@@ -54,7 +54,8 @@ TEST_F(PoolDeck, ADuckFloatsAndACrabSinksAndBothStayWhereTheyCameToRest) {
     EXPECT_NEAR(room.Position("RubberDuck#3").x, duck.x, 0.05F) << "visit " << visit;
     EXPECT_NEAR(room.Position("RubberDuck#3").y, duck.y, kBob) << "visit " << visit;
     EXPECT_NEAR(room.Position("ToyCrab").x, crab.x, 0.05F) << "visit " << visit;
-    EXPECT_NEAR(room.Position("ToyCrab").y, crab.y, kBob) << "visit " << visit;
+    // It bobs on the bed as a floater does on the surface, so two moments can lie a whole bob apart.
+    EXPECT_NEAR(room.Get<core::IEntity>("ToyCrab").Bottom(), kPoolFloor, kBob) << "visit " << visit;
   }
 }
 

@@ -20,6 +20,27 @@ TEST_F(StationHall, TheVendingMachineDropsTheDrinkOnItsDial) {
   }
 }
 
+TEST_F(StationHall, ADrinkLeftInTheTrayIsThereOnceAfterLeavingAndRelaunching) {
+  const auto drinks = [&] { return room.Count("VendedJuice") + room.Count("Soda") + room.Count("BubbleTea"); };
+  child.Tap("BlueVendingMachine");
+  child.Wait(1);
+  ASSERT_EQ(drinks(), 1);
+  ASSERT_EQ(room.HolderOf("VendedJuice"), "BlueVendingMachine");
+  for (int visit = 0; visit < 2; ++visit) {
+    visit == 0 ? child.LeaveAndReturn() : child.Relaunch();
+    ASSERT_EQ(drinks(), 1) << visit;
+    EXPECT_EQ(room.HolderOf("VendedJuice"), "BlueVendingMachine") << visit;
+    // The tray is still taken, so the machine gives no other.
+    child.Tap("BlueVendingMachine");
+    child.Wait(1);
+    EXPECT_EQ(drinks(), 1) << visit;
+  }
+  child.Drag("VendedJuice", {17.5F, -6.8F});
+  child.Tap("BlueVendingMachine");
+  child.Wait(1);
+  EXPECT_EQ(drinks(), 2);
+}
+
 TEST_F(StationHall, EveryTapOnTheTripodGivesAPhotoWithAFileOfItsOwn) {
   for (int tap = 0; tap < 2; ++tap) {
     child.Tap("TripodCamera");

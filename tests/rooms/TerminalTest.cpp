@@ -147,8 +147,8 @@ TEST_F(Terminal, WhatWasWrappedInAPresentComesOutOnALaterVisit) {
 
 TEST_F(Terminal, AGiftBoxWithoutAUsableRecordKeepsItsOwnGift) {
   GiftBox& box = room.Get<GiftBox>("PlaneGift");
-  box.FromJSON({});
-  box.FromJSON(Json::Object({{"giftObj", Json::Object({{"guid", "gone/Toy"}})}}));
+  box.Restore(Json::Object());
+  box.Restore(Json::Object({{"giftObj", Json::Object({{"guid", "gone/Toy"}})}}));
   child.Tap(box);
   child.Wait(1);
   EXPECT_EQ(room.Count("ToyPlane"), 1);

@@ -4,6 +4,7 @@
 #include "core/entities/IOSimple.h"
 #include "core/systems/IInputSystem.h"
 #include "core/systems/InteractiveSystem.h"
+#include "core/systems/SceneItems.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
@@ -186,6 +187,8 @@ TEST_P(EveryPlace, BearsRandomPlay) {
   std::string script;
   EXPECT_NO_THROW(play::PlayLikeAMonkey(game, GetParam(), 1, 2, script))
       << "Repeat it with: ./tool monkey --room " << GetParam() << " --minutes 2";
+  // Every holder declares what it keeps, so the net that catches what none kept stays empty.
+  EXPECT_EQ(core::RescuedSoFar(), 0) << "see the warnings above: a holder that does not declare what it holds";
 }
 
 INSTANTIATE_TEST_SUITE_P(Town, EveryPlace, testing::ValuesIn(ListOf(play::AllPlaces)), NameOfCase);

@@ -110,6 +110,42 @@ TEST_F(Underwater, TheWheelRaisesTheTreasureOutOfTheHold) {
   }
 }
 
+// What the child takes out of the hold is the child's: it is where it was left, and no longer in the hold.
+TEST_F(Underwater, ATreasureTakenOutOfTheHoldIsKeptWhereItWasLeft) {
+  child.Tap("Helm");
+  child.Wait(2);
+  child.Drag("GoldCrown", {24, -6});
+  child.Drag("MoneyBag", {26, -6});
+  const Vec2 crown = room.Position("GoldCrown");
+  const Vec2 bag = room.Position("MoneyBag");
+  for (int visit = 1; visit <= 2; ++visit) {
+    visit == 1 ? child.LeaveAndReturn() : child.Relaunch();
+    child.Wait(3);
+    EXPECT_EQ(room.Count("GoldCrown"), 1);
+    EXPECT_THAT(room.Position("GoldCrown"), IsNear(crown));
+    EXPECT_EQ(room.Count("MoneyBag"), 1);
+    EXPECT_THAT(room.Position("MoneyBag"), IsNear(bag));
+    EXPECT_TRUE(room.IsIn("BigGem", "Wreck")) << "what was not taken is still in the hold";
+    EXPECT_FALSE(IsInReach("BigGem"));
+  }
+  child.Tap("Helm");
+  child.Wait(2);
+  EXPECT_TRUE(IsInReach("BigGem"));
+}
+
+TEST_F(Underwater, ACrownHeldInAHandIsStillHeldNextTime) {
+  Invite("Kai", 24);
+  child.Tap("Helm");
+  child.Wait(2);
+  child.Drag("GoldCrown", *room.Find("Kai").FindDeep("RightHand"));
+  ASSERT_TRUE(room.IsIn("GoldCrown", "Kai"));
+  for (int visit = 1; visit <= 2; ++visit) {
+    visit == 1 ? child.LeaveAndReturn() : child.Relaunch();
+    EXPECT_TRUE(room.IsIn("GoldCrown", "Kai"));
+    EXPECT_EQ(room.Count("GoldCrown"), 1);
+  }
+}
+
 TEST_F(Underwater, TheOctopusComesOutOfItsPotAndGoesBackIn) {
   for (int round = 1; round <= 2; ++round) {
     EXPECT_FALSE(room.Has("Octopus"));
@@ -140,7 +176,7 @@ TEST_F(Underwater, ADiverSitsOnTheRockInMaskAndFlippersAndIsStillThereNextTime) 
   child.Drag("Kai", "SeatRock");
   for (int visit = 1; visit <= 2; ++visit) {
     EXPECT_TRUE(room.IsIn("Kai", "SeatRock"));
-    const Json worn = room.Get<characters::CharacterBehaviour>("Kai").ToJSON()["wearables"];
+    const Json worn = room.Get<characters::CharacterBehaviour>("Kai").Record()["wearables"];
     EXPECT_EQ(worn["eyeWear"]["guid"].AsString(), "beach/SnorkelMask");
     EXPECT_EQ(worn["footWear"]["guid"].AsString(), "characters/Flippers");
     child.LeaveAndReturn();

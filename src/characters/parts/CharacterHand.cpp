@@ -114,14 +114,14 @@ void CharacterHand::PlayPoofEffect() const {
 Json CharacterHand::ToJSON() {
   const Ref<core::IObject> object = HeldOrHidden();
   if (!object || object->Keeper() != core::SavedBy::Room || object->GetNode().IsDoomed()) return {};
-  return Json::Object({{"child", object->ToJSON()}});
+  return Json::Object({{"child", object->Record()}});
 }
 
 void CharacterHand::FromJSON(const Json& record) {
   if (HeldOrHidden()) return;
   const Ref<core::IObject> object = iSystem->Recreate(record["child"]);
   if (!object) return;
-  object->FromJSON(record["child"]);
+  object->Restore(record["child"]);
   TakeBack(*object);
 }
 

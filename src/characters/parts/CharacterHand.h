@@ -17,6 +17,8 @@ class CharacterHand : public CharacterPart {
   bool OnHandleInteractee(core::IObject& interactee) override;
   void OnChildAttached(IEntity& attached) override;
   void OnChildRemoved(IEntity& removed) override;
+  // By hand: what it holds is hidden while its character does something special, and a slot keeps nothing hidden. A
+  // hand that holds something already keeps it.
   Json ToJSON() override;
   void FromJSON(const Json& record) override;
 

@@ -27,15 +27,10 @@ void BodyWear::OnReleased() {
   Garment::OnReleased();
 }
 
-// The template alone would bring designed clothes that lie in a room back plain.
-Json BodyWear::ToJSON() {
-  Json record = Garment::ToJSON();
-  if (record.IsNull() || customizedGuid.empty()) return record;
-  return record.Set("customizedGuid", customizedGuid).Set("customizedData", customizedData);
-}
-
-void BodyWear::FromJSON(const Json& record) {
-  if (record.Has("customizedGuid")) SetCustomizableData(record["customizedGuid"].AsString(), record["customizedData"]);
+void BodyWear::OnRestored() {
+  if (customizedGuid.empty()) return;
+  const Json pictures = customizedData.Clone();  // which showing them writes to
+  SetCustomizableData(customizedGuid, pictures);
 }
 
 shell::CustomizableData BodyWear::GetCustomizableData() {

@@ -15,16 +15,17 @@ class Mannequin : public Component, public GarmentRenderers {
   void SetBodyWear(const GarmentSprites& bodyWear) const { Show(bodyWear); }
 };
 
-/// A person's clothes. Those changed in the character creator get a GUID and a file of their own.
+/// A person's clothes. Those changed in the character creator get a GUID and a file of their own, and are saved with
+/// their pictures, since the template alone would bring them back plain.
 class BodyWear : public Garment, public shell::ICustomizable {
-  LUMO_COMPONENT(BodyWear, Garment, isPregnantCloth)
+  LUMO_COMPONENT(BodyWear, Garment, isPregnantCloth, saved(customizedGuid, "customizedGuid"),
+                 saved(customizedData, "customizedData"))
 
  public:
   void Init() override;
   void OnSelected() override;
   void OnReleased() override;
-  Json ToJSON() override;
-  void FromJSON(const Json& record) override;
+  void OnRestored() override;
 
   shell::CustomizableData GetCustomizableData() override;
   void SetCustomizableData(const std::string& guid, const Json& node) override;

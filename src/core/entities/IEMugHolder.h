@@ -6,7 +6,7 @@ namespace lumo::core {
 
 /// A machine's place for one glass.
 class IEMugHolder : public IEntity {
-  LUMO_COMPONENT(IEMugHolder, IEntity, holdPoint)
+  LUMO_COMPONENT(IEMugHolder, IEntity, holdPoint, holds(GetNode, "IOGlass", Offered))
 
  public:
   void Init() override { id = ID::MUG_HOLDER; }

@@ -81,11 +81,30 @@ class IEntity : public Component {
   /// The objects that lie directly on this, or on `slot`, and are not hidden themselves.
   std::vector<Ref<IObject>> HeldObjects(const Ref<Node>& slot = nullptr) const;
 
-  // Saving
+  // Saving. A class declares in LUMO_COMPONENT what its record keeps: `saved` fields, the things that its `holds`
+  // slots hold and the `parts` it is made of. The engine writes and reads those; ToJSON and FromJSON are left for what
+  // a declaration cannot say.
 
-  /// This entity's record, or null for none. An override adds its keys to the record of its base.
+  /// The whole record: ToJSON, then the saved fields and slots. Null for none.
+  Json Record();
+
+  /// Brings back what Record wrote: the saved fields, what the slots held, then FromJSON and OnRestored.
+  void Restore(const Json& record);
+
+  /// The start of the record, or null for none: for an object its name, GUID and pose. An override adds to its base's.
   virtual Json ToJSON() { return {}; }
+
+  /// Reads what ToJSON added to its base's record.
   virtual void FromJSON(const Json& /*record*/) {}
+
+  /// Before the saved fields are written: brings them up to date with what is shown.
+  virtual void OnSaving() {}
+
+  /// After the saved fields and slots are read: shows what they say.
+  virtual void OnRestored() {}
+
+  /// A thing that a slot held is back in its place (not for an offered slot), before OnRestored.
+  virtual void OnSlotRestored(const SlotInfo& /*slot*/, IObject& /*thing*/) {}
 
   /// The GUID by which other records name this: that of the wrapper it is part of, else its own.
   virtual std::string GetTemplateGuidForStaticObject() const;
@@ -102,12 +121,18 @@ class IEntity : public Component {
 
   /// Brings a saved object back as a child, just where it was. None when the record is null or unusable.
   Ref<IObject> RestoreChild(const Json& record, const Ref<Node>& slot = nullptr);
-  std::vector<Ref<IObject>> RestoreChildren(const Json& records, const Ref<Node>& slot = nullptr);
 
   /// Brings a saved object back through OnHandleInteractee, as if dropped here. If refused, it settles in the room.
   Ref<IObject> RetakeChild(const Json& record);
-  void RetakeChildren(const Json& records);
 
+ private:
+  Ref<IEntity> OwnPart(const SlotInfo& slot);
+  Json WriteSlot(const SlotInfo& slot);
+  void ReadSlot(const SlotInfo& slot, const Json& value);
+  void ReadParts(Node& part, const Json& records);
+  void TakeBack(const SlotInfo& slot, const Json& record, Node* part);
+
+ public:
   // Place and size, in the world. The edges are those of the main collider.
 
   /// The collider of this entity's own object.
@@ -137,9 +162,17 @@ class IEntity : public Component {
   void PlaySound(std::string_view key, float volume = 1) const;
 
   /// A copy of any template, directly in the room, with its entities registered. It is not settled: see OnReleased.
+  /// What a machine makes at a child's touch is the child's, and the room keeps it wherever it is left.
   template <class T>
   T& Spawn(const Template<T>& original, Vec3 position) const {
-    return *SpawnNode(original.Guid(), position).template Get<T>();
+    return *SpawnNode(original.Guid(), position, true).template Get<T>();
+  }
+
+  /// The same for stock that a holder makes for itself at each visit, such as a belt's refills: the room does not keep
+  /// it until a child picks it up.
+  template <class T>
+  T& SpawnStock(const Template<T>& original, Vec3 position) const {
+    return *SpawnNode(original.Guid(), position, false).template Get<T>();
   }
 
   std::string templateGuid;  // of the template that this is a copy of; what has none is never saved by itself
@@ -151,7 +184,7 @@ class IEntity : public Component {
   Ref<IEntity> parent;  // none: it lies directly in the room
 
  private:
-  Node& SpawnNode(const std::string& guid, Vec3 position) const;
+  Node& SpawnNode(const std::string& guid, Vec3 position, bool isTheChilds) const;
 
   mutable Ref<Collider> mainCollider;
 };

@@ -17,11 +17,12 @@ void IOSimpleTap::Init() {
   if (std::ranges::any_of(tapSounds, &AudioObject::loop)) audioS = GetNode().Add<AudioSource>();
 }
 
-Json IOSimpleTap::ToJSON() { return IOSimple::ToJSON().Set("name", Name()).Set("state", std::to_string(currentState)); }
-
-void IOSimpleTap::FromJSON(const Json& record) {
-  if (!record.Has("state")) return;
-  currentState = record["state"].AsInt();
+void IOSimpleTap::OnRestored() {
+  // A ring that only its animations count can hold no state that it has no animation or trigger for.
+  const bool hasTrigger = currentState >= 0 && currentState < std::ssize(tapTriggers);
+  if (totalStates == 0 && animator && !hasTrigger && !animator->HasState(fmt::format("anim{}", currentState))) {
+    currentState = 0;
+  }
   UpdateState();
 }
 

@@ -16,12 +16,11 @@ namespace lumo::core {
 /// Steps through a ring of states at each tap. A state shows one of `States`, or else plays "anim0", "anim1", ...
 class IOSimpleTap : public IOSimple {
   LUMO_COMPONENT(IOSimpleTap, IOSimple, children, States, tapSounds, totalStates, currentState, audio3D,
-                 simulateTapOnStart, animator, tapTriggers, PlayAnimationSound)
+                 simulateTapOnStart, animator, tapTriggers, PlayAnimationSound, saved(currentState, "state", AsText))
 
  public:
   void Init() override;
-  Json ToJSON() override;
-  void FromJSON(const Json& record) override;
+  void OnRestored() override;
   Ref<IObject> OnPointerDown(Vec2 worldPoint, int pointerId) override;
   Ref<IObject> OnPointerDrag(Vec2 worldPoint, int pointerId) override;
   Ref<IObject> OnPointerUp(Vec2 worldPoint, int pointerId) override;

@@ -180,9 +180,23 @@ void IObject::KeepWithinRoomHeight() {
 void IObject::OnReleased() {
   if (isInsideWater) return StartFloating();
   if (isStatic || !iSystem) return;
+  if (iSystem->IsRestoringRecords()) return LandLoose();
   if (!SettleAmongEntities()) iSystem->mainGround->OnHandleInteractee(*this);
   hoverInteractor = nullptr;
   isInsideWater = static_cast<bool>(Water());
+}
+
+/// While its room comes back, a thing that no holder's record held was lying loose, so nothing may take it in. One that
+/// was saved in mid-air lands on the floor, or stays on the wall if it hangs there.
+void IObject::LandLoose() {
+  IEMainGround& floor = *iSystem->mainGround;
+  if (isWallMount) {
+    KeepWithinRoomHeight();
+  } else if (Bottom() > floor.Top()) {
+    DropTo(floor.Top(), floor.GetZOrder(floor.Top()));
+    return;
+  }
+  floor.OnHandleInteractee(*this);
 }
 
 bool IObject::SettleOn(IEntity& interactor) {

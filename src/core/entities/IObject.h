@@ -163,8 +163,8 @@ class IObject : public IEntity {
   bool canSink = false;
   bool isInsideWater = false;
 
-  /// It came from a saved room or was picked up, so it is saved loose if its holder leaves it out. A holder that takes
-  /// it as stock, which it makes anew at each visit, clears this.
+  /// It came from a saved room, was picked up, or was made at a child's touch (IEntity::Spawn). Whatever holds it must
+  /// keep it. A holder that takes it as stock, which it makes anew at each visit, clears this.
   bool belongsToChild = false;
 
   float waterHeightOffset = 0;  // from its position up to where the water line crosses it
@@ -187,6 +187,7 @@ class IObject : public IEntity {
   enum class Outcome { Refused, Taken, Combined, Obstructed };
 
   Outcome OfferTo(IEntity& entity);
+  void LandLoose();
   bool SettleAmongEntities();
   void Report(Outcome outcome, const IEntity& entity) const;
   void UpdateHover();

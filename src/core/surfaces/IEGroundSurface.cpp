@@ -43,17 +43,10 @@ void IEGroundSurface::Restack() {
   for (const Ref<IObject>& object : held) object->GetNode().Translate({0, 0, --behind * kStackGap});
 }
 
-Json IEGroundSurface::ToJSON() { return Json::Object({{"name", Name()}, {"children", SaveChildren()}}); }
-
-void IEGroundSurface::FromJSON(const Json& record) {
-  for (const Json& entry : record["children"].Items()) {
-    const Ref<IObject> object = iSystem->Recreate(entry);
-    if (!object) continue;
-    Guard(*object, "FromJSON", [&] { object->FromJSON(entry); });
-    // It may have been saved in mid-air. A surface that is hidden has no edges to go by.
-    if (Width() > 0) object->SettleOn(*this);
-    if (!object->parent) object->SetParent(this);
-  }
+void IEGroundSurface::OnSlotRestored(const SlotInfo& /*slot*/, IObject& thing) {
+  // It may have been saved in mid-air. A surface that is hidden has no edges to go by.
+  if (Width() > 0) thing.SettleOn(*this);
+  if (!thing.parent) thing.SetParent(this);
 }
 
 }  // namespace lumo::core

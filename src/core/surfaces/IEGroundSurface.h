@@ -7,7 +7,7 @@ namespace lumo::core {
 
 /// A shelf, counter or tray: things stand on the top edge of its box. Its holder saves it with what stands on it.
 class IEGroundSurface : public IEntity {
-  LUMO_COMPONENT(IEGroundSurface, IEntity, localY, localZ)
+  LUMO_COMPONENT(IEGroundSurface, IEntity, localY, localZ, holds(GetNode, "children"))
 
  public:
   void Init() override { id = ID::GROUNDSURFACE; }
@@ -16,8 +16,7 @@ class IEGroundSurface : public IEntity {
   /// An object let go in front of the wall falls onto this point.
   virtual bool OnHandleInteracteeFromTop(IObject& interactee, Vec2 raycastPoint);
 
-  Json ToJSON() override;
-  void FromJSON(const Json& record) override;
+  void OnSlotRestored(const SlotInfo& slot, IObject& thing) override;
 
   float localY = 0;  // how far above the top edge things stand
   float localZ = 0;

@@ -6,7 +6,7 @@ namespace lumo::core {
 
 /// What an object needs of the water that it lies in as a child.
 class WaterBody : public IEGround {
-  LUMO_COMPONENT(WaterBody, IEGround)
+  LUMO_COMPONENT(WaterBody, IEGround, holds(GetNode, "children", Offered))
 
  public:
   /// The world height of the surface.

@@ -69,6 +69,9 @@ class InteractiveSystem : public Component, public PointerListener {
 
   /// While this holds, nothing merges or sounds.
   bool IsRestoring() const { return isRestoring; }
+
+  /// Whether the records of the room's file are being brought back, during which nothing takes in a loose thing.
+  bool IsRestoringRecords() const { return isRestoringRecords; }
   /// While a finger is lifted, and so what it carried is let go.
   bool IsLettingGo() const { return isLettingGo; }
   bool IsUnloaded() const { return isUnloaded; }
@@ -79,6 +82,9 @@ class InteractiveSystem : public Component, public PointerListener {
 
   /// The same without the settling.
   Ref<IObject> Recreate(const Json& record);
+
+  /// What a record that cannot be restored held comes back loose, where it was.
+  void RestoreContentsOf(const Json& record);
 
   /// What the room's file would hold now.
   Json ExportJSON();
@@ -199,6 +205,7 @@ class InteractiveSystem : public Component, public PointerListener {
   DateTime gameStartTime = Now();  // also for a scene that was opened without being loaded
   bool isShaking = false;
   bool isRestoring = false;
+  bool isRestoringRecords = false;
   bool isLettingGo = false;
   bool isUnloaded = false;
 };

@@ -24,6 +24,10 @@ namespace Config = shell::SceneConfigHelper;
 constexpr std::string_view kUnderwaterScene = "Beach";
 constexpr float kLongestLanding = 0.7F;  // seconds
 
+/// Files from before the rooms' fixed holders kept their own records, whose loose things had to find their holders
+/// again.
+constexpr int kFormat = 2;
+
 std::string SceneFile(const std::string& sceneId) { return sceneId + ".json"; }
 
 void SortHighestFirst(std::vector<Ref<IObject>>& objects) {
@@ -46,11 +50,12 @@ void Settle(const Ref<IObject>& object) {
 }
 
 /// What was eaten or thrown away waits far below the room until it comes back. Saved there, it would turn up at the
-/// front of the floor instead of in its place.
+/// front of the floor instead of in its place, so it comes back now, into whatever holds its place.
 void EndAbsence(IObject& object, const Rect& room) {
   constexpr float kFarBelow = 50;
-  if (!object.parent && object.Position().y < room.min.y - kFarBelow)
-    object.GetNode().SetPosition(object.StartPosition);
+  if (object.parent || object.Position().y >= room.min.y - kFarBelow) return;
+  object.GetNode().SetPosition(object.StartPosition);
+  Settle(object);
 }
 
 }  // namespace
@@ -94,12 +99,20 @@ void InteractiveSystem::StartIObjects() {
 }
 
 Routine InteractiveSystem::LoadAll(Json sceneData) {
+  // Every holder's record says what it held, so what lay loose stays loose: no holder takes it in.
+  isRestoringRecords = sceneData["format"].AsInt() >= kFormat;
+  const Json parts = sceneData["parts"];
+  for (const auto& [key, part] : FixedHolders(*this)) {
+    if (const Json record = parts[key]; !record.IsNull() && part) {
+      Guard(*part, "restoring", [&] { part->Restore(record); });
+    }
+  }
   std::vector<Ref<IObject>> restored;
   for (const Json& record : sceneData["items"].Items()) {
     const Ref<IObject> object = Recreate(record);
     if (!object) continue;
     // It settles only when all is there that it might stand on.
-    Guard(*object, "FromJSON", [&] { object->FromJSON(record); });
+    Guard(*object, "restoring", [&] { object->Restore(record); });
     restored.push_back(object);
     Audio->KeepSilentFor(kLongestLanding);
     co_await NextFrame();
@@ -112,6 +125,7 @@ Routine InteractiveSystem::LoadAll(Json sceneData) {
     Settle(object);
     co_await NextFrame();
   }
+  isRestoringRecords = false;
   shell::GameManager_2::ShowBackButton(true);
   if (currentHandler) co_await gameplay.OnSceneLoaded(configData, sceneData);
   if (IsCreateMode()) co_await creator.OnSceneLoaded(configData, sceneData);
@@ -131,6 +145,7 @@ Ref<IObject> InteractiveSystem::Recreate(const Json& record) {
   if (!object || object->Keeper() != SavedBy::Room) {
     if (isCustomised) object->GetNode().Destroy();
     LogWarning("{}: skipped a saved object \"{}\" that cannot be restored", sceneId, guid);
+    RestoreContentsOf(record);
     return nullptr;
   }
 
@@ -149,8 +164,21 @@ Ref<IObject> InteractiveSystem::Recreate(const Json& record) {
   return object;
 }
 
+void InteractiveSystem::RestoreContentsOf(const Json& record) {
+  for (const Json& content : RecordsWithin(record)) {
+    const Ref<IObject> object = Recreate(content);
+    if (!object) continue;
+    Guard(*object, "restoring", [&] { object->Restore(content); });
+    Settle(object);
+  }
+}
+
 Json InteractiveSystem::ExportJSON() {
-  return Json::Object({{"items", SerializeItems(*this)}, {"cameraPosition", cameraPosition.x}});
+  RoomRecords records = SerializeRoom(*this);
+  return Json::Object({{"format", kFormat},
+                       {"items", std::move(records.items)},
+                       {"parts", std::move(records.parts)},
+                       {"cameraPosition", cameraPosition.x}});
 }
 
 void InteractiveSystem::SaveAll(const Json& data) const {

@@ -6,6 +6,7 @@
 #include "core/surfaces/ChildrenSerializer.h"
 #include "core/systems/InteractiveSystem.h"
 #include "engine/render/Camera.h"
+#include "engine/system/Service.h"
 
 namespace lumo::core {
 
@@ -14,15 +15,20 @@ namespace {
 constexpr int kDeepestRecord = 150;  // leaves the whole file within what the parser takes
 constexpr float kFarthestPosition = 10000;
 
-/// Gathers a room's items. What a record covers is read off the record itself, so no holder has to report it.
+struct Rescues {
+  int count = 0;
+};
+
+/// Gathers a room's records. What a record covers is read off the record itself, so no holder has to report it.
 class ItemWriter {
  public:
   explicit ItemWriter(const InteractiveSystem& hub) : drawers(hub.Camera->GetNode()) {
     WriteChildren(hub.GetNode());
+    for (const auto& [key, part] : FixedHolders(hub)) WritePart(key, *part);
     RescueBelow(hub.GetNode());
   }
 
-  Json items = Json::Array();
+  RoomRecords records;
 
  private:
   using Identity = std::tuple<std::string, float, float, float>;
@@ -50,8 +56,15 @@ class ItemWriter {
   void Write(IObject& object) {
     const Json record = IEntity::SaveChild(object);
     if (!IsSoundRecord(record)) return;
-    items.Add(record);
+    records.items.Add(record);
     NoteContents(record, mentions[&object.GetNode()]);
+  }
+
+  void WritePart(const std::string& key, IEntity& part) {
+    const Json record = part.Record();
+    if (record.IsNull()) return;
+    records.parts.Set(key, record);
+    NoteContents(record, mentions[&part.GetNode()]);
   }
 
   void NoteContents(const Json& value, std::multiset<std::string>& texts) {
@@ -76,9 +89,14 @@ class ItemWriter {
 
   /// Its record covers what it holds, but not a twin of it lying at the same place, which needs a record too.
   void Rescue(IObject& object) {
-    const int before = items.Size();
+    const int before = records.items.Size();
     Write(object);
-    if (items.Size() > before) TakeOne(recorded, IdentityOf(object.templateGuid, object.Position()));
+    if (records.items.Size() == before) return;
+    TakeOne(recorded, IdentityOf(object.templateGuid, object.Position()));
+    ++Service<Rescues>().count;
+    const Ref<Node> holder = object.GetNode().Parent();
+    LogWarning("{} was kept only by the rescue: {} does not declare what it holds", object.GetNode().Path(),
+               holder ? holder->Path() : "its holder");
   }
 
   void RescueBelow(const Node& holder) {
@@ -93,18 +111,59 @@ class ItemWriter {
 
   Ref<Node> drawers;
   std::multiset<Identity> recorded;
-  std::map<const Node*, std::multiset<std::string>> mentions;  // the texts inside each item's record
+  std::map<const Node*, std::multiset<std::string>> mentions;  // the texts inside each record
 };
+
+void FindFixedHolders(const Node& node, const std::string& prefix, const Ref<Node>& drawers,
+                      std::vector<std::pair<std::string, Ref<IEntity>>>& found, std::map<std::string, int>& seen) {
+  for (const Ref<Node>& child : node.Children()) {
+    if (!child->IsActive() || child == drawers) continue;
+    const Ref<IObject> object = child->Get<IObject>();
+    if (object && !object->templateGuid.empty()) continue;  // a thing, which its own record or its holder's covers
+    std::string key = prefix + child->Name();
+    if (const int count = ++seen[key]; count > 1) key += fmt::format("#{}", count);
+    const Ref<IEntity> entity = child->Get<IEntity>();
+    if (entity && !entity->Type().slots.empty()) {
+      found.emplace_back(key, entity);
+    } else {
+      FindFixedHolders(*child, key + "/", drawers, found, seen);
+    }
+  }
+}
+
+void AddRecordsWithin(const Json& value, std::vector<Json>& found) {
+  if (value.IsObject() && !value["guid"].AsString().empty() && value.Has("pos")) {
+    found.push_back(value);
+    return;
+  }
+  for (const Json& item : value.Items()) AddRecordsWithin(item, found);
+  for (const auto& [key, member] : value.Members()) AddRecordsWithin(member, found);
+}
 
 }  // namespace
 
-Json SerializeItems(const InteractiveSystem& hub) { return ItemWriter(hub).items; }
+std::vector<std::pair<std::string, Ref<IEntity>>> FixedHolders(const InteractiveSystem& hub) {
+  std::vector<std::pair<std::string, Ref<IEntity>>> found;
+  std::map<std::string, int> seen;
+  FindFixedHolders(hub.GetNode(), "", hub.Camera ? Ref<Node>(&hub.Camera->GetNode()) : nullptr, found, seen);
+  return found;
+}
+
+RoomRecords SerializeRoom(const InteractiveSystem& hub) { return ItemWriter(hub).records; }
+
+int RescuedSoFar() { return Service<Rescues>().count; }
 
 bool IsSoundRecord(const Json& record) {
   if (record["guid"].AsString().empty() || record.Depth() > kDeepestRecord || !record.IsFinite()) return false;
   // Both comparisons fail for what is not a number, such as the text "nan".
   return glm::length(record["pos"].AsVec3()) < kFarthestPosition &&
          glm::length(record["rot"].AsQuat()) < kFarthestPosition;
+}
+
+std::vector<Json> RecordsWithin(const Json& record) {
+  std::vector<Json> found;
+  for (const auto& [key, member] : record.Members()) AddRecordsWithin(member, found);
+  return found;
 }
 
 }  // namespace lumo::core

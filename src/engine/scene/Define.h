@@ -45,6 +45,8 @@ std::string_view QualifiedNameOf() {
 TypeInfo DeriveType(std::string_view name, const TypeInfo& base);
 void AddMember(TypeInfo& type, const FieldInfo& field);
 void AddMember(TypeInfo& type, const MethodInfo& method);
+void AddMember(TypeInfo& type, SavedFieldInfo field);
+void AddMember(TypeInfo& type, const SlotInfo& slot);
 void ReadFields(const TypeInfo& type, void* owner, const Json& baked, const Linker& linker);
 void CopyFields(const TypeInfo& type, void* to, const void* from, const Linker& linker);
 
@@ -65,6 +67,9 @@ const FieldType& FieldTypeOf() {
               Codec<T>::Copy(*static_cast<T*>(to), *static_cast<const T*>(from), linker);
             },
     };
+    if constexpr (requires(const T& value) { Codec<T>::Write(value); }) {
+      made.write = [](const void* value) { return Json(Codec<T>::Write(*static_cast<const T*>(value))); };
+    }
     Codec<T>::Detail(made);
     return made;
   }();
@@ -81,6 +86,7 @@ struct PlainCodec {
 template <class T, FieldKind kind, auto convert>
 struct ValueCodec : PlainCodec<T, kind> {
   static void Read(T& value, const Json& baked, const Linker&) { value = (baked.*convert)({}); }
+  static Json Write(const T& value) { return Json(value); }
 };
 
 template <>
@@ -108,6 +114,7 @@ struct Codec<Rect> : PlainCodec<Rect, FieldKind::Rect> {
 template <>
 struct Codec<Json> : PlainCodec<Json, FieldKind::Json> {
   static void Read(Json& value, const Json& baked, const Linker&) { value = baked; }
+  static Json Write(const Json& value) { return value.Clone(); }
   static void Copy(Json& to, const Json& from, const Linker&) { to = from.Clone(); }
 };
 
@@ -121,6 +128,7 @@ template <class T>
   requires std::is_enum_v<T>
 struct Codec<T> : PlainCodec<T, FieldKind::Enum> {
   static void Read(T& value, const Json& baked, const Linker&) { value = static_cast<T>(baked.AsInt()); }
+  static Json Write(const T& value) { return Json(static_cast<int>(value)); }
   static void Detail(FieldType& type) {
     type.names = [] { return EnumNames(T{}); };
   }
@@ -142,6 +150,7 @@ void SetTarget(FieldType& type) {
 template <class T>
 struct Codec<Template<T>> : PlainCodec<Template<T>, FieldKind::Template> {
   static void Read(Template<T>& value, const Json& baked, const Linker&) { value = Template<T>(baked.AsString()); }
+  static Json Write(const Template<T>& value) { return Json(value.Guid()); }
   static void Detail(FieldType& type) { SetTarget<T>(type); }
 };
 
@@ -168,6 +177,13 @@ struct Codec<std::vector<T>> {
       Codec<T>::Read(element, item, linker);
       list.push_back(std::move(element));
     }
+  }
+  static Json Write(const std::vector<T>& list)
+    requires requires(const T& element) { Codec<T>::Write(element); }
+  {
+    Json items = Json::Array();
+    for (const T& element : list) items.Add(Codec<T>::Write(element));
+    return items;
   }
   static void Copy(std::vector<T>& to, const std::vector<T>& from, const Linker& linker) {
     to.clear();
@@ -206,6 +222,13 @@ struct Codec<std::map<std::string, T, Order>> {
     map.clear();
     for (const auto& [key, item] : baked.Members()) Codec<T>::Read(map[key], item, linker);
   }
+  static Json Write(const Map& map)
+    requires requires(const T& element) { Codec<T>::Write(element); }
+  {
+    Json members = Json::Object();
+    for (const auto& [key, item] : map) members.Set(key, Codec<T>::Write(item));
+    return members;
+  }
   static void Copy(Map& to, const Map& from, const Linker& linker) {
     to.clear();
     for (const auto& [key, item] : from) Codec<T>::Copy(to[key], item, linker);
@@ -218,6 +241,11 @@ struct Codec<std::optional<T>> : Codec<T> {
   static void Read(std::optional<T>& value, const Json& baked, const Linker& linker) {
     value.reset();
     if (!baked.IsNull()) Codec<T>::Read(value.emplace(), baked, linker);
+  }
+  static Json Write(const std::optional<T>& value)
+    requires requires(const T& element) { Codec<T>::Write(element); }
+  {
+    return value ? Codec<T>::Write(*value) : Json();
   }
   static void Copy(std::optional<T>& to, const std::optional<T>& from, const Linker& linker) {
     to.reset();
@@ -269,10 +297,107 @@ struct Signature<Result (Class::*)(Parameters...)> {
 template <class Result, class Class, class... Parameters>
 struct Signature<Result (Class::*)(Parameters...) const> : Signature<Result (Class::*)(Parameters...)> {};
 
+template <class T>
+struct IsRef : std::false_type {};
+template <class T>
+struct IsRef<Ref<T>> : std::true_type {
+  using Target = T;
+};
+
 /// Collects the members named by LUMO_COMPONENT or LUMO_RECORD. `Handle` is what a `void*` owner points to.
 template <class Owner, class Handle>
 struct Describer {
   TypeInfo& type;
+
+  /// saved(member, "key", options...): a field that the room's save file keeps.
+  template <auto member, class... Options>
+  void Save(std::string_view name, Options... options) {
+    using Field = std::remove_reference_t<decltype(std::declval<Owner&>().*member)>;
+    static_assert(
+        requires(const Field& value) { Codec<Field>::Write(value); },
+        "A saved field must be of a type that a record can hold.");
+    SavedFieldInfo field{.name = name, .key = name, .type = &FieldTypeOf<Field>(), .address = [](void* owner) -> void* {
+                           return &(static_cast<Owner*>(static_cast<Handle*>(owner))->*member);
+                         }};
+    (Apply(field, options), ...);
+    AddMember(type, std::move(field));
+  }
+
+  /// holds(part, "key", options...): what lies on a part of a holder, or the one thing that a reference names.
+  template <auto member, class... Options>
+  void Holds(std::string_view name, std::string_view key, Options... options) {
+    SlotInfo slot{.name = name, .key = key, .kind = SlotKind::Things};
+    if constexpr (IsPart<member>()) {
+      slot.node = &NodeOf<member>;
+    } else {
+      using Target = typename IsRef<MemberType<member>>::Target;
+      slot.kind = SlotKind::Thing;
+      slot.get = &Referenced<member>;
+      slot.set = [](Component& owner, Component* thing) {
+        static_cast<Owner&>(owner).*member = thing ? thing->As<Target>() : Ref<Target>();
+      };
+    }
+    (Apply(slot, options), ...);
+    AddMember(type, slot);
+  }
+
+  /// parts(part, "key"): the entities that a part of furniture is made of, or the one that a reference names.
+  template <auto member>
+  void Parts(std::string_view name, std::string_view key) {
+    SlotInfo slot{.name = name, .key = key, .kind = SlotKind::Parts};
+    if constexpr (IsPart<member>()) {
+      slot.node = &NodeOf<member>;
+    } else {
+      slot.kind = SlotKind::Part;
+      slot.get = &Referenced<member>;
+    }
+    AddMember(type, slot);
+  }
+
+  static void Apply(SavedFieldInfo& field, std::string_view key) { field.key = key; }
+  static void Apply(SavedFieldInfo& field, const char* key) { field.key = key; }
+  static void Apply(SavedFieldInfo& field, saving::Form form) { field.form = form.form; }
+  static void Apply(SavedFieldInfo& field, saving::Within range) {
+    field.lowest = range.lowest;
+    field.highest = range.highest;
+  }
+  template <class Class, class List>
+  static void Apply(SavedFieldInfo& field, saving::BelowLengthOf<Class, List> bound) {
+    field.lowest = std::max(field.lowest, 0.0);
+    field.below = [list = bound.list](const void* owner) {
+      return static_cast<double>(std::size(static_cast<const Owner*>(static_cast<const Handle*>(owner))->*list));
+    };
+  }
+  static void Apply(SlotInfo& slot, saving::Offer /*offer*/) { slot.offered = true; }
+
+  template <auto member>
+  using MemberType = std::remove_cvref_t<decltype(std::declval<Owner&>().*member)>;
+
+  /// A reference to a node, or the owner's own node (`GetNode`).
+  template <auto member>
+  static constexpr bool IsPart() {
+    if constexpr (std::is_member_function_pointer_v<decltype(member)>) {
+      return true;
+    } else {
+      return std::is_same_v<MemberType<member>, Ref<Node>>;
+    }
+  }
+
+  template <auto member>
+  static Node* NodeOf(Component& owner) {
+    if constexpr (std::is_member_function_pointer_v<decltype(member)>) {
+      return &(static_cast<Owner&>(owner).*member)();
+    } else {
+      return (static_cast<Owner&>(owner).*member).Get();
+    }
+  }
+
+  template <auto member>
+  static Component* Referenced(Component& owner) {
+    using Target = typename IsRef<MemberType<member>>::Target;
+    static_assert(std::is_base_of_v<Component, Target>, "A slot names a node or a component.");
+    return (static_cast<Owner&>(owner).*member).Get();
+  }
 
   template <auto member>
   void Add(std::string_view name) {

@@ -112,12 +112,28 @@ std::string QualifiedName(std::string_view functionName) {
 }
 
 TypeInfo DeriveType(std::string_view name, const TypeInfo& base) {
-  return {.name = name, .base = &base, .fields = base.fields, .methods = base.methods};
+  return {.name = name,
+          .base = &base,
+          .fields = base.fields,
+          .methods = base.methods,
+          .saved = base.saved,
+          .slots = base.slots};
 }
 
 void AddMember(TypeInfo& type, const FieldInfo& field) { type.fields.push_back(field); }
 
 void AddMember(TypeInfo& type, const MethodInfo& method) { type.methods.push_back(method); }
+
+void AddMember(TypeInfo& type, SavedFieldInfo field) {
+  // A subclass may declare again what its base saves, under another key or range.
+  std::erase_if(type.saved, [&](const SavedFieldInfo& other) { return other.name == field.name; });
+  type.saved.push_back(std::move(field));
+}
+
+void AddMember(TypeInfo& type, const SlotInfo& slot) {
+  std::erase_if(type.slots, [&](const SlotInfo& other) { return other.key == slot.key; });
+  type.slots.push_back(slot);
+}
 
 void ReadFields(const TypeInfo& type, void* owner, const Json& baked, const Linker& linker) {
   for (const auto& [name, value] : baked.Members()) {

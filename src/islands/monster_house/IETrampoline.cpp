@@ -89,8 +89,7 @@ Json IETrampoline::ToJSON() {
 }
 
 void IETrampoline::FromJSON(const Json& record) {
-  IObject::FromJSON(record);
-  RetakeChildren(record["children"]);
+  for (const Json& jumper : record["children"].Items()) RetakeChild(jumper);
 }
 
 }  // namespace lumo::islands

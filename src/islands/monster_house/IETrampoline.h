@@ -21,6 +21,7 @@ class IETrampoline : public core::IObject {
   void Init() override;
   bool OnHandleInteractee(IObject& interactee) override;
   void OnChildRemoved(IEntity& child) override;
+  // By hand: each jumper is saved in mid-air, at a height of its own, to land again at the next visit.
   Json ToJSON() override;
   void FromJSON(const Json& record) override;
   Ref<IObject> OnPointerDown(Vec2 /*worldPoint*/, int /*pointerId*/) override { return nullptr; }

@@ -178,7 +178,7 @@ bool IOLift::HandleObj(const std::string& guid) {
     cargo.DestroySceneObject();
     return false;
   }
-  cargo.FromJSON({});
+  cargo.Restore(Json::Object());
   return true;
 }
 

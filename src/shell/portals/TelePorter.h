@@ -13,7 +13,7 @@ class TelePorter : public Portal {
   void IUpdate() override;
   void OnLateUpdate() override;
   bool OnHandleInteractee(IObject& interactee) override;
-  Json ToJSON() override { return {}; }
+  core::SavedBy Keeper() const override { return core::SavedBy::Nobody; }  // it stays where the room has it
 
   void OpenRandomScene() override;
   void PortalOut(characters::PaletteObject& character, const Json& node) override;

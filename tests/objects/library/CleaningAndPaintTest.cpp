@@ -97,7 +97,7 @@ TEST_F(CleaningAndPaint, OneSwatchIsMarkedWhicheverIsTappedAndAfterAReload) {
 
   // Restored as chosen, while the spray, new to the visit, remembers none.
   spray.chosen = nullptr;
-  swatches[0]->FromJSON(Json::Object({{"state", "1"}}));
+  swatches[0]->Restore(Json::Object({{"state", "1"}}));
   EXPECT_EQ(marked(), "Red");
   child.Tap("Blue");
   EXPECT_EQ(marked(), "Blue");

@@ -43,7 +43,7 @@ TEST_F(Templates, EveryObjectTakesAnEmptyRecord) {
     // Some are parts that need the rest of their object; what they report alone is not the record's doing.
     game.TakeErrors();
     for (const Ref<core::IEntity>& entity : copy.GetAllInChildren<core::IEntity>(Search::All)) {
-      EXPECT_NO_THROW(entity->FromJSON(Json())) << guid;
+      EXPECT_NO_THROW(entity->Restore(Json::Object())) << guid;
       ++tried;
     }
     game.Step(2);

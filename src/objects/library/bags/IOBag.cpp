@@ -23,13 +23,4 @@ void IOBag::UpdateState() {
   }
 }
 
-Json IOBag::ToJSON() { return IOSimpleTap::ToJSON().Set("bagSlot", bagSlot->ToJSON()); }
-
-void IOBag::FromJSON(const Json& record) {
-  bagSlot->SetISystem(iSystem);
-  bagSlot->FromJSON(record["bagSlot"]);
-  currentState = record["state"].AsInt();
-  UpdateState();
-}
-
 }  // namespace lumo::library

@@ -10,7 +10,7 @@ namespace lumo::library {
 
 /// Swallows what lets itself be thrown away, with its `pickSound` and a puff, unless its lid is on.
 class IODustbin : public core::IOSimple {
-  LUMO_COMPONENT(IODustbin, core::IOSimple, baseLine, isClosed)
+  LUMO_COMPONENT(IODustbin, core::IOSimple, baseLine, isClosed, holds(GetNode, "lid", Offered))
 
  public:
   void Init() override;

@@ -2,7 +2,6 @@
 
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Define.h"
-#include "objects/library/paint/SavedShare.h"
 
 namespace lumo::library {
 
@@ -33,8 +32,9 @@ Routine DirtySpot::FadeOut() {
 
 bool DirtySpot::IsClean() const { return sp->color.a == 0; }
 
-Json DirtySpot::ToJSON() { return IObject::ToJSON().Set("A", fmt::format("{}", sp->color.a)); }
+// A spot rubbed past its faintest shows nothing, and is saved so.
+void DirtySpot::OnSaving() { dirtAlpha = sp->color.a; }
 
-void DirtySpot::FromJSON(const Json& record) { sp->color.a = dirtAlpha = ReadShare(record["A"], dirtAlpha); }
+void DirtySpot::OnRestored() { sp->color.a = dirtAlpha; }
 
 }  // namespace lumo::library

@@ -6,7 +6,7 @@ namespace lumo::library {
 
 /// Holds one sponge.
 class IOWaterBucket : public core::IObject {
-  LUMO_COMPONENT(IOWaterBucket, core::IObject, slots)
+  LUMO_COMPONENT(IOWaterBucket, core::IObject, slots, holds(slots, "children", Offered))
 
  public:
   void Init() override;

@@ -23,10 +23,4 @@ void IOBallStand::OnChildRemoved(IEntity& removed) {
   if (child == &removed) child = nullptr;
 }
 
-Json IOBallStand::ToJSON() {
-  Json record = templateGuid.empty() ? Json() : IObject::ToJSON();
-  if (Json held = SaveChild(child); !held.IsNull()) record.Set("child", std::move(held));
-  return record;
-}
-
 }  // namespace lumo::library

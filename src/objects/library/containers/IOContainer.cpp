@@ -74,10 +74,4 @@ Ref<IObject> IOContainer::OnPointerDown(Vec2 worldPoint, int pointerId) {
   return IObject::OnPointerDown(worldPoint, pointerId);
 }
 
-Json IOContainer::ToJSON() { return IObject::ToJSON().Set("name", Name()).Set("children", SaveChildren(slot)); }
-
-void IOContainer::FromJSON(const Json& record) {
-  for (const Ref<IObject>& object : RestoreChildren(record["children"], slot)) Take(*object);
-}
-
 }  // namespace lumo::library

@@ -10,14 +10,13 @@ namespace lumo::library {
 /// Takes any number of things that fit into it, and is carried with them.
 class IOContainer : public core::IObject {
   LUMO_COMPONENT(IOContainer, core::IObject, MatchWidth, MatchHeight, MatchArea, handleAnySize, scaleAfterHandle,
-                 pickSound, dropSound, slot, matchPercentage)
+                 pickSound, dropSound, slot, matchPercentage, holds(slot, "children"))
 
  public:
   void Init() override;
   bool OnHandleInteractee(IObject& interactee) override;
   void OnChildRemoved(IEntity& child) override;
-  Json ToJSON() override;
-  void FromJSON(const Json& record) override;
+  void OnSlotRestored(const SlotInfo& /*slot*/, IObject& thing) override { Take(thing); }
   Ref<IObject> OnPointerDown(Vec2 worldPoint, int pointerId) override;
   void PlayGroundHitSound() override { PlaySound(dropSound); }
 

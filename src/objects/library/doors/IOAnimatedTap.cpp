@@ -70,22 +70,4 @@ void IOAnimatedTap::PlayTapSound() {
   sound.PlayOn(*audioS);
 }
 
-Json IOAnimatedTap::ToJSON() {
-  Json contents = Json::Array();
-  for (const Ref<Node>& slot : Slots) contents.Add(slot->Get<IObject>()->ToJSON());
-  return IOSimple::ToJSON().Set("name", Name()).Set("state", std::to_string(currentState)).Set("children", contents);
-}
-
-void IOAnimatedTap::FromJSON(const Json& record) {
-  if (record.Has("state")) {
-    currentState = record["state"].AsInt();
-    UpdateState();
-  }
-  for (int i = 0; i < std::ssize(Slots); ++i) {
-    IObject& object = *Slots[i]->Get<IObject>();
-    object.SetISystem(iSystem);
-    object.FromJSON(record["children"][i]);
-  }
-}
-
 }  // namespace lumo::library

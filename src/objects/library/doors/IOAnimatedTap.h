@@ -14,12 +14,12 @@ namespace lumo::library {
 /// A small box with a lid, which is carried about with what is in it.
 class IOAnimatedTap : public core::IOSimple {
   LUMO_COMPONENT(IOAnimatedTap, core::IOSimple, currentState, openStateCollider, States, totalStates, Slots,
-                 closeDuration, openDuration, holdPosition, placePosition, tap1, tap2)
+                 closeDuration, openDuration, holdPosition, placePosition, tap1, tap2,
+                 saved(currentState, "state", AsText), parts(GetNode, "children"))
 
  public:
   void Init() override;
-  Json ToJSON() override;
-  void FromJSON(const Json& record) override;
+  void OnRestored() override { UpdateState(); }
   bool OnTap(Vec2 worldPoint, int pointerId) override;
   bool OnHandleInteractor(IEntity& interactor) override;
 
@@ -32,7 +32,7 @@ class IOAnimatedTap : public core::IOSimple {
   std::vector<Ref<Node>> States;  // without any, it plays "anim0" and "anim1"
   Ref<Collider> openStateCollider;
   Ref<Collider> closeStateCollider;
-  std::vector<Ref<Node>> Slots;  // each carries an object, which is saved with the box
+  std::vector<Ref<Node>> Slots;  // each is an object of its own, which is saved with the box
   float closeDuration = 0;       // seconds
   float openDuration = 0;
   float holdPosition = 0;   // the height of its rest point in a hand

@@ -50,23 +50,28 @@ Json IODoor::ToJSON() {
   Json parts = Json::Array();
   for (const Ref<Node>& child : GetNode().Children()) {
     const Ref<IEntity> entity = child->Get<IEntity>();
-    if (Json record = entity ? entity->ToJSON() : Json(); record.Size() > 0) parts.Add(std::move(record));
+    if (Json record = entity ? entity->Record() : Json(); record.Size() > 0) parts.Add(std::move(record));
   }
   return IOSimpleTap::ToJSON().Set("children", parts);
 }
 
 void IODoor::FromJSON(const Json& record) {
-  IOSimpleTap::FromJSON(record);
-  FitTouchBox();
+  // The compartments that its state shows come back shown.
+  UpdateState();
   for (const Json& part : record["children"].Items()) {
     for (const Ref<Node>& child : GetNode().Children()) {
       const Ref<IEntity> entity = child->Get<IEntity>();
       if (!entity || child->Name() != part["name"].AsString()) continue;
       entity->SetISystem(iSystem);
-      entity->FromJSON(part);
+      entity->Restore(part);
       break;
     }
   }
+}
+
+void IODoor::OnRestored() {
+  IOSimpleTap::OnRestored();
+  FitTouchBox();
 }
 
 }  // namespace lumo::library

@@ -10,6 +10,9 @@ class IODoor : public core::IOSimpleTap {
 
  public:
   void Init() override;
+  void OnRestored() override;
+
+  // By hand: the compartments are hidden while it is shut, and declared parts keep nothing hidden.
   Json ToJSON() override;
   void FromJSON(const Json& record) override;
   bool OnTap(Vec2 worldPoint, int pointerId) override;

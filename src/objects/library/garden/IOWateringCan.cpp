@@ -19,10 +19,7 @@ Routine IOThirstyPlant::Change() {
   GetAnimator().Play("bloom");
 }
 
-Json IOThirstyPlant::ToJSON() { return IOHoverModify::ToJSON().Set("name", Name()).Set("bloom", inBloom); }
-
-void IOThirstyPlant::FromJSON(const Json& record) {
-  inBloom = record["bloom"].AsBool();
+void IOThirstyPlant::OnRestored() {
   // Straight to the end of the opening, without its sound.
   if (inBloom) GetAnimator().PlayAt("bloom", 1);
 }

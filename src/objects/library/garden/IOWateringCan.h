@@ -15,11 +15,10 @@ class IOWateringCan : public core::IOHoverDrag {
 
 /// Plays "bloom" once it has been watered for long enough, and is still in bloom at the next visit.
 class IOThirstyPlant : public core::IOHoverModify {
-  LUMO_COMPONENT(IOThirstyPlant, core::IOHoverModify, wateringTime)
+  LUMO_COMPONENT(IOThirstyPlant, core::IOHoverModify, wateringTime, saved(inBloom, "bloom"))
 
  public:
-  Json ToJSON() override;
-  void FromJSON(const Json& record) override;
+  void OnRestored() override;
 
   bool IsInBloom() const { return inBloom; }
 

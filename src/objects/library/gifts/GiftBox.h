@@ -10,6 +10,7 @@ class GiftBox : public core::IOSimpleTap {
 
  public:
   void Init() override;
+  // By hand: the gift is hidden, and only what it is is kept of it, which no slot does.
   Json ToJSON() override;
   void FromJSON(const Json& record) override;
   bool OnTap(Vec2 worldPoint, int pointerId) override;

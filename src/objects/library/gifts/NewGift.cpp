@@ -43,7 +43,7 @@ void NewGift::Wrap(IObject& object) {
 
 Json NewGift::ToJSON() {
   Json record = IOSimple::ToJSON();
-  if (wrapped) record.Set("giftObj", wrapped->ToJSON());
+  if (wrapped) record.Set("giftObj", wrapped->Record());
   return record;
 }
 

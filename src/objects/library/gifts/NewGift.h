@@ -13,6 +13,7 @@ class NewGift : public core::IOSimple {
  public:
   void Init() override;
   bool OnTap(Vec2 worldPoint, int pointerId) override;
+  // By hand: what is wrapped is hidden, and a slot keeps nothing hidden.
   Json ToJSON() override;
   void FromJSON(const Json& record) override;
 

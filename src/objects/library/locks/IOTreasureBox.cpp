@@ -44,16 +44,18 @@ void IOTreasureBox::GiveKeyBack() const {
   key->DropTo(Bottom(), Position().z - 1);
 }
 
+// A key that has only just gone in counts as turned.
+void IOTreasureBox::OnSaving() {
+  if (IsKeyInLock()) currentState = 1;
+}
+
 Json IOTreasureBox::ToJSON() {
   Json record = IOAnimatedDoor::ToJSON();
-  // A key that has only just gone in counts as turned.
-  if (IsKeyInLock()) record.Set("state", "1");
-  if (key) record.Set("key", key->ToJSON());
+  if (key) record.Set("key", key->Record());
   return record;
 }
 
 void IOTreasureBox::FromJSON(const Json& record) {
-  IOAnimatedDoor::FromJSON(record);
   key = RestoreChild(record["key"]);
   if (key) key->GetNode().SetActive(currentState == 0);
 }

@@ -13,6 +13,9 @@ class IOTreasureBox : public IOAnimatedDoor {
   bool OnHandleInteractee(IObject& interactee) override;
   void OnChildRemoved(IEntity& child) override;
   bool OnTap(Vec2 worldPoint, int pointerId) override;
+  void OnSaving() override;
+
+  // By hand: a key in the lock is hidden, and a slot keeps nothing hidden.
   Json ToJSON() override;
   void FromJSON(const Json& record) override;
 

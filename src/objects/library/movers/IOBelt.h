@@ -8,7 +8,7 @@ namespace lumo::library {
 
 /// A conveyor that takes whatever is dropped on it from its start to its end. It plays "anim1" meanwhile, else "anim0".
 class IOBelt : public core::IObject {
-  LUMO_COMPONENT(IOBelt, core::IObject, restPoint, startPos, endPos, gamesound)
+  LUMO_COMPONENT(IOBelt, core::IObject, restPoint, startPos, endPos, gamesound, holds(GetNode, "children", Offered))
 
  public:
   void Init() override;

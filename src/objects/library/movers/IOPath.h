@@ -12,7 +12,8 @@ namespace lumo::library {
 
 /// Moves what is dropped on it along a curve, and leaves it at the end.
 class IOPath : public core::IObject {
-  LUMO_COMPONENT(IOPath, core::IObject, pathCurve, speedLimit, animator, followFromStart)
+  LUMO_COMPONENT(IOPath, core::IObject, pathCurve, speedLimit, animator, followFromStart,
+                 holds(GetNode, "children", Offered))
 
  public:
   void Init() override { id = core::ID::PATH_FOLLOWER; }

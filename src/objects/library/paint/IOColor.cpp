@@ -44,8 +44,4 @@ void IOColor::Show(bool chosen) {
   if (clrSprite) clrSprite->SetActive(chosen);
 }
 
-Json IOColor::ToJSON() { return IObject::ToJSON().Set("state", isChosen ? "1" : "0"); }
-
-void IOColor::FromJSON(const Json& record) { record["state"].AsInt() == 1 ? Choose() : StateChange(); }
-
 }  // namespace lumo::library

@@ -17,13 +17,12 @@ class PaintSpray {
 
 /// A swatch: one tap loads its colour into the spray, and the next takes it out again.
 class IOColor : public core::IObject {
-  LUMO_COMPONENT(IOColor, core::IObject, colour, tapSound, iOColorSpray, clrSprite)
+  LUMO_COMPONENT(IOColor, core::IObject, colour, tapSound, iOColorSpray, clrSprite, saved(isChosen, "state", AsText))
 
  public:
   void Init() override;
   bool OnTap(Vec2 worldPoint, int pointerId) override;
-  Json ToJSON() override;
-  void FromJSON(const Json& record) override;
+  void OnRestored() override { isChosen ? Choose() : StateChange(); }
 
   /// It is no longer the chosen one.
   void StateChange() { Show(false); }

@@ -2,7 +2,6 @@
 
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Define.h"
-#include "objects/library/paint/SavedShare.h"
 
 namespace lumo::library {
 
@@ -17,6 +16,7 @@ LUMO_DEFINE(IOColourChange);
 void IOColourChange::Init() {
   isStatic = true;
   id = core::ID::COLORABLE;
+  painted = sp->color;
   ResetColour();
 }
 
@@ -34,17 +34,11 @@ Routine IOColourChange::ColourChange(Color clr) {
   sp->color = clr;
 }
 
-Json IOColourChange::ToJSON() {
-  const Color color = sp->color;
-  return IObject::ToJSON()
-      .Set("R", fmt::format("{}", color.r))
-      .Set("G", fmt::format("{}", color.g))
-      .Set("B", fmt::format("{}", color.b));
-}
+void IOColourChange::OnSaving() { painted = sp->color; }
 
-void IOColourChange::FromJSON(const Json& record) {
-  Color& color = sp->color;
-  color = {ReadShare(record["R"], color.r), ReadShare(record["G"], color.g), ReadShare(record["B"], color.b), color.a};
+void IOColourChange::OnRestored() {
+  sp->color = painted;
+  ResetColour();
 }
 
 }  // namespace lumo::library

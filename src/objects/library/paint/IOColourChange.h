@@ -6,12 +6,12 @@ namespace lumo::library {
 
 /// A part that takes on the colour of the paint held over it, and keeps it.
 class IOColourChange : public core::IObject {
-  LUMO_COMPONENT(IOColourChange, core::IObject, sp)
+  LUMO_COMPONENT(IOColourChange, core::IObject, sp, saved(painted, AsChannels))
 
  public:
   void Init() override;
-  Json ToJSON() override;
-  void FromJSON(const Json& record) override;
+  void OnSaving() override;
+  void OnRestored() override;
 
   /// The next change starts from the present colour.
   void ResetColour();
@@ -22,8 +22,9 @@ class IOColourChange : public core::IObject {
   Ref<SpriteRenderer> sp;
 
  private:
-  Color cl;           // where the change began
-  float incTime = 0;  // how far it is, from 0 to 1
+  Color painted = kWhite;  // what it shows, as it is saved
+  Color cl;                // where the change began
+  float incTime = 0;       // how far it is, from 0 to 1
 };
 
 }  // namespace lumo::library

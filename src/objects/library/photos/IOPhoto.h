@@ -9,14 +9,13 @@ namespace lumo::library {
 
 /// A print from a camera. Its picture is a file of its own in the storage folder.
 class IOPhoto : public core::IOSimple {
-  LUMO_COMPONENT(IOPhoto, IOSimple, photo)
+  LUMO_COMPONENT(IOPhoto, IOSimple, photo, saved(photoUrl, "spritePath"))
 
  public:
   static constexpr std::string_view kFileEnding = "SavedScreen.png";
 
   void Init() override;
-  Json ToJSON() override { return IOSimple::ToJSON().Set("spritePath", photoUrl); }
-  void FromJSON(const Json& record) override { Show(record["spritePath"].AsString()); }
+  void OnRestored() override { Show(photoUrl); }
   bool OnDump() override;
 
   /// Shows the picture in that file; the print stays blank if there is none.

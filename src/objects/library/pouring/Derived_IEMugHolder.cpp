@@ -1,8 +1,8 @@
 #include "objects/library/pouring/Derived_IEMugHolder.h"
 
+#include "core/entities/IObject.h"
 #include "core/entities/RestPoint.h"
 #include "engine/scene/Define.h"
-#include "objects/library/liquids/IOGlass.h"
 
 namespace lumo::library {
 
@@ -19,12 +19,6 @@ bool Derived_IEMugHolder::OnHandleInteractee(IObject& interactee) {
 Ref<IObject> Derived_IEMugHolder::Held() const {
   const std::vector<Ref<IObject>> held = HeldObjects();
   return held.empty() ? nullptr : held.front();
-}
-
-Json Derived_IEMugHolder::ToJSON() {
-  Json record = Json::Object({{"name", Name()}, {"pos", Position()}, {"rot", GetNode().Rotation()}});
-  if (Json glass = SaveChild(Held().As<IOGlass>()); !glass.IsNull()) record.Set("IOGlass", std::move(glass));
-  return record;
 }
 
 }  // namespace lumo::library

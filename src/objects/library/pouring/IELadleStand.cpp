@@ -48,6 +48,4 @@ void IELadleStand::LiftOffHook(IObject& tool) {
   if (tool.parent.As<IELadleStand>()) tool.GetNode().SetLocalAngle(tool.GetNode().LocalAngle() + kLiftTurn);
 }
 
-Json IELadleStand::ToJSON() { return Json::Object({{"name", Name()}, {"children", SaveChildren()}}); }
-
 }  // namespace lumo::library

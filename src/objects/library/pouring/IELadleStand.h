@@ -25,14 +25,12 @@ class HoldPoint : public Component {
 
 /// A rail with one hook for each tool.
 class IELadleStand : public core::IEntity {
-  LUMO_COMPONENT(IELadleStand, core::IEntity, slots)
+  LUMO_COMPONENT(IELadleStand, core::IEntity, slots, holds(GetNode, "children", Offered))
 
  public:
   void Init() override;
   bool OnHandleInteractee(core::IObject& interactee) override;
   void OnChildRemoved(IEntity& child) override;
-  Json ToJSON() override;
-  void FromJSON(const Json& record) override { RetakeChildren(record["children"]); }
 
   /// Leaves `slot` at the first free hook, or past the last one.
   bool IsSlotAvailable();

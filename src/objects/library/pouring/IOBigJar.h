@@ -11,7 +11,7 @@ namespace lumo::library {
 
 /// A jar with a tap, which fills the glass in its holder. Its own sprite is the liquid.
 class IOBigJar : public core::IObject, public ILiquidFiller {
-  LUMO_COMPONENT(IOBigJar, core::IObject, liquidColor, slots)
+  LUMO_COMPONENT(IOBigJar, core::IObject, liquidColor, slots, parts(slots, "MugHolder"))
 
  public:
   void Init() override;

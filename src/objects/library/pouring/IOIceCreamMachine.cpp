@@ -39,12 +39,4 @@ bool IOIceCreamMachine::OnTap(Vec2 /*worldPoint*/, int /*pointerId*/) {
 
 Routine IOIceCreamMachine::SetSlotStatic(float seconds) { return FillHeldGlass(newSlot, seconds); }
 
-Json IOIceCreamMachine::ToJSON() { return IObject::ToJSON().Set("MugHolder", newSlot ? newSlot->ToJSON() : Json()); }
-
-void IOIceCreamMachine::FromJSON(const Json& record) {
-  if (!newSlot) return;
-  newSlot->SetISystem(iSystem);
-  newSlot->FromJSON(record["MugHolder"]);
-}
-
 }  // namespace lumo::library

@@ -10,12 +10,10 @@ class Derived_IEMugHolder;
 /// Fills an empty glass with a shake, or gives an ice cream another flavour.
 class IOIceCreamMachine : public IOBigJar {
   LUMO_COMPONENT(IOIceCreamMachine, IOBigJar, juice, newSlot, animSound, eventTriggerSound, waitForSec,
-                 PlayEventTriggerSound)
+                 PlayEventTriggerSound, parts(newSlot, "MugHolder"))
 
  public:
   void Init() override;
-  Json ToJSON() override;
-  void FromJSON(const Json& record) override;
   bool OnTap(Vec2 worldPoint, int pointerId) override;
   Routine SetSlotStatic(float seconds) override;
 

@@ -9,7 +9,7 @@ class Derived_IEMugHolder;
 
 /// Pours into its glass at every tap, full or not.
 class JuiceMachine : public IOBigJar {
-  LUMO_COMPONENT(JuiceMachine, IOBigJar, juice, newSlot, coffeePouring)
+  LUMO_COMPONENT(JuiceMachine, IOBigJar, juice, newSlot, coffeePouring, parts(newSlot, "MugHolder"))
 
  public:
   void Init() override;

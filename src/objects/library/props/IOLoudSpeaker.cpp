@@ -18,11 +18,4 @@ void IOLoudSpeaker::ChangeAudioClip() {
   GetAnimator().Replay("anim1");
 }
 
-Json IOLoudSpeaker::ToJSON() { return IOSimple::ToJSON().Set("name", Name()).Set("state", std::to_string(clipIndex)); }
-
-void IOLoudSpeaker::FromJSON(const Json& record) {
-  const int saved = record["state"].AsInt();
-  clipIndex = saved >= 0 && saved < std::ssize(tapSounds) ? saved : 0;
-}
-
 }  // namespace lumo::library

@@ -8,12 +8,10 @@ namespace lumo::library {
 
 /// Plays the next of its sounds at each tap.
 class IOLoudSpeaker : public core::IOSimple {
-  LUMO_COMPONENT(IOLoudSpeaker, IOSimple, tapSounds)
+  LUMO_COMPONENT(IOLoudSpeaker, IOSimple, tapSounds, saved(clipIndex, "state", AsText, IndexInto(&Self::tapSounds)))
 
  public:
   bool OnTap(Vec2 worldPoint, int pointerId) override;
-  Json ToJSON() override;
-  void FromJSON(const Json& record) override;
 
  private:
   void ChangeAudioClip();

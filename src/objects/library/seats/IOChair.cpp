@@ -78,12 +78,4 @@ void IOChair::Trigger(std::string_view trigger) const {
   if (animator && animator->HasTrigger(trigger)) animator->SetTrigger(trigger);
 }
 
-Json IOChair::ToJSON() {
-  Json record = templateGuid.empty() ? Json() : IObject::ToJSON();
-  if (const Json seated = SaveChild(child); !seated.IsNull()) record.Set("child", seated);
-  return record;
-}
-
-void IOChair::FromJSON(const Json& record) { RetakeChild(record["child"]); }
-
 }  // namespace lumo::library

@@ -5,9 +5,11 @@
 
 namespace lumo::library {
 
-/// A seat for one character or thing. Whatever else is let go above its seat line is stood there.
+/// A seat for one character or thing. Whatever else is let go above its seat line is stood there. A thing on the seat
+/// is saved with it; a character remembers its seat itself.
 class IOChair : public core::IObject {
-  LUMO_COMPONENT(IOChair, IObject, characterOnly, restPoint, chairBaseLine, obstructHandle)
+  LUMO_COMPONENT(IOChair, IObject, characterOnly, restPoint, chairBaseLine, obstructHandle,
+                 holds(child, "child", Offered))
 
  public:
   void Init() override;
@@ -16,10 +18,6 @@ class IOChair : public core::IObject {
   bool OnObstructInteractee(IObject& interactee) override;
   void OnChildAttached(IEntity& attached) override;
   void OnChildRemoved(IEntity& removed) override;
-
-  /// A thing on the seat is saved as "child". A character remembers its seat itself.
-  Json ToJSON() override;
-  void FromJSON(const Json& record) override;
 
   bool ISChild() const { return child && child->GetNode().IsActiveSelf(); }
 

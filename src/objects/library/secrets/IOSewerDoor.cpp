@@ -10,10 +10,9 @@ bool IOSewerDoor::OnTap(Vec2 worldPoint, int pointerId) {
   return !cantap || IOAnimatedDoor::OnTap(worldPoint, pointerId);
 }
 
-void IOSewerDoor::FromJSON(const Json& record) {
-  IOAnimatedDoor::FromJSON(record);
+void IOSewerDoor::OnRestored() {
   currentState = 0;
-  UpdateState();
+  IOAnimatedDoor::OnRestored();
 }
 
 void IOSewerDoor::SetTap(bool tap) {

@@ -14,7 +14,7 @@ class IOSewerDoor : public IOAnimatedDoor {
   bool OnTap(Vec2 worldPoint, int pointerId) override;
 
   /// It is always found closed, since whatever opens it starts afresh too.
-  void FromJSON(const Json& record) override;
+  void OnRestored() override;
 
   /// True frees the door and works it once; false shuts and locks it.
   void SetTap(bool tap);

@@ -39,6 +39,13 @@ void SecretToy::Hatch() {
   instantiatetoy->SetParent(this);
 }
 
+// It lies where it hatched, in the egg that stays broken open.
+void SecretToy::OnSlotRestored(const SlotInfo& /*slot*/, IObject& toy) {
+  isCracked = true;
+  GetAnimator().PlayAt("anim1", 1);
+  toy.SetPosition(positionoftoy->Position());
+}
+
 void SecretToy::OnChildRemoved(IEntity& child) {
   if (instantiatetoy != &child) return;
   instantiatetoy = nullptr;

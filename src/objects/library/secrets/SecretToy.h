@@ -10,14 +10,16 @@ class SpriteRenderer;
 
 namespace lumo::library {
 
-/// A surprise egg, which hatches one toy at each visit.
+/// A surprise egg, which hatches one toy at each visit. A toy left in it is still there at the next.
 class SecretToy : public core::IObject {
-  LUMO_COMPONENT(SecretToy, IObject, toys, positionoftoy, brokenegg_sprite, position, breakingsound)
+  LUMO_COMPONENT(SecretToy, IObject, toys, positionoftoy, brokenegg_sprite, position, breakingsound,
+                 holds(instantiatetoy, "toy"))
 
  public:
   void Init() override;
   bool OnTap(Vec2 worldPoint, int pointerId) override;
   void OnChildRemoved(IEntity& child) override;
+  void OnSlotRestored(const SlotInfo& slot, IObject& toy) override;
 
  private:
   void Hatch();

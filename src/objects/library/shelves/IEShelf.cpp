@@ -34,6 +34,4 @@ float IEShelf::SetPlacementRange(float pos) {
 
 float IEShelf::SetZ() { return localZ - dz * static_cast<float>(GetNode().ChildCount()); }
 
-Json IEShelf::ToJSON() { return Json::Object({{"name", Name()}, {"children", SaveChildren()}}); }
-
 }  // namespace lumo::library

@@ -7,13 +7,11 @@ namespace lumo::library {
 
 /// Lines things up with their origins at one height, each in front of the last. Its holder saves it with them.
 class IEShelf : public core::IEntity {
-  LUMO_COMPONENT(IEShelf, core::IEntity, localY, localZ, dz, placementRange)
+  LUMO_COMPONENT(IEShelf, core::IEntity, localY, localZ, dz, placementRange, holds(GetNode, "children", Offered))
 
  public:
   void Init() override;
   bool OnHandleInteractee(core::IObject& interactee) override;
-  Json ToJSON() override;
-  void FromJSON(const Json& record) override { RetakeChildren(record["children"]); }
 
   virtual void HandleInteractee(core::IObject& interactee);
 

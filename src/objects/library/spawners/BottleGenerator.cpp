@@ -33,12 +33,16 @@ Routine BottleGenerator::GenerateObject() {
 core::IOSimple& BottleGenerator::Dispense(int unselectedIndex) {
   const int index = simpleTap ? simpleTap->currentState : unselectedIndex;
   core::IOSimple& item = Spawn(bottles.at(index), bottleParent->Position() - Vec3(0, 0, 1));
-  item.respawnable = false;
+  item.SetParent(this, bottleParent);
+  PutInTray(item);
+  return item;
+}
+
+void BottleGenerator::PutInTray(core::IObject& item) {
+  if (const Ref<core::IOSimple> simple = item.As<core::IOSimple>()) simple->respawnable = false;
   // What the machine gives is used up when eaten, not sent back to the tray.
   if (const Ref<IOEatableAdvanced> food = item.As<IOEatableAdvanced>()) food->spawnable = true;
-  item.SetParent(this, bottleParent);
   bottleRemoved = false;
-  return item;
 }
 
 Routine BottleGenerator::Deliver(Ref<IObject> item) {

@@ -7,13 +7,15 @@
 namespace lumo::library {
 
 /// A machine that drops one item into its tray at a tap, and gives no other until that one is taken. It plays "anim0"
-/// when it starts to work and "anim1" when it is ready again.
+/// when it starts to work and "anim1" when it is ready again. An item left in the tray is saved there.
 class BottleGenerator : public core::IObject {
-  LUMO_COMPONENT(BottleGenerator, IObject, delay, bottles, bottleParent, simpleTap, tapSound)
+  LUMO_COMPONENT(BottleGenerator, IObject, delay, bottles, bottleParent, simpleTap, tapSound,
+                 holds(bottleParent, "tray"))
 
  public:
   void Init() override;
   void OnChildRemoved(IEntity& child) override;
+  void OnSlotRestored(const SlotInfo& /*slot*/, IObject& item) override { PutInTray(item); }
   bool OnTap(Vec2 worldPoint, int pointerId) override;
 
   /// Makes one item, and takes touches again when it has arrived.
@@ -29,6 +31,9 @@ class BottleGenerator : public core::IObject {
  protected:
   /// Puts the selector's item into the tray; without a selector, the one at that index.
   core::IOSimple& Dispense(int unselectedIndex);
+
+  /// Takes a new item into the tray, where it waits to be taken.
+  void PutInTray(core::IObject& item);
 
   /// Keeps fingers off the item and the machine for `delay`.
   Routine Deliver(Ref<IObject> item);

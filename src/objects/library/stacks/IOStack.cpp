@@ -31,10 +31,4 @@ void IOStack::OnChildRemoved(IEntity& child) {
   if (childObj == &child) childObj = nullptr;
 }
 
-Json IOStack::ToJSON() {
-  Json children = Json::Array();
-  if (Json next = SaveChild(childObj); !next.IsNull()) children.Add(std::move(next));
-  return IOSimple::ToJSON().Set("name", Name()).Set("children", children);
-}
-
 }  // namespace lumo::library

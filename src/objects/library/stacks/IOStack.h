@@ -9,14 +9,12 @@ LUMO_ENUM(StackObjects, None, Coin, Paper, NoteBudles, Goldbar, Plate, Tiffin, O
 
 /// Carries one other thing of its category, which may carry the next: a pile is a chain.
 class IOStack : public core::IOSimple {
-  LUMO_COMPONENT(IOStack, IOSimple, stackPoint, stackArea, stackCategory)
+  LUMO_COMPONENT(IOStack, IOSimple, stackPoint, stackArea, stackCategory, holds(childObj, "children", Offered))
 
  public:
   void Init() override;
   bool OnHandleInteractee(IObject& interactee) override;
   void OnChildRemoved(IEntity& child) override;
-  Json ToJSON() override;
-  void FromJSON(const Json& record) override { RetakeChildren(record["children"]); }
 
   Ref<IOStack> childObj;
   StackObjects stackCategory = StackObjects::None;

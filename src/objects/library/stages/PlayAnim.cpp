@@ -48,7 +48,7 @@ void PlayAnim::DrawClip(const AnimationSelector& catalogue) {
   const characters::AnimationInfo& animInfo = category[Random().Range(1, count)];  // never the first
   if (animInfo.clip == "Idle") return;                                             // the way to stand still
   animClip = animInfo.clip;
-  thumbNail->sprite = animInfo.thumbnail;
+  if (thumbNail) thumbNail->sprite = animInfo.thumbnail;
 }
 
 bool PlayAnim::CheckClip() const {
@@ -62,9 +62,5 @@ bool PlayAnim::OnTap(Vec2 /*worldPoint*/, int /*pointerId*/) {
   if (character && !animClip.empty()) character->Play(ReplaceDotIfAny(animClip));
   return true;
 }
-
-Json PlayAnim::ToJSON() { return IObject::ToJSON().Set("prevClip", animClip); }
-
-void PlayAnim::FromJSON(const Json& record) { prevClip = record["prevClip"].AsString(); }
 
 }  // namespace lumo::library

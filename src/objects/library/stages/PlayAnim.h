@@ -16,13 +16,12 @@ namespace lumo::library {
 
 /// A figure that performs a special animation when tapped: at each visit another, and never a neighbour's.
 class PlayAnim : public core::IObject {
-  LUMO_COMPONENT(PlayAnim, IObject, character, thumbNail)
+  LUMO_COMPONENT(PlayAnim, IObject, character, thumbNail, saved(prevClip, "prevClip"))
 
  public:
   void Init() override { Start(GetAnimClip()); }
   bool OnTap(Vec2 worldPoint, int pointerId) override;
-  Json ToJSON() override;
-  void FromJSON(const Json& record) override;
+  void OnSaving() override { prevClip = animClip; }
 
   std::string animClip;  // empty until it is drawn
 
@@ -35,7 +34,7 @@ class PlayAnim : public core::IObject {
 
   Ref<Animator> character;
   Ref<SpriteRenderer> thumbNail;
-  std::string prevClip;  // of the last visit
+  std::string prevClip;  // of the last visit; saved as this one's
 };
 
 }  // namespace lumo::library

@@ -8,7 +8,8 @@ namespace lumo::library {
 
 /// A sea, pool or pond: what is let go in its box falls to the surface, and there floats or sinks.
 class IEWater : public core::WaterBody {
-  LUMO_COMPONENT(IEWater, core::WaterBody, waterLine, foam, wave, ripple, splash, waterColor, rippleSound, splashSound)
+  LUMO_COMPONENT(IEWater, core::WaterBody, waterLine, foam, wave, ripple, splash, waterColor, rippleSound, splashSound,
+                 holds(GetNode, "children", Offered))
 
  public:
   void Init() override;

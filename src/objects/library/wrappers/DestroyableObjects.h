@@ -9,7 +9,6 @@ class DestroyableObjects : public core::IOSimple {
   LUMO_COMPONENT(DestroyableObjects, IOSimple)
 
  public:
-  Json ToJSON() override { return {}; }
   core::SavedBy Keeper() const override { return core::SavedBy::Nobody; }
 };
 

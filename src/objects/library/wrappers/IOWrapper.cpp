@@ -73,24 +73,4 @@ void IOWrapper::InitIEntityForCreateMode(IEntity& entity) const {
   }
 }
 
-Json IOWrapper::ToJSON() {
-  Json record = IObject::ToJSON();
-  if (record.IsNull()) return record;
-  Json children = Json::Array();
-  for (const Ref<IEntity>& entity : entities) {
-    // A part that was carried off is saved where it lies now.
-    children.Add(entity && entity->GetNode().IsWithin(GetNode()) ? entity->ToJSON() : Json());
-  }
-  return record.Set("children", children);
-}
-
-void IOWrapper::FromJSON(const Json& record) {
-  const Json children = record["children"];
-  for (int i = 0; i < children.Size() && i < std::ssize(entities); ++i) {
-    if (!entities[i]) continue;
-    entities[i]->SetISystem(iSystem);
-    entities[i]->FromJSON(children[i]);
-  }
-}
-
 }  // namespace lumo::library

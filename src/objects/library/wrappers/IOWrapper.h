@@ -9,7 +9,7 @@ namespace lumo::library {
 /// Makes one piece of furniture of the entities directly below it, and saves them with what they hold. In play they
 /// work on their own; in the scene creator the piece is moved as a whole.
 class IOWrapper : public core::IObject {
-  LUMO_COMPONENT(IOWrapper, core::IObject)
+  LUMO_COMPONENT(IOWrapper, core::IObject, parts(GetNode, "children"))
 
  public:
   void Init() override;
@@ -20,8 +20,6 @@ class IOWrapper : public core::IObject {
   Ref<IObject> OnPointerDrag(Vec2 worldPoint, int pointerId) override;
   Ref<IObject> OnPointerUp(Vec2 worldPoint, int pointerId) override;
   void OnReleased() override;
-  Json ToJSON() override;
-  void FromJSON(const Json& record) override;
 
  protected:
   std::vector<Ref<IEntity>> entities;
