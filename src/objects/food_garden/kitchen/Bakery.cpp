@@ -115,6 +115,13 @@ void IOSelector::OnChildRemoved(IEntity& child) {
   }
 }
 
+void IOSelector::OnSlotRestored(const SlotInfo& /*slot*/, IObject& thing) {
+  const Ref<Node> place = slot ? slot : Ref<Node>(GetNode());
+  thing.SetParent(this, place);
+  items = thing;
+  Play(animator, "anim1");
+}
+
 void IOSelectorButton::Init() {
   MakeButton(*this);
   tapSound = SoundManager::GetAudioKey(tapSound, "switch on");
@@ -266,6 +273,20 @@ bool IODoughSlot::OnHandleInteractee(IObject& interactee) {
 void IODoughSlot::OnChildRemoved(IEntity& child) {
   IObject::OnChildRemoved(child);
   if (dough && &child == dough.Get()) dough = nullptr;
+}
+
+void IODoughSlot::OnSlotRestored(const SlotInfo& /*slot*/, IObject& thing) {
+  Hold(thing, slotPosition);
+  dough = thing;
+}
+
+void BreadMaker::OnSlotRestored(const SlotInfo& slot, IObject& thing) {
+  IOBasket::OnSlotRestored(slot, thing);
+  if (thing.id == ID::DOUGHSINGLE && std::ranges::find(baking, Ref<IObject>(thing)) == baking.end()) {
+    spawnPosition = thing.Position();
+    baking.emplace_back(thing);
+    Start(MakeBread(thing));
+  }
 }
 
 bool BreadMaker::OnHandleInteractee(IObject& interactee) {

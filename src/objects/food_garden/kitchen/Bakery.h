@@ -18,13 +18,15 @@ class IODoughSlot;
 
 /// Shows one of its choices; its make button makes the chosen thing at its slot, from a dough if it has a dough slot.
 class IOSelector : public core::IObject {
-  LUMO_COMPONENT(IOSelector, core::IObject, animator, shapesSprite, shapesObject, slot, doughSlot, anotherAnim)
+  LUMO_COMPONENT(IOSelector, core::IObject, animator, shapesSprite, shapesObject, slot, doughSlot, anotherAnim,
+                 holds(items, "made"))
 
  public:
   using IObject::OnTap;
 
   void Init() override;
   void OnChildRemoved(IEntity& child) override;
+  void OnSlotRestored(const SlotInfo& slot, IObject& thing) override;
 
   /// Steps the choice by `state`, round from the last to the first and back.
   void OnTap(int state);
@@ -180,12 +182,13 @@ class IODough : public core::IOSimple {
 
 /// Where one dough lies ready for its selector.
 class IODoughSlot : public core::IObject {
-  LUMO_COMPONENT(IODoughSlot, core::IObject, slotPosition)
+  LUMO_COMPONENT(IODoughSlot, core::IObject, slotPosition, holds(dough, "dough"))
 
  public:
   void Init() override;
   bool OnHandleInteractee(IObject& interactee) override;
   void OnChildRemoved(IEntity& child) override;
+  void OnSlotRestored(const SlotInfo& slot, IObject& thing) override;
 
   Vec3 slotPosition{0};
   Ref<IObject> dough;
@@ -197,6 +200,8 @@ class BreadMaker : public library::IOBasket {
 
  public:
   bool OnHandleInteractee(IObject& interactee) override;
+  /// A dough that was baking when the room was left goes on baking.
+  void OnSlotRestored(const SlotInfo& slot, IObject& thing) override;
 
   bool IsBaking() const { return !baking.empty(); }
 

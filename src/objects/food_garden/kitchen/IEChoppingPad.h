@@ -6,7 +6,7 @@ namespace lumo::kitchen {
 
 /// A board for one food, which can be cut while it lies there.
 class IEChoppingPad : public core::IEntity {
-  LUMO_COMPONENT(IEChoppingPad, core::IEntity, baseline, delay)
+  LUMO_COMPONENT(IEChoppingPad, core::IEntity, baseline, delay, holds(GetNode, "children"))
 
  public:
   void Init() override { id = core::ID::CHOPPING_PAD; }

@@ -21,7 +21,7 @@ namespace lumo::kitchen {
 /// the last juice again.
 class IEJuicer : public core::IObject, public library::ILiquidFiller {
   LUMO_COMPONENT(IEJuicer, core::IObject, slot, juicerWithJuice, juicerWithoutJuice, animator, juiceSpriteRenderer,
-                 juiceSound)
+                 juiceSound, parts(slot, "MugHolder"))
 
  public:
   void Init() override;

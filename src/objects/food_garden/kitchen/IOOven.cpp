@@ -130,6 +130,13 @@ void IOOven::OnChildRemoved(IEntity& child) {
   if (child.As<IOPlateSimple>()) created = false;
 }
 
+void IOOven::OnSlotRestored(const SlotInfo& /*slot*/, IObject& /*thing*/) {
+  if (states.size() > 1) currentState = 1;
+  ShowDoor();
+  SetAllActive(true);
+  EnableTouchCollider(true);
+}
+
 bool IOOven::IsEatablePresent() const {
   for (const Ref<IObject>& held : HeldObjects()) {
     if (held.As<IOEatableAdvanced>()) return true;

@@ -21,13 +21,15 @@ class IOPlateSimple;
 /// plate of its own.
 class IOOven : public core::IObject {
   LUMO_COMPONENT(IOOven, core::IObject, holdPoint, states, animObject, stillObject, platePrefab, openColliderOffset,
-                 openColliderSize, doorSound, cookingSound, servedSound)
+                 openColliderSize, doorSound, cookingSound, servedSound, holds(GetNode, "child"))
 
  public:
   void Init() override;
   bool OnHandleInteractee(IObject& interactee) override;
   void OnChildAttached(IEntity& child) override;
   void OnChildRemoved(IEntity& child) override;
+  /// What was in it comes back behind an open door, to be taken out.
+  void OnSlotRestored(const SlotInfo& slot, IObject& thing) override;
   bool OnTap(Vec2 worldPoint, int pointerId) override;
 
   /// One step of the door: open, or close and cook what lies inside.

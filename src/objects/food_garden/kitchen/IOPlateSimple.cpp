@@ -41,6 +41,11 @@ void IOPlateSimple::OnChildRemoved(IEntity& entity) {
   if (const auto found = std::ranges::find(child, food); found != child.end()) child.erase(found);
 }
 
+void IOPlateSimple::OnSlotRestored(const SlotInfo& /*slot*/, IObject& thing) {
+  const Ref<IOEatableAdvanced> food = thing.As<IOEatableAdvanced>();
+  if (std::ranges::find(child, food) == child.end()) child.push_back(food);
+}
+
 Ref<IOEatableAdvanced> IOPlateSimple::FirstFood() const { return child.empty() ? nullptr : child.front(); }
 
 bool IOPlateSimple::IsEatablePresent() const {

@@ -12,13 +12,15 @@ namespace lumo::kitchen {
 
 /// A plate that carries foods, standing them on its base line.
 class IOPlateSimple : public core::IOSimple {
-  LUMO_COMPONENT(IOPlateSimple, core::IOSimple, baseLine, isPlateStack, multiples)
+  LUMO_COMPONENT(IOPlateSimple, core::IOSimple, baseLine, isPlateStack, multiples, saved(isSpawned),
+                 holds(GetNode, "children"))
 
  public:
   void Init() override;
   bool OnHandleInteractee(IObject& interactee) override;
   void OnChildAttached(IEntity& child) override;
   void OnChildRemoved(IEntity& child) override;
+  void OnSlotRestored(const SlotInfo& slot, IObject& thing) override;
   bool OnDump() override;
 
   /// The foods in the order they came. An empty entry stands for whatever else lies on it.

@@ -95,6 +95,11 @@ void IOCupcakeSpawner::OnButtonPressed() {
   Fire(spawnAnimator, "Spawn");
 }
 
+void IOCupcakeSpawner::OnSlotRestored(const SlotInfo& /*slot*/, IObject& thing) {
+  if (cupcakeSpawnTransform) thing.SetParent(this, cupcakeSpawnTransform);
+  isSpawning = false;
+}
+
 void IOCupcakeSpawner::OnSpawnAnimEnd() {
   // The child may have taken the cupcake already.
   if (_cupcake && _cupcake->parent == this) {

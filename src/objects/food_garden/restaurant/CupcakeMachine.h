@@ -54,10 +54,12 @@ class IOToppingsButton : public IOMachineButton {
 /// Makes the cupcake chosen, which drops out of the machine.
 class IOCupcakeSpawner : public IOMachineButton {
   LUMO_COMPONENT(IOCupcakeSpawner, IOMachineButton, spawnAnimator, cupcakeSpawnTransform, cupcakePrefab, tapSound,
-                 OnSpawnAnimEnd)
+                 OnSpawnAnimEnd, holds(_cupcake, "cupcake"))
 
  public:
   void Init() override;
+  /// A cupcake that was dropping out lies ready to be taken.
+  void OnSlotRestored(const SlotInfo& slot, IObject& thing) override;
   void OnButtonPressed() override;
 
   /// For the dispensing animation's event.

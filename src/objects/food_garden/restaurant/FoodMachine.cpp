@@ -48,6 +48,14 @@ void IOFoodTicket::SetDishSprite(const Sprite& sprite) {
   if (_dishRenderer) _dishRenderer->sprite = sprite;
 }
 
+void IOFoodTicket::OnSaving() { dishSpriteName = _dishSprite.Guid(); }
+
+void IOFoodTicket::OnRestored() {
+  // Only a sprite of the catalogues is taken; any other name leaves the template's picture.
+  if (dishSpriteName.empty()) return;
+  if (const Sprite sprite = Sprite::Find(dishSpriteName)) SetDishSprite(sprite);
+}
+
 void IODisplayPanel::Init() {
   isStatic = true;
   id = ID::FOOD_PANEL;
@@ -159,6 +167,16 @@ void IOFoodOrderMachine::ReleaseTicket() {
   _ticket = nullptr;
 }
 
+void IOFoodOrderMachine::OnSlotRestored(const SlotInfo& /*slot*/, IObject& thing) {
+  if (ticketSpawnTransform) thing.SetParent(this, ticketSpawnTransform);
+  // The print animation lets it go at its end, as when it was printed.
+  if (_displayAnimator) {
+    _displayAnimator->Replay("TapAnim");
+  } else {
+    ReleaseTicket();
+  }
+}
+
 bool IOFoodOrderMachine::OnObstructInteractee(IObject& interactee) {
   if (interactee.Bottom() < Bottom()) return false;
   interactee.DropTo(Bottom(), Position().z - 0.1F);
@@ -229,6 +247,21 @@ void IEFoodCreator::OnAnimEnd() {
   _plate = nullptr;
   if (iSystem) iSystem->Audio->Stop();
   busy = false;
+}
+
+void IEFoodCreator::OnSaving() {
+  if (_plate) DestroyTicket();
+}
+
+void IEFoodCreator::OnSlotRestored(const SlotInfo& /*slot*/, core::IObject& thing) {
+  if (&thing != _plate.Get()) return;
+  if (conveyorBeltTransform) thing.SetParent(this, conveyorBeltTransform);
+  if (_rollerAnimator) {
+    busy = true;
+    _rollerAnimator->Replay("roller");
+  } else {
+    OnAnimEnd();
+  }
 }
 
 void IEFoodCreator::DestroyTicket() {

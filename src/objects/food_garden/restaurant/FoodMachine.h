@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "core/entities/IObject.h"
@@ -24,10 +25,12 @@ namespace lumo::restaurant {
 
 /// An order: the place of its dish in the menu's pictures.
 class IOFoodTicket : public core::IObject {
-  LUMO_COMPONENT(IOFoodTicket, core::IObject)
+  LUMO_COMPONENT(IOFoodTicket, core::IObject, saved(index), saved(dishSpriteName, "DishSpritePath"))
 
  public:
   void Init() override;
+  void OnSaving() override;
+  void OnRestored() override;
 
   /// Shows the dish.
   void SetDishSprite(const Sprite& sprite);
@@ -38,6 +41,7 @@ class IOFoodTicket : public core::IObject {
  private:
   Sprite _dishSprite;
   Ref<SpriteRenderer> _dishRenderer;
+  std::string dishSpriteName;  // the dish's sprite by its name in the catalogues, never a path
 };
 
 /// The menu's strip of dish pictures, which a finger swipes until one dish is in view.
@@ -73,10 +77,13 @@ class IODisplayPanel : public core::IObject {
 
 /// Prints a ticket of the dish in view at each tap; nothing comes to rest on it.
 class IOFoodOrderMachine : public core::IObject {
-  LUMO_COMPONENT(IOFoodOrderMachine, core::IObject, ticketSpawnTransform, ticketPrefab, tapSound, ReleaseTicket)
+  LUMO_COMPONENT(IOFoodOrderMachine, core::IObject, ticketSpawnTransform, ticketPrefab, tapSound, ReleaseTicket,
+                 holds(_ticket, "ticket"))
 
  public:
   void Init() override;
+  /// A ticket that was being printed comes out again.
+  void OnSlotRestored(const SlotInfo& slot, IObject& thing) override;
   bool OnObstructInteractee(IObject& interactee) override;
   bool OnTap(Vec2 worldPoint, int pointerId) override;
 
@@ -98,10 +105,15 @@ class IOFoodOrderMachine : public core::IObject {
 /// The kitchen's hatch: it swallows a ticket and rolls out the dish ordered on a plate.
 class IEFoodCreator : public core::IEntity {
   LUMO_COMPONENT(IEFoodCreator, core::IEntity, conveyorBeltTransform, ticketAnimator, ticketParent, poofEffect,
-                 platePrefab, foodItems, tokenSound, conveyorSound, DestroyTicket, OnAnimEnd)
+                 platePrefab, foodItems, tokenSound, conveyorSound, DestroyTicket, OnAnimEnd,
+                 holds(ticket, "ticket", Offered), holds(_plate, "plate"))
 
  public:
   void Init() override;
+  /// A ticket whose dish is made already is used up.
+  void OnSaving() override;
+  /// A plate that was rolling out rolls out again.
+  void OnSlotRestored(const SlotInfo& slot, core::IObject& thing) override;
   bool OnHandleInteractee(core::IObject& interactee) override;
 
   /// For the ticket slot's animation: the ticket has gone in.

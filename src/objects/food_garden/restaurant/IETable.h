@@ -12,7 +12,7 @@ namespace lumo::restaurant {
 
 /// A dining table: its table tops keep what is put on them, and what is let go low against its front comes to its foot.
 class IETable : public core::IEWall {
-  LUMO_COMPONENT(IETable, core::IEWall, tableHalf)
+  LUMO_COMPONENT(IETable, core::IEWall, tableHalf, parts(GetNode, "children"))
 
  public:
   bool OnHandleInteractee(core::IObject& interactee) override;
