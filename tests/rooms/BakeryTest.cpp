@@ -1,3 +1,4 @@
+#include "core/systems/SceneItems.h"
 #include "engine/render/SpriteRenderer.h"
 #include "objects/food_garden/kitchen/Bakery.h"
 #include "rooms/Guests.h"
@@ -124,6 +125,43 @@ TEST_F(Bakery, TheOvenBakesEachDoughOnce) {
 
   child.LeaveAndReturn();
   EXPECT_EQ(breads(), shelved + 1);
+}
+
+TEST_F(Bakery, ADoughInTheSlotOrTheOvenAndAWaitingCakeComeBackOnce) {
+  const int rescued = core::RescuedSoFar();
+  const auto breads = [&] {
+    int count = 0;
+    for (const char* bread : {"Bun", "Croissant", "Baguette", "Pretzel"}) count += room.Count(bread);
+    return count;
+  };
+  const int shelved = breads();
+  MakeCake();
+  ASSERT_EQ(Cakes(), 1);
+  child.Drag("DoughBox", "CakeLine/DoughSlot");
+  child.Drag("DoughBox", "BreadOven");
+  ASSERT_EQ(room.Count("BreadOven/Floor/Dough"), 1);
+
+  child.LeaveAndReturn();
+  EXPECT_EQ(room.Count("CakeLine/DoughSlot/Dough"), 1);
+  EXPECT_EQ(Cakes(), 1);
+  EXPECT_TRUE(room.IsIn("SpongeCake", "CakeLine/Selector")) << "the cake still waits to be taken";
+  child.Wait(3.5F);
+  EXPECT_EQ(breads(), shelved + 1) << "the dough left in the oven is baked once";
+  EXPECT_EQ(room.Count("BreadOven/Floor/Dough"), 0);
+
+  child.Relaunch();
+  EXPECT_EQ(room.Count("CakeLine/DoughSlot/Dough"), 1);
+  EXPECT_EQ(breads(), shelved + 1);
+  EXPECT_EQ(Cakes(), 1);
+  child.Tap("Make");
+  child.Wait(4.5F);
+  EXPECT_EQ(Cakes(), 1) << "the waiting cake still holds the line";
+  child.Drag("SpongeCake", {20, -6.5F});
+  child.Tap("Make");
+  child.Wait(4.5F);
+  EXPECT_EQ(Cakes(), 2) << "the dough that came back makes a cake";
+  EXPECT_EQ(room.Count("CakeLine/DoughSlot/Dough"), 0);
+  EXPECT_EQ(core::RescuedSoFar(), rescued) << "all kept by the holders' own records";
 }
 
 TEST_F(Bakery, ATeddyHidesBehindALooseTile) {

@@ -1,3 +1,4 @@
+#include "core/systems/SceneItems.h"
 #include "engine/render/SpriteRenderer.h"
 #include "objects/food_garden/kitchen/IEJuicer.h"
 #include "objects/food_garden/kitchen/IOKnife.h"
@@ -118,6 +119,42 @@ TEST_F(Cooking, TheJuicerPressesAFruitIntoTheGlassInItsColour) {
   // A tap pours the same juice again.
   child.Tap("Juicer");
   EXPECT_TRUE(room.Get<kitchen::IEJuicer>("Juicer").IsJuicing());
+}
+
+TEST_F(Cooking, WhatIsServedCutAndPressedIsInItsPlaceOnceAfterLeavingAndRelaunching) {
+  const int rescued = core::RescuedSoFar();
+  child.Tap("Oven");
+  child.Drag("Egg", "Oven");
+  child.Wait(3.5F);
+  ASSERT_TRUE(room.IsIn("FriedEgg", "Oven/Plate"));
+  child.Drag("Knife", "Bread");
+  child.Wait(1);
+  ASSERT_TRUE(room.IsIn("BreadSlices", "Pad"));
+  child.Drag("Orange", "Juicer");
+  child.Wait(7);
+  ASSERT_TRUE(room.Get<library::IOGlass>("Juicer/Slot/Glass").isFilled());
+  const int glasses = room.Count("Glass");
+
+  for (int visit = 0; visit < 2; ++visit) {
+    if (visit == 0) child.LeaveAndReturn();
+    if (visit == 1) child.Relaunch();
+    EXPECT_EQ(room.Count("FriedEgg"), 1) << visit;
+    EXPECT_TRUE(room.IsIn("FriedEgg", "Oven/Plate")) << visit;
+    EXPECT_EQ(room.Count("Oven/Plate"), 1) << visit;
+    EXPECT_TRUE(Oven().IsOpen()) << "the served plate waits behind the open door";
+    EXPECT_EQ(room.Count("BreadSlices"), 1) << visit;
+    EXPECT_TRUE(room.IsIn("BreadSlices", "Pad")) << visit;
+    EXPECT_EQ(room.Count("Juicer/Slot/Glass"), 1) << visit;
+    EXPECT_EQ(room.Count("Glass"), glasses) << visit;
+  }
+
+  // The plate is taken out as it was before leaving, and the oven cooks again.
+  child.Drag("Oven/Plate", {19, -6});
+  EXPECT_TRUE(room.IsIn("FriedEgg", "Plate"));
+  child.Drag("Potato", "Oven");
+  child.Wait(3.5F);
+  EXPECT_TRUE(room.IsIn("BakedPotato", "Oven/Plate"));
+  EXPECT_EQ(core::RescuedSoFar(), rescued) << "all kept by the holders' own records";
 }
 
 }  // namespace
@@ -242,6 +279,23 @@ TEST_F(RestaurantKitchen, TheCupcakeMachineMakesTheCupcakeChosenWithOneToppingAt
 
   child.LeaveAndReturn();
   EXPECT_EQ(room.Count("MachineCupcake"), 2) << "the child's cupcakes are kept";
+}
+
+TEST_F(RestaurantKitchen, ACupcakeLeftDroppingOutOfTheMachineIsThereOnceAfterLeavingAndRelaunching) {
+  const int rescued = core::RescuedSoFar();
+  child.Tap("Dispense");
+  child.Wait(0.2F);
+  ASSERT_EQ(room.Count("MachineCupcake"), 1);
+  child.LeaveAndReturn();
+  EXPECT_EQ(room.Count("MachineCupcake"), 1);
+  child.Relaunch();
+  EXPECT_EQ(room.Count("MachineCupcake"), 1);
+  child.Drag("MachineCupcake", {36.5F, -6.5F});
+  EXPECT_NEAR(room.Position("MachineCupcake").x, 36.5F, 0.5F) << "it can be taken";
+  child.Tap("Dispense");
+  child.Wait(1.5F);
+  EXPECT_EQ(room.Count("MachineCupcake"), 2) << "and the machine makes another";
+  EXPECT_EQ(core::RescuedSoFar(), rescued) << "all kept by the holders' own records";
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "core/systems/SceneItems.h"
 #include "objects/food_garden/kitchen/IOPlateSimple.h"
 #include "objects/food_garden/restaurant/FoodMachine.h"
 #include "rooms/Guests.h"
@@ -53,6 +54,45 @@ TEST_F(Ordering, ATicketFromEachPictureGivesThatDishOnAPlate) {
 
   child.LeaveAndReturn();
   for (const std::string& dish : dishes) EXPECT_GE(room.Count(dish), 1) << dish;
+}
+
+TEST_F(Ordering, ATicketAndADishLeftOnTheirWayComeOutOnceAfterLeavingAndRelaunching) {
+  const int rescued = core::RescuedSoFar();
+  Swipe(2);
+  ASSERT_EQ(Panel().CurrentIndex, 2);
+  child.Tap("OrderMachine");
+  child.LeaveAndReturn();
+  child.Wait(1.5F);
+  ASSERT_EQ(Tickets(), 1) << "the ticket that was being printed comes out";
+  EXPECT_EQ(room.Get<IOFoodTicket>("Ticket").index, 2);
+  EXPECT_EQ(room.Get<IOFoodTicket>("Ticket").DishSprite(), Panel().foodSprites[2]);
+  child.Relaunch();
+  ASSERT_EQ(Tickets(), 1);
+  EXPECT_EQ(room.Get<IOFoodTicket>("Ticket").DishSprite(), Panel().foodSprites[2]) << "it shows its own dish";
+
+  // Left in the hatch before its dish is made, and while its plate rolls out.
+  const std::vector<std::string> dishes = {"Pizza", "Burger", "Salad", "Fries", "Pancakes", "Sundae"};
+  for (const float wait : {0.2F, 1.3F}) {
+    if (Tickets() == 0) {
+      child.Tap("OrderMachine");
+      child.Wait(1.5F);
+    }
+    const std::string dish = dishes.at(room.Get<IOFoodTicket>("Ticket").index);
+    const int before = room.Count(dish);
+    child.Drag("Ticket", "Hatch/Creator");
+    child.Wait(wait);
+    child.LeaveAndReturn();
+    child.Wait(4);
+    EXPECT_EQ(room.Count(dish), before + 1) << wait;
+    EXPECT_TRUE(room.IsIn(fmt::format("Plate/{}", dish), "Hatch/Ledge")) << wait;
+    EXPECT_EQ(Tickets(), 0) << wait;
+    EXPECT_FALSE(Hatch().IsBusy()) << wait;
+    child.Relaunch();
+    EXPECT_EQ(room.Count(dish), before + 1) << wait;
+    EXPECT_TRUE(room.IsIn(fmt::format("Plate/{}", dish), "Hatch/Ledge")) << wait;
+    child.Drag(fmt::format("Plate/{}", dish), {50 + 3 * wait, -6.5F});
+  }
+  EXPECT_EQ(core::RescuedSoFar(), rescued) << "all kept by the holders' own records";
 }
 
 TEST_F(Ordering, TheHatchTakesOneTicketAtATimeAndOnlyAPrintedOne) {

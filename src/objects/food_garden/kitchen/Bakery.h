@@ -134,7 +134,8 @@ class IOCreamSlectBtn : public core::IObject {
 
 /// Moves the waiting cake from station to station.
 class IOCakeMakerController : public core::IObject {
-  LUMO_COMPONENT(IOCakeMakerController, core::IObject, animator, cakeSelector, selector, slotPosition, moveSound)
+  LUMO_COMPONENT(IOCakeMakerController, core::IObject, animator, cakeSelector, selector, slotPosition, moveSound,
+                 parts(GetNode, "children"))
 
  public:
   void Init() override;

@@ -80,7 +80,7 @@ class IOCupcakeSpawner : public IOMachineButton {
 /// Composes a cupcake: its arrows step through the cupcakes, one topping button at a time is chosen.
 class IECupcakeMachine : public core::IEntity {
   LUMO_COMPONENT(IECupcakeMachine, core::IEntity, cupcakeDisplay, cupcakeSprites, forwardButton, backButton, tapSound,
-                 ChangeCupcake)
+                 ChangeCupcake, parts(GetNode, "children"))
 
  public:
   void Init() override;
