@@ -33,7 +33,7 @@ add_test(NAME Content.Check COMMAND lumo-tool check)
 # hold fuzzer-no-link, as in the fuzz preset.
 option(LUMO_FUZZ "Build the fuzzing programs" OFF)
 if(LUMO_FUZZ)
-  foreach(target scene palette character settings texts promotion)
+  foreach(target scene palette character settings texts promotion oversized)
     lumo_program(lumo-fuzz-${target} tests/fuzz/Entry.cpp ${fuzz_sources})
     target_include_directories(lumo-fuzz-${target} PRIVATE tests)
     target_compile_definitions(lumo-fuzz-${target} PRIVATE LUMO_FUZZ_TARGET="${target}")

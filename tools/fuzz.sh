@@ -4,7 +4,7 @@
 # build/fuzz/findings/TARGET, to be kept in tests/fuzz/regressions/TARGET once it is mended.
 LUMO_PRESET=fuzz
 source "$(dirname "$0")/build.sh"
-target=${1:?"a target: scene, palette, character, settings, texts or promotion"}
+target=${1:?"a target: scene, palette, character, settings, texts, promotion or oversized"}
 build "lumo-fuzz-$target"
 work=$root/build/$preset
 mkdir -p "$work/corpus/$target" "$work/findings/$target"

@@ -53,9 +53,20 @@ void CharacterDatabase::SaveAll() const {
 
 Ref<PaletteObject> CharacterDatabase::GetCharacterByGuid(const std::string& guid) {
   if (Ref<PaletteObject> alive = FetchCharacterFromCache(guid)) return alive;
+  if (!MayHold(guid)) {
+    LogWarning("refused \"{}\": no cast has such a character", guid);
+    return nullptr;
+  }
   Ref<PaletteObject> character = shell::AssetLoader::LoadAssetByGUID<PaletteObject>(guid);
   if (!character) {
     LogDebug("{} Not found", guid);
+    return nullptr;
+  }
+  // A custom character is made from one that the drawer may hold, not from a bare rig.
+  if (!character->GetNode().IsTemplate() &&
+      (IsCustomSlot(character->templateGuid) || !MayHold(character->templateGuid))) {
+    LogWarning("refused \"{}\": it is made from \"{}\"", guid, character->templateGuid);
+    character->GetNode().Destroy();
     return nullptr;
   }
   if (character->GetNode().IsTemplate()) character = Instantiate(*character);
@@ -63,6 +74,16 @@ Ref<PaletteObject> CharacterDatabase::GetCharacterByGuid(const std::string& guid
   PutInBuffer(*character, false);
   character->FromJSON(characterStatesData[guid]);
   return character;
+}
+
+bool CharacterDatabase::MayHold(std::string_view guid) const {
+  if (IsCustomSlot(std::string(guid)) || guid == emptyCustomCharacter.Guid()) return true;
+  return std::ranges::any_of(data, [&](const CharacterPaletteData& island) {
+    return std::ranges::any_of(std::array{&island.adultGUIDs, &island.kidGUIDs, &island.babyGUIDs, &island.petGUIDs},
+                               [&](const CharacterPaletteData::Cast* cast) {
+                                 return std::ranges::find(*cast, guid, &Template<PaletteObject>::Guid) != cast->end();
+                               });
+  });
 }
 
 Ref<PaletteObject> CharacterDatabase::FetchCharacterFromCache(const std::string& guid) const {

@@ -48,6 +48,10 @@ class CharacterDatabase {
   /// The live character, or else a new one in its saved state, inactive and at the root. None for an unknown GUID.
   Ref<characters::PaletteObject> GetCharacterByGuid(const std::string& guid);
 
+  /// Whether a saved tab or a custom character may name that character: one of a cast, a custom slot or the custom
+  /// characters' base. The bare rigs that the casts are made from are none of these.
+  bool MayHold(std::string_view guid) const;
+
   /// None unless the character is alive.
   Ref<characters::PaletteObject> FetchCharacterFromCache(const std::string& guid) const;
   void SaveCharacterState(characters::PaletteObject& object);

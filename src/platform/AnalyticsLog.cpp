@@ -1,18 +1,20 @@
 #include "platform/AnalyticsLog.h"
 
-#include <filesystem>
-
 #include "engine/system/Environment.h"
+#include "engine/system/Strings.h"
 
 namespace lumo::platform {
 
-AnalyticsLog::AnalyticsLog() {
-  if (Env().dataDir.empty()) return;
-  std::error_code ignored;
-  std::filesystem::create_directories(Env().dataDir, ignored);
-  path = Env().dataDir + "/analytics.jsonl";
-  file.open(path, std::ios::app | std::ios::ate);
-}
+namespace {
+
+constexpr std::string_view kFile = "analytics.jsonl";
+constexpr std::string_view kOldFile = "analytics.jsonl.old";
+
+}  // namespace
+
+AnalyticsLog::AnalyticsLog() : folder(Env().dataDir) {}
+
+bool AnalyticsLog::IsAvailable() const { return !folder.Root().empty(); }
 
 void AnalyticsLog::LogEvent(std::string_view name, Json parameters) {
   Append(Json::Object({{"event", name}, {"parameters", std::move(parameters)}}));
@@ -23,20 +25,17 @@ void AnalyticsLog::SetUserProperty(std::string_view name, std::string_view value
 }
 
 void AnalyticsLog::Append(Json line) {
-  if (file.tellp() >= static_cast<std::streamoff>(kFullBytes)) {
-    file.close();
-    std::error_code ignored;
-    std::filesystem::rename(path, path + ".old", ignored);
-    file.open(path, std::ios::trunc);
-  }
-  file << line.Set("time", Now().ToString()).Dump() << '\n' << std::flush;
+  if (!IsAvailable()) return;
+  const std::string text = line.Set("time", Now().ToString()).Dump() + "\n";
+  const std::optional<std::size_t> before = folder.Append(kFile, text);
+  if (before && *before + text.size() >= kFullBytes) folder.Rename(kFile, kOldFile);
 }
 
 std::vector<Json> AnalyticsLog::Events(std::string_view name) const {
   std::vector<Json> events;
-  std::ifstream lines(path);
-  for (std::string text; std::getline(lines, text);) {
-    const Json line = Json::Parse(text).value_or(Json());
+  const std::string text = IsAvailable() ? folder.Read(kFile, 2 * kFullBytes).value_or("") : "";
+  for (const std::string_view row : SplitAt(text, '\n')) {
+    const Json line = Json::Parse(row).value_or(Json());
     if (line["event"].AsString() == name) events.push_back(line["parameters"]);
   }
   return events;

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <cstddef>
-#include <fstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/system/Files.h"
 #include "engine/system/Json.h"
 #include "engine/system/Service.h"
 
@@ -19,7 +19,7 @@ class AnalyticsLog {
 
   AnalyticsLog();
 
-  bool IsAvailable() const { return file.good(); }
+  bool IsAvailable() const;
   void LogEvent(std::string_view name, Json parameters);
   void SetUserProperty(std::string_view name, std::string_view value);
 
@@ -29,8 +29,7 @@ class AnalyticsLog {
  private:
   void Append(Json line);
 
-  std::string path;
-  std::ofstream file;
+  SafeFolder folder;
 };
 
 }  // namespace lumo::platform

@@ -13,7 +13,7 @@ constexpr HttpLimits kFileLimits{.bytes = 16 << 20};
 
 Routine Fetch(std::string server, std::string path, DataHandler callback) {
   if (!IsSafeRelativePath(path)) co_return callback(std::nullopt);
-  if (auto cached = ReadFile(Env().dataDir + "/" + path)) co_return callback(std::move(cached));
+  if (auto cached = SafeFolder(Env().dataDir).Read(path, kFileLimits.bytes)) co_return callback(std::move(cached));
   if (Service<Http>().IsReachable()) {
     const HttpRequest request = Service<Http>().Get(server + "/" + path, kFileLimits);
     co_await request.Finished();
@@ -57,7 +57,7 @@ void CheckInternetConnection(std::function<void(bool)> callback) {
 }
 
 bool SaveDataInPersistantStorage(const std::string& path, std::string_view bytes) {
-  return IsSafeRelativePath(path) && WriteFile(Env().dataDir + "/" + path, bytes, Durability::Scratch);
+  return IsSafeRelativePath(path) && SafeFolder(Env().dataDir).Write(path, bytes, Durability::Scratch);
 }
 
 }  // namespace lumo::platform::Utilities

@@ -15,6 +15,7 @@
 #include "platform/dialogs/ConsentDialog.h"
 #include "shell/GameSceneDataScriptable.h"
 #include "shell/SceneBuilder.h"
+#include "shell/assets/CustomAssetManager.h"
 #include "shell/screens/GameUpdateScreen.h"
 #include "shell/screens/ScreenManager.h"
 
@@ -50,6 +51,7 @@ void GameManager_2::OnCreate() {
   }
   InstanceOf<GameManager_2>() = this;
   KeepAcrossScenes(GetNode());
+  CustomAssetManager::RemoveUnusedGarments();
 
   pluginManager->Init(*this, *pluginManager->Get<platform::PluginResources>());
   SetCount(Count() + 1);

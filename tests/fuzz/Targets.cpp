@@ -86,6 +86,33 @@ void FeedTexts(play::Game& game, std::string_view input) {
   }
 }
 
+/// Valid files of any size, up to several times what the store takes: the first byte chooses the file, the second how
+/// large it grows, and the rest is one entry of it, repeated.
+void FeedOversized(play::Game& game, std::string_view input) {
+  if (input.size() < 3) return;
+  struct Kind {
+    std::string_view file, before, after;
+  };
+  constexpr Kind kKinds[] = {
+      {"Storage/Apartment_Kitchen.json", R"({"items":[)", "]}"},
+      {"settings.json", R"({"list":[)", "]}"},
+      {"Storage/CharacterBehaviour/SLOT_0", R"({"PrefabGuid":"characters/Character_LUMO_2","wearables":{)", "}}"},
+      {"Storage/SystemTabs.json", R"({"Apartment_Kitchen":{"characters":{)", "}}}"},
+      {"Storage/CharacterPalette.json", "{", "}"},
+  };
+  const Kind& kind = kKinds[static_cast<unsigned char>(input[0]) % std::size(kKinds)];
+  constexpr std::size_t kStep = std::size_t{24} << 10;  // up to six megabytes
+  const std::size_t size = (static_cast<unsigned char>(input[1]) + 1) * kStep;
+  const std::string_view entry = input.substr(2);
+  std::string text(kind.before);
+  for (std::size_t copy = 0; text.size() < size; ++copy) text.append(copy ? "," : "").append(entry);
+  text += kind.after;
+  StartWith(game, std::string(kind.file), text);
+  VisitRoom(game);
+  game.Open("CharacterCreator");
+  game.Wait(1);
+}
+
 bool IsPlainFileName(std::string_view name) {
   return name.empty() || (IsSafeRelativePath(name) && name.find('/') == std::string_view::npos && name != ".");
 }
@@ -108,8 +135,8 @@ void FeedPromotion(play::Game&, std::string_view input) {
 }
 
 constexpr Target kTargets[] = {
-    {"scene", FeedScene},       {"palette", FeedPalette}, {"character", FeedCharacter},
-    {"settings", FeedSettings}, {"texts", FeedTexts},     {"promotion", FeedPromotion},
+    {"scene", FeedScene}, {"palette", FeedPalette},     {"character", FeedCharacter}, {"settings", FeedSettings},
+    {"texts", FeedTexts}, {"promotion", FeedPromotion}, {"oversized", FeedOversized},
 };
 
 }  // namespace

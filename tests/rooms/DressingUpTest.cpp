@@ -174,6 +174,17 @@ TEST_F(ClothShop, WhatLiesAtTheMannequinsFeetStaysThere) {
   EXPECT_NEAR(room.Position("FuzzyBrows").x, feet.x + 0.3F, 0.05F);
 }
 
+// The wooden dancer's wrist is drawn like anyone's, but there is nobody to wear the bracelet.
+TEST_F(ClothShop, TheDancersWristTakesNoBracelet) {
+  const Vec2 wrist = room.Find("Dancer").FindDeep("RightWrist")->Position();
+  child.ScrollTo(wrist.x);
+  room.Spawn("characters/BeadBracelet", wrist + Vec2(3, -2));
+  child.Wait(1);
+  child.Drag("BeadBracelet", wrist);
+  child.Wait(1);
+  EXPECT_NE(room.HolderOf("BeadBracelet"), "RightWrist");
+}
+
 TEST_F(ClothShop, FacePaintLeavesAnotherDesignEachTime) {
   child.ScrollTo(55);
   Bring("Coco", {50, -4});

@@ -27,6 +27,19 @@ struct Museum : WithGuests {
   }
 };
 
+TEST_F(Museum, AToyLeftInTheEggIsThereOnTheNextVisitAndAfterARelaunch) {
+  play::Watchman watchman{game};
+  child.Tap("Egg");
+  child.Wait(2);
+  ASSERT_EQ(Hatchlings(), 1);
+  const std::string toy = room.Get<core::IEntity>("Egg").HeldObjects().at(0)->Name();
+  for (const bool relaunch : {false, true}) {
+    EXPECT_NO_THROW(relaunch ? child.Relaunch() : child.LeaveAndReturn());
+    EXPECT_EQ(Hatchlings(), 1);
+    EXPECT_TRUE(room.IsIn(toy, "Egg"));
+  }
+}
+
 TEST_F(Museum, TheEggHatchesOnceAVisitHoweverFastItIsTapped) {
   for (int visit = 1; visit <= 2; ++visit) {
     for (int tap = 0; tap < 4; ++tap) child.Tap("Egg");

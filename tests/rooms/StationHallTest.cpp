@@ -1,4 +1,5 @@
 #include "objects/library/photos/IOPhoto.h"
+#include "play/Watchman.h"
 #include "support/GameTest.h"
 
 namespace lumo::library {
@@ -39,6 +40,18 @@ TEST_F(StationHall, ADrinkLeftInTheTrayIsThereOnceAfterLeavingAndRelaunching) {
   child.Tap("BlueVendingMachine");
   child.Wait(1);
   EXPECT_EQ(drinks(), 2);
+}
+
+TEST_F(StationHall, ADrinkLeftInTheMachinesTrayIsThereOnTheNextVisitAndAfterARelaunch) {
+  play::Watchman watchman{game};
+  child.Tap("BlueVendingMachine");
+  child.Wait(1);
+  ASSERT_EQ(room.HolderOf("VendedJuice"), "BlueVendingMachine");
+  for (const bool relaunch : {false, true}) {
+    EXPECT_NO_THROW(relaunch ? child.Relaunch() : child.LeaveAndReturn());
+    EXPECT_EQ(room.Count("VendedJuice"), 1);
+    EXPECT_TRUE(room.IsIn("VendedJuice", "BlueVendingMachine/Tray"));
+  }
 }
 
 TEST_F(StationHall, EveryTapOnTheTripodGivesAPhotoWithAFileOfItsOwn) {

@@ -48,6 +48,20 @@ TEST_F(DailyGift, TheFirstLandsInARoomWhereItStaysAndBackLeadsToThatIsland) {
   EXPECT_EQ(Gifts().size(), 1);
 }
 
+/// The child may go elsewhere at any moment of the unwrapping, and the gift does not follow.
+TEST_F(DailyGift, ARoomOpenedWhileTheGiftIsUnwrappedTakesOver) {
+  for (const float seconds : {0.0F, 0.3F, 0.6F, 1.0F, 1.5F, 2.0F, 2.5F}) {
+    OpenAt(16, 11);
+    child.Tap("Day1");
+    child.Wait(seconds);
+    game.Open("Apartment_Kitchen");
+    child.Wait(6);
+    EXPECT_EQ(room.Name(), "Apartment_Kitchen") << seconds;
+    EXPECT_THAT(game.TakeErrors(), testing::IsEmpty()) << seconds;
+    EXPECT_FALSE(ScreenManager::CurrentScreen());
+  }
+}
+
 TEST_F(DailyGift, TheNextComesAfterTheWaitOrOnTheNextDayButNotWhenTheClockIsTurnedBack) {
   OpenAt(16, 11);
   child.Tap("Day1");

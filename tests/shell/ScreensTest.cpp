@@ -115,11 +115,28 @@ TEST_F(Home, AfterAnUpdateAResetIsOfferedUnlessThereWasOneLately) {
   const auto daysAgo = [](int days) { return fmt::format("{:.0f}", Now().seconds - days * DateTime::kSecondsPerDay); };
   for (const auto& [erased, offered] :
        {std::pair<std::string, bool>("", true), {"rubbish", true}, {daysAgo(61), true}, {daysAgo(59), false}}) {
-    Stored().SetString("lastLaunchVersion", "1.9");
+    Stored().SetString("currentLaunchVersion", "1.9");
     Stored().SetString(GameUpdateScreen::LAST_ERASED_TIME, erased);
     game.Relaunch();
     EXPECT_EQ(room.Has("GameUpdate"), offered) << erased;
   }
+}
+
+/// Settings written by an older version ask once; declined, the question waits for the next version.
+TEST_F(Home, AResetDeclinedAfterAnUpdateIsNotOfferedAgainForThatVersion) {
+  for (const char* key : {"lastLaunchVersion", "currentLaunchVersion", "firstLaunchVersion"}) {
+    Stored().SetString(key, "1.9");
+  }
+  game.Relaunch();
+  ASSERT_TRUE(room.Has("GameUpdate"));
+  child.Tap("Question/No");
+  for (int launch = 0; launch < 2; ++launch) {
+    game.Relaunch();
+    EXPECT_FALSE(room.Has("GameUpdate")) << "launch " << launch + 2;
+  }
+  Stored().SetString("currentLaunchVersion", "1.9");
+  game.Relaunch();
+  EXPECT_TRUE(room.Has("GameUpdate"));
 }
 
 TEST_F(Home, TheSettingsReopenTheConsentAndKeepLinksBehindTheGate) {

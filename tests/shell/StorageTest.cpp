@@ -1,5 +1,10 @@
+#include <unistd.h>
+
+#include <filesystem>
+
 #include "engine/assets/Assets.h"
 #include "engine/system/Settings.h"
+#include "platform/AnalyticsLog.h"
 #include "shell/GameSceneDataScriptable.h"
 #include "shell/assets/AssetLoader.h"
 #include "shell/storage/PlayerInfo.h"
@@ -26,6 +31,58 @@ TEST_F(Storage, NoNameLeadsOutOfTheFolder) {
     EXPECT_EQ(ReadNow(name, "default"), "default");
   }
   EXPECT_EQ(ReadFile(outside), "kept");
+}
+
+/// A link planted in the data folder, to a file or a folder outside it, leads nowhere.
+TEST_F(Storage, NoLinkInTheFolderLeadsOutOfIt) {
+  namespace fs = std::filesystem;
+  const TemporaryDir outside;
+  const std::string secret = outside.Path() + "/secret";
+  WriteFile(secret, "kept");
+  const std::string data = dataDir.Path();
+  const std::string storage = data + "/Storage";
+  fs::create_directories(storage);
+  // Where a save and the settings write their drafts.
+  fs::create_symlink(secret, fmt::format("{}/Room.json.{}.tmp", storage, gettid()));
+  fs::create_symlink(secret, fmt::format("{}/settings.json.{}.tmp", data, gettid()));
+  // Folders of photos and of the creator's characters and clothes.
+  for (const char* folder : {"photos", "CharacterBehaviour", "BodyWear"}) {
+    fs::create_symlink(outside.Path(), storage + "/" + folder);
+  }
+  fs::create_symlink(secret, data + "/analytics.jsonl");
+  fs::create_symlink(secret, storage + "/Linked.json");
+
+  EXPECT_TRUE(Write("Room.json", "{}"));
+  Service<Settings>().SetInt("planted", 1);
+  Service<Settings>().Save();
+  EXPECT_FALSE(Write("CharacterBehaviour/SLOT_0", "{}"));
+  EXPECT_FALSE(Write("BodyWear/0f8fad5b", "{}"));
+  EXPECT_FALSE(ReadBytesNow("photos/secret"));
+  EXPECT_FALSE(Delete("photos/secret"));
+  EXPECT_FALSE(ReadBytesNow("Linked.json"));
+  EXPECT_EQ(ReadJson("Linked.json"), Json::Object());
+  Service<platform::AnalyticsLog>().LogEvent("Planted", Json::Object());
+
+  EXPECT_EQ(ReadFile(secret), "kept");
+  EXPECT_EQ(std::distance(fs::directory_iterator(outside.Path()), fs::directory_iterator()), 1);
+  for (const std::string& file : {storage + "/Room.json", data + "/settings.json"}) {
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file))) << file;
+  }
+}
+
+TEST_F(Storage, DraftsThatAKillLeftAreClearedAtTheNextStart) {
+  for (const char* draft : {"/settings.json.4242.tmp", "/Storage/Room.json.17.tmp", "/Storage/BodyWear/x.9.tmp"}) {
+    WriteFile(dataDir.Path() + draft, "cut short");
+  }
+  Write("BodyWear/notes.tmp", "the child's own");
+  Relaunch();
+  EXPECT_FALSE(IsFileExist("Room.json"));
+  EXPECT_EQ(Service<Settings>().GetInt("planted"), 0);
+  std::vector<std::string> left;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(dataDir.Path())) {
+    if (entry.path().extension() == ".tmp") left.push_back(entry.path().filename());
+  }
+  EXPECT_THAT(left, testing::ElementsAre("notes.tmp"));
 }
 
 TEST_F(Storage, AStoredFileHidesTheShippedOneUntilItIsErased) {

@@ -4,6 +4,7 @@
 #include "core/entities/IObject.h"
 #include "core/systems/InteractiveSystem.h"
 #include "engine/physics/Collider.h"
+#include "palette/charactercreator/CharacterCreator.h"
 #include "play/Script.h"
 #include "play/Watchman.h"
 #include "rooms/Guests.h"
@@ -14,6 +15,25 @@ namespace {
 
 using testing::HasSubstr;
 using testing::ThrowsMessage;
+
+/// The room's saved file.
+std::string SavedFile(const std::string& room) { return shell::StorageManager::ReadNow(room + ".json"); }
+
+/// The record with every record of that template in it taken out, wherever it lies.
+Json Without(const Json& value, const std::string& guid) {
+  if (value.IsArray()) {
+    Json list = Json::Array();
+    for (const Json& item : value.Items()) {
+      if (item["guid"].AsString() != guid) list.Add(Without(item, guid));
+    }
+    return list;
+  }
+  if (!value.IsObject()) return value;
+  if (value["guid"].AsString() == guid) return nullptr;
+  Json record = Json::Object();
+  for (const auto& [key, member] : value.Members()) record.Set(key, Without(member, guid));
+  return record;
+}
 
 struct Watching : GameTest {
   Watching() : GameTest("Apartment_Kitchen") {}
@@ -47,6 +67,62 @@ TEST_F(Watching, NoticesAThingThatNoFingerHolds) {
   child.Tap("Teddy");
   room.Get<core::IObject>("Teddy").OnPointerDown(room.Position("Teddy"), 0);
   EXPECT_THAT([&] { child.Wait(3); }, ThrowsMessage<play::PlayError>(HasSubstr("held by no finger")));
+}
+
+// Leaving the room while the machine still holds what it gave, and returning to find it gone, as a save that keeps
+// only what the child has picked up would leave it. Watching closely, the watchman misses it whatever the game counts.
+struct WatchingWhatATouchMakes : GameTest {
+  void ReturnWithout(const std::string& guid) {
+    const std::string scene = room.Name();
+    game.Open("SelectionScreen");
+    shell::StorageManager::Write(scene + ".json", Without(*Json::Parse(SavedFile(scene)), guid).Dump());
+    game.Open(scene);
+  }
+
+  void FetchADrink() {
+    game.Open("Train_Hall");
+    child.Tap("BlueVendingMachine");
+    child.Wait(1);
+    ASSERT_EQ(room.HolderOf("VendedJuice"), "BlueVendingMachine");
+  }
+
+  std::optional<play::Watchman> watchman{std::in_place, game, play::Watchman::Counting::AlsoWhatTouchesMake};
+};
+
+TEST_F(WatchingWhatATouchMakes, CountsADrinkLeftInTheDispensersTrayAsTheChilds) {
+  FetchADrink();
+  EXPECT_THAT([&] { ReturnWithout("common/VendedJuice"); },
+              ThrowsMessage<play::PlayError>(AllOf(HasSubstr("lost"), HasSubstr("common/VendedJuice"))));
+}
+
+TEST_F(WatchingWhatATouchMakes, CountsAToyHatchedAndLeftInTheEggAsTheChilds) {
+  game.Open("Museum_Gallery");
+  child.Tap("Egg");
+  child.Wait(2);
+  const std::vector<Ref<core::IObject>> toys = room.Get<core::IEntity>("Egg").HeldObjects();
+  ASSERT_EQ(toys.size(), 1);
+  const std::string toy = toys.front()->templateGuid;
+  EXPECT_THAT([&] { ReturnWithout(toy); }, ThrowsMessage<play::PlayError>(AllOf(HasSubstr("lost"), HasSubstr(toy))));
+}
+
+// Not watching closely, the watchman counts what the game marks as the child's, wherever it lies.
+TEST_F(WatchingWhatATouchMakes, OtherwiseFollowsTheGamesOwnCount) {
+  watchman.emplace(game);
+  FetchADrink();
+  room.Get<core::IObject>("VendedJuice").belongsToChild = true;
+  EXPECT_THAT([&] { ReturnWithout("common/VendedJuice"); },
+              ThrowsMessage<play::PlayError>(AllOf(HasSubstr("lost"), HasSubstr("common/VendedJuice"))));
+}
+
+// What a holder makes with no finger on it is its own stock, which it may make anew on the next visit.
+TEST_F(WatchingWhatATouchMakes, LeavesOutWhatAHolderMakesByItself) {
+  game.Open("Train_Hall");
+  child.Wait(5);
+  auto& machine = room.Get<core::IObject>("BlueVendingMachine");
+  Node& drink = room.Spawn("common/VendedJuice", room.Position("BlueVendingMachine/Tray"));
+  drink.Get<core::IObject>()->SetParent(machine, room.Find("BlueVendingMachine/Tray"));
+  child.Wait(1);
+  EXPECT_NO_THROW(ReturnWithout("common/VendedJuice"));
 }
 
 struct WatchingTheClinic : WithGuests {
@@ -118,6 +194,103 @@ TEST_F(WatchingTheHideout, CountsWhatASitterHoldsBeyondTheEdgeAsInReach) {
   const core::IObject& cheese = room.Get<core::IObject>("Cheese");
   const Rect extent = room.Hub().Extent();
   ASSERT_FALSE(cheese.MainCollider().ShapeBounds().Overlaps(extent)) << "the cheese must stick out for this to show";
+
+  play::Watchman watchman{game};
+  EXPECT_NO_THROW(child.Wait(35));
+}
+
+// A thing that the room's own record puts away on the next visit, as a key turned in the lock or a hat on the
+// mannequin, is still there. Each room here comes back as it was saved at an earlier moment, with the thing put away.
+struct WatchingWhatIsPutAway : WithGuests {
+  explicit WatchingWhatIsPutAway(const std::string& scene) : WithGuests(scene) {}
+
+  void Leave() { game.Open("SelectionScreen"); }
+
+  void ReturnAsSaved(const std::string& file) {
+    const std::string scene = room.Name();
+    Leave();
+    shell::StorageManager::Write(scene + ".json", file);
+    game.Open(scene);
+  }
+
+  play::Watchman watchman{game};
+};
+
+struct WatchingTheHideoutsLock : WatchingWhatIsPutAway {
+  WatchingTheHideoutsLock() : WatchingWhatIsPutAway("Police_Hideout") {}
+};
+
+TEST_F(WatchingTheHideoutsLock, CountsTheKeyInTheLockAsInTheRoom) {
+  child.Tap("Brick");
+  child.Wait(0.5F);
+  child.Drag("TreasureKey", "Lock");
+  ASSERT_EQ(room.Count("TreasureKey"), 0) << "the key is in the lock";
+  child.LeaveAndReturn();
+  const std::string turned = SavedFile("Police_Hideout");
+
+  child.Tap(room.Position("Lock") - Vec2(1.3F, 0.8F));
+  child.Wait(1);
+  child.Drag("TreasureKey", Vec2(20, -6.5F));
+  ASSERT_EQ(room.HolderOf("TreasureKey"), "");
+  EXPECT_NO_THROW(ReturnAsSaved(turned));
+  EXPECT_EQ(room.Count("TreasureKey"), 0);
+}
+
+struct WatchingTheMannequin : WatchingWhatIsPutAway {
+  WatchingTheMannequin() : WatchingWhatIsPutAway("ClothShop_Floor") {}
+};
+
+TEST_F(WatchingTheMannequin, CountsWhatSheWearsAsInTheRoom) {
+  child.Drag("StrawHat", "ShopMannequin");
+  child.Wait(1);
+  ASSERT_TRUE(room.IsIn("StrawHat", "ShopMannequin"));
+  child.LeaveAndReturn();
+  const std::string dressed = SavedFile("ClothShop_Floor");
+
+  child.Drag("StrawHat", Vec2(12, -6));
+  child.Wait(1);
+  ASSERT_FALSE(room.IsIn("StrawHat", "ShopMannequin"));
+  EXPECT_NO_THROW(ReturnAsSaved(dressed));
+  EXPECT_TRUE(room.IsIn("StrawHat", "ShopMannequin"));
+}
+
+// Still a loss where she is: what she wore is gone from the record.
+TEST_F(WatchingTheMannequin, NoticesWhatSheWoreGoingMissing) {
+  child.Drag("StrawHat", "ShopMannequin");
+  child.Wait(1);
+  Leave();
+  const Json file = *Json::Parse(SavedFile("ClothShop_Floor"));
+  shell::StorageManager::Write("ClothShop_Floor.json", Without(file, "characters/StrawHat").Dump());
+  EXPECT_THAT([&] { game.Open("ClothShop_Floor"); },
+              ThrowsMessage<play::PlayError>(AllOf(HasSubstr("lost"), HasSubstr("StrawHat"))));
+}
+
+// A thing with no GUID is not saved, and so it is gone from a hand after a visit. The watchman says so in words that
+// tell the two visits apart.
+TEST_F(WatchingGuests, NamesAHeldThingThatHasNoGuid) {
+  characters::CharacterBehaviour& tom = Invite("Tom", 30);
+  child.Drag("Teddy", tom.Hands().back()->GetNode());
+  ASSERT_TRUE(room.IsIn("Teddy", "Tom"));
+  room.Get<core::IObject>("Teddy").templateGuid.clear();
+
+  play::Watchman watchman{game};
+  EXPECT_THAT(
+      [&] { child.LeaveAndReturn(); },
+      ThrowsMessage<play::PlayError>(AllOf(HasSubstr("holds a thing with no GUID"), HasSubstr("holds nothing"))));
+}
+
+// The character creator shows its chamber above the studio, beyond the room's own extent.
+TEST_F(GameTest, CountsTheCharacterInTheCreatorsChamberAsInReach) {
+  game.Open("CharacterCreator");
+  child.Wait(2);
+  const Ref<characters::CharacterBehaviour> model = room.Get<palette::CharacterCreator>("Chamber").character;
+  child.Tap("StudioButton");
+  child.Wait(6);
+  child.Drag(*model, Vec2(-6, -6));
+  child.Drag(*model, "Pad");
+  child.Wait(6);
+  ASSERT_EQ(room.Get<palette::CharacterCreator>("Chamber").character, model);
+  ASSERT_TRUE(model->belongsToChild) << "the child has carried it";
 
   play::Watchman watchman{game};
   EXPECT_NO_THROW(child.Wait(35));

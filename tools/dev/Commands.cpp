@@ -66,6 +66,10 @@ int WithGame(const Arguments& arguments, const std::function<void(play::Game&)>&
   environment.seed = arguments.seed;
   environment.screenSize = ParseSize(arguments.size);
   environment.language = arguments.language;
+  if (!arguments.clock.empty()) {
+    environment.launchTime = play::ParseClock(arguments.clock);
+    if (!environment.launchTime) throw play::PlayError("a clock is written like 2026-12-24T18:00");
+  }
   play::Game game(environment);
   command(game);
   game.GetEngine().Close();
@@ -115,11 +119,12 @@ int RunMonkey(const Arguments& arguments) {
     failures += InOwnProcess([&] {
       static std::string script;
       const auto printScript = [] { std::cout << script << std::flush; };
-      script = fmt::format("# {} failed. Repeat it with: tool play THIS --seed {}\n", room, arguments.seed);
+      const std::string clock = arguments.clock.empty() ? "" : " --clock " + arguments.clock;
+      script = fmt::format("# {} failed. Repeat it with: tool play THIS --seed {}{}\n", room, arguments.seed, clock);
       OnCrash(printScript);
       try {
         const auto play = [&](play::Game& game) {
-          play::PlayLikeAMonkey(game, room, arguments.seed, arguments.minutes, script);
+          play::PlayLikeAMonkey(game, room, arguments.seed, arguments.minutes, script, arguments.closely);
         };
         if (WithGame(arguments, play) == 0) return 0;
       } catch (const std::exception& error) {

@@ -12,11 +12,13 @@ struct Arguments {
   std::string size = "1280x720";
   std::string dataDir;  // empty: a temporary one
   std::string language = "en";
+  std::string clock;  // empty: the scripted device's
   std::uint64_t seed = 1;
   float minutes = 1;
   bool whole = false;
   bool colliders = false;
   bool alone = false;
+  bool closely = false;
 };
 
 // Each answers the program's exit code, which is not 0 if the engine reported any error.

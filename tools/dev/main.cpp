@@ -10,6 +10,13 @@ int main(int argc, char** argv) {
   app.require_subcommand(1);
   Arguments arguments;
   int exitCode = 0;
+  const auto isClock = [](const std::string& text) {
+    return lumo::play::ParseClock(text) ? std::string() : "a clock is written like 2026-12-24T18:00";
+  };
+  const auto addClock = [&](CLI::App* command) {
+    command->add_option("--clock", arguments.clock, "The game's date and time at launch, such as 2026-12-24T18:00")
+        ->check(isClock);
+  };
   const auto command = [&](const std::string& name, const std::string& help, int (*run)(const Arguments&)) {
     return app.add_subcommand(name, help)->callback([&, run] { exitCode = run(arguments); });
   };
@@ -26,6 +33,7 @@ int main(int argc, char** argv) {
   shot->add_flag("--whole", arguments.whole, "A room from end to end");
   shot->add_flag("--colliders", arguments.colliders, "Outline the colliders; touch areas are green");
   shot->add_option("--language", arguments.language, "Two letters, as the system would give them");
+  addClock(shot);
 
   CLI::App* play = command("play", "Play a script (- for standard input) without a display", RunPlay);
   play->add_option("script", arguments.subject)->required();
@@ -33,6 +41,7 @@ int main(int argc, char** argv) {
   play->add_option("--seed", arguments.seed);
   play->add_option("--size", arguments.size, "WIDTHxHEIGHT in pixels");
   play->add_option("--language", arguments.language, "Two letters, as the system would give them");
+  addClock(play);
   play->footer(std::string(lumo::play::kScriptHelp));
 
   CLI::App* monkey = command("monkey", "Play at random; on a failure, print a script that repeats it", RunMonkey);
@@ -40,6 +49,10 @@ int main(int argc, char** argv) {
   monkey->add_option("--seed", arguments.seed);
   monkey->add_option("--minutes", arguments.minutes, "Of game time, in each room");
   monkey->add_option("--data-dir", arguments.dataDir, "Keep the saves here");
+  monkey->add_flag("--closely", arguments.closely,
+                   "Count what a touch made as the child's, such as a drink in a dispenser's tray, even where the game "
+                   "does not");
+  addClock(monkey);
 
   CLI::App* bench = app.add_subcommand("bench", "Measure speed and memory");
   bench->add_option("only", arguments.subject, "Part of a measurement's name");

@@ -51,17 +51,12 @@ std::vector<Vec2> SpotsIn(const Rect& area) {
   return spots;
 }
 
-Ref<core::IObject> FrontObjectAt(Vec2 point) {
-  const auto hub = Room::FindHub();
-  return hub && hub->iInputSystem ? hub->iInputSystem->OverlappingListeners(point).front() : nullptr;
-}
-
 Vec2 PixelToTouch(const At& at) {
   const Ref<Node> node = at.Object();
   if (const auto object = node ? node->Get<core::IObject>() : nullptr) {
     const Rect view = Camera::Main()->View();
     for (const Vec2 spot : SpotsIn(object->TouchCollider().Bounds())) {
-      if (view.Contains(spot) && FrontObjectAt(spot) == object) return ToPixels(spot);
+      if (view.Contains(spot) && Room::FrontAt(spot) == object) return ToPixels(spot);
     }
   }
   return ToPixels(at.Middle(), node);
@@ -212,7 +207,7 @@ void Child::ScrollTo(float worldX) {
     const Rect startArea =
         Rect::Around(view.Center() + Vec2(Sign(way) * view.Width() / 5, 0), view.Size() * Vec2(0.5F, 0.8F));
     const std::vector<Vec2> spots = SpotsIn(startArea);
-    const auto free = std::ranges::find_if(spots, [&](Vec2 spot) { return FrontObjectAt(spot) == background; });
+    const auto free = std::ranges::find_if(spots, [&](Vec2 spot) { return Room::FrontAt(spot) == background; });
     if (free == spots.end()) return;
     Down(kScrollingFinger, *free);
     const Vec2 end = ToPixels(*free - Vec2(way, 0));

@@ -1,5 +1,6 @@
 #include "play/Game.h"
 
+#include "core/systems/InteractiveSystem.h"
 #include "engine/scene/Scene.h"
 #include "engine/system/Settings.h"
 #include "platform/dialogs/ConsentDialog.h"
@@ -8,10 +9,30 @@
 #include "shell/GameSceneDataScriptable.h"
 #include "shell/SceneBuilder.h"
 #include "shell/screens/SplashScreen.h"
+#include "shell/storage/StorageManager.h"
 
 namespace lumo::play {
 
-Game::Game(Environment environment) : environment(std::move(environment)), engine(this->environment) {}
+namespace {
+
+constexpr float kLongestLoad = 60;       // seconds of game time, an advertisement included
+constexpr float kLongestRestore = 0.1F;  // seconds for each saved thing, twice what a frame for each would take
+constexpr double kRelaunchSeconds = 5;   // from closing the game to its next start
+constexpr int kDeepestCount = 64;
+
+/// The records in a room's saved file, those inside holders included.
+int CountRecords(const Json& value, int depth = 0) {
+  if (depth > kDeepestCount) return 0;
+  int count = value.Has("guid") ? 1 : 0;
+  for (const Json& item : value.Items()) count += CountRecords(item, depth + 1);
+  for (const auto& [key, member] : value.Members()) count += CountRecords(member, depth + 1);
+  return count;
+}
+
+}  // namespace
+
+Game::Game(Environment environment)
+    : environment(std::move(environment)), engine(this->environment), launchedAt(this->environment.launchTime) {}
 
 void Game::Launch() {
   openedScene.clear();
@@ -41,10 +62,12 @@ void Game::SkipToHome() {
 }
 
 void Game::Restart(bool orderly) {
+  if (environment.launchTime && environment.launchTime == launchedAt) environment.launchTime = Now() + kRelaunchSeconds;
   if (orderly) engine->Close();
   if (orderly && observer) observer->AfterClose();
   CollectErrors();
   engine.emplace(environment);
+  launchedAt = environment.launchTime;
 }
 
 void Game::Relaunch() {
@@ -76,7 +99,25 @@ void Game::WaitUntil(const std::function<bool()>& condition, const std::string& 
 
 void Game::WaitForScene() {
   const auto isAtRest = [] { return shell::SceneBuilder::Instance() && shell::SceneBuilder::Instance()->IsAtRest(); };
-  WaitUntil(isAtRest, "the scene to load");
+  for (int frames = 0; !isAtRest(); ++frames) {
+    // What the room brings back is known only once its hub has begun, so the limit is looked at anew each time.
+    const float allowance = LoadAllowance();
+    if (frames >= Seconds(allowance).frames) {
+      throw PlayError(fmt::format("waited {} s in vain for the scene to load", allowance));
+    }
+    Step();
+  }
+}
+
+float Game::LoadAllowance() {
+  const auto builder = shell::SceneBuilder::Instance();
+  const Ref<core::InteractiveSystem> hub = builder ? builder->GetInteractiveSystem() : nullptr;
+  if (hub && hub == countedRoom) return countedAllowance;
+  if (!hub || !hub->IsRestoring() || hub->sceneId.empty()) return kLongestLoad;
+  countedRoom = hub;
+  const Json saved = Json::Parse(shell::StorageManager::ReadNow(hub->sceneId + ".json", "{}")).value_or(Json());
+  countedAllowance = kLongestLoad + kLongestRestore * static_cast<float>(CountRecords(saved));
+  return countedAllowance;
 }
 
 void Game::CollectErrors() { std::ranges::move(lumo::TakeErrors(), std::back_inserter(errors)); }

@@ -8,6 +8,10 @@
 
 #include "engine/Engine.h"
 
+namespace lumo::core {
+class InteractiveSystem;
+}
+
 namespace lumo::play {
 
 /// A step of a script or test could not be played, such as a tap on something that is not there.
@@ -42,7 +46,9 @@ class Game {
   /// Closes the game in good order and starts it again, in the scene that was last opened.
   void Relaunch();
 
-  /// Ends the run, in good order or as a power cut would, and begins a new one without a scene.
+  /// Ends the run, in good order or as a power cut would, and begins a new one without a scene. Where the clock is the
+  /// environment's, the new run starts a little after the old one ended, as a device's would, unless the environment
+  /// has been given another launch time meanwhile.
   void Restart(bool orderly = true);
 
   void Step(int frames = 1);
@@ -55,7 +61,12 @@ class Game {
   void WaitUntil(const std::function<bool()>& condition, const std::string& what, float maxSeconds = 60);
 
   /// Steps until the intro is over and no scene is being loaded: the transition has gone, and any advertisement too.
+  /// Throws PlayError when that takes longer than LoadAllowance.
   void WaitForScene();
+
+  /// The seconds of game time that the load under way may take: a minute, and more for each saved thing that its room
+  /// brings back.
+  float LoadAllowance();
 
   /// What the engine has reported, in all runs, since the last call.
   std::vector<std::string> TakeErrors();
@@ -76,7 +87,10 @@ class Game {
   void CollectErrors();
 
   std::optional<Engine> engine;
+  std::optional<DateTime> launchedAt;  // as the environment gave it to this run
   std::string openedScene;
+  Ref<core::InteractiveSystem> countedRoom;  // the last whose saved things were counted, with how long they may take
+  float countedAllowance = 0;
   int stepsTaken = 0;
   std::vector<std::string> errors;
 };

@@ -21,8 +21,12 @@ class Monkey {
   Monkey(Game& game, std::string room, std::uint64_t seed, std::string& script)
       : game(game), room(std::move(room)), random(seed), script(script), player(game, unused) {}
 
-  void Play(float minutes) {
-    Do("watch");
+  void Play(float minutes, bool closely) {
+    if (closely) {
+      Do("watch closely");
+    } else {
+      Do("watch");
+    }
     Do("open {}", room);
     for (const int end = game.StepsTaken() + Seconds(minutes * 60).frames; game.StepsTaken() < end;) {
       // A short while elsewhere, where a portal or Back has led, and then back to the room under test.
@@ -196,8 +200,9 @@ class Monkey {
 
 }  // namespace
 
-void PlayLikeAMonkey(Game& game, const std::string& room, std::uint64_t seed, float minutes, std::string& script) {
-  Monkey(game, room, seed, script).Play(minutes);
+void PlayLikeAMonkey(Game& game, const std::string& room, std::uint64_t seed, float minutes, std::string& script,
+                     bool closely) {
+  Monkey(game, room, seed, script).Play(minutes, closely);
 }
 
 }  // namespace lumo::play

@@ -24,13 +24,17 @@ class Room {
   static core::InteractiveSystem& Hub();
   static std::string Name() { return ActiveScene().Name(); }
 
-  /// From left to right. Where some are entities, only those count: a picture may share its thing's name.
-  static std::vector<Ref<Node>> FindAll(std::string_view name);
+  /// From left to right. Where some are entities, only those count: a picture may share its thing's name. Hidden
+  /// objects count only when asked for.
+  static std::vector<Ref<Node>> FindAll(std::string_view name, Search search = Search::Active);
   static int Count(std::string_view name) { return static_cast<int>(FindAll(name).size()); }
   static bool Has(std::string_view name) { return Count(name) > 0; }
 
   /// Throws PlayError when there is none.
-  static Node& Find(std::string_view name);
+  static Node& Find(std::string_view name, Search search = Search::Active);
+
+  /// What a finger put down there would touch first, if anything.
+  static Ref<core::IObject> FrontAt(Vec2 point);
 
   /// The named object's T, or the first below it.
   template <class T>
@@ -54,8 +58,13 @@ class Room {
   /// The objects that a finger can pick up or tap now.
   static std::vector<Ref<core::IObject>> Touchables();
 
-  /// Every active object as {"name", "guid", "path", "holder", "position"}.
+  /// Every object as a child sees it: {"name", "guid", "path", "holder", "position", "scale", "rotation" (degrees),
+  /// "alpha" (as drawn, all that lies above it included), "shown" (drawn and not clear), "inView"}, with "hidden" for
+  /// one that is not active, and "text" and "state" (its animator's) where it has them.
   static Json Dump();
+
+  /// One object's look, as in Dump, with its components and the present values of their declared fields.
+  static Json Inspect(const Node& node);
 
   /// How often a sound has been started in this run.
   static int TimesHeard(std::string_view key);

@@ -12,6 +12,12 @@ namespace lumo::play {
 /// The steps of a script, for `--help`.
 extern const std::string_view kScriptHelp;
 
+/// "2026-12-24", "2026-12-24T18:00" or "2026-12-24T18:00:05", on the game's calendar. None for anything else.
+std::optional<DateTime> ParseClock(std::string_view text);
+
+/// "2026-12-24T18:00:05 Thursday".
+std::string ClockText(DateTime clock);
+
 /// Plays the steps of a script one by one.
 class ScriptPlayer {
  public:

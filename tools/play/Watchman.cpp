@@ -5,6 +5,7 @@
 #include "characters/PaletteObject.h"
 #include "characters/parts/CharacterHand.h"
 #include "core/systems/IInputSystem.h"
+#include "core/systems/IOScrollingObject.h"
 #include "core/systems/InteractiveSystem.h"
 #include "core/systems/TrashSystem.h"
 #include "engine/input/Input.h"
@@ -24,14 +25,26 @@ using characters::PaletteObject;
 using core::IObject;
 
 constexpr int kFramesBetweenChecks = 12;
-constexpr float kLongestLoad = 60;     // seconds, an advertisement included
 constexpr float kLongestAbsence = 30;  // seconds for which something may be out of play by design
+constexpr float kMakingTime = 3;       // seconds from a touch until what it makes has come, such as a printed ticket
 
 bool IsLoading() { return shell::SceneBuilder::Instance() && !shell::SceneBuilder::Instance()->IsAtRest(); }
 
+/// What the camera can bring into view: the view as it is, from one end of its scrolling to the other.
+std::optional<Rect> Showable(const core::InteractiveSystem& hub) {
+  const Ref<Camera> camera = Camera::Main();
+  if (!camera || !hub.scrollingListner) return std::nullopt;
+  const Rect view = camera->View();
+  const auto [left, right] = std::minmax(hub.scrollingListner->LeftLimit(), hub.scrollingListner->RightLimit());
+  return Rect{Vec2(std::min(left - view.Width() / 2, view.min.x), view.min.y),
+              Vec2(std::max(right + view.Width() / 2, view.max.x), view.max.y)};
+}
+
 // A room with a hidden area keeps the extent of only the area in view, and the child may go to the other at any time.
+// Some places show what lies beyond their extent, as the character creator shows its chamber above its studio.
 bool IsWithinReach(const IObject& object, const core::InteractiveSystem& hub) {
   const Rect bounds = object.MainCollider().ShapeBounds();
+  if (const std::optional<Rect> showable = Showable(hub); showable && bounds.Overlaps(*showable)) return true;
   if (const auto* areas = dynamic_cast<const library::HiddenContinuous*>(&hub)) {
     return std::ranges::any_of(areas->Areas(), [&](const Rect& area) { return bounds.Overlaps(area); });
   }
@@ -55,11 +68,30 @@ bool IsPutAwayInAHand(const PaletteObject& character) {
   return hand && hand->HeldOrHidden() == &character && hand->GetNode().IsActive();
 }
 
-/// Shut away in a cupboard still counts as there; used up, thrown away or on show in a drawer does not.
+/// Shut away in a cupboard, or put away by its holder (a key turned in a lock, a present in its wrapping), still counts
+/// as there; used up, thrown away or on show in a drawer does not.
 bool IsInRoom(const IObject& object, const core::InteractiveSystem& hub) {
   const Node& node = object.GetNode();
-  return node.IsActiveSelf() && !node.IsDoomed() && !node.IsWithin(hub.Trash->GetNode()) &&
-         !node.IsWithin(hub.Camera->GetNode());
+  if (node.IsDoomed() || node.IsWithin(hub.Trash->GetNode()) || node.IsWithin(hub.Camera->GetNode())) return false;
+  if (node.IsActiveSelf()) return true;
+  const Ref<Node> above = node.Parent();
+  const Ref<IObject> holder = above && above != &hub.GetNode() ? above->GetInParents<IObject>() : nullptr;
+  return holder && IsInRoom(*holder, hub);
+}
+
+/// The character from the drawer that keeps it, if any: such a character keeps what it holds and wears in its own
+/// record, wherever it goes. A shop's mannequin belongs to its room, and so does what it wears.
+Ref<PaletteObject> CharacterKeeping(const Node& node) {
+  for (Ref<PaletteObject> bearer = node.GetInParents<PaletteObject>(); bearer;) {
+    if (bearer->Keeper() == core::SavedBy::Palette) return bearer;
+    const Ref<Node> above = bearer->GetNode().Parent();
+    bearer = above ? above->GetInParents<PaletteObject>() : nullptr;
+  }
+  return nullptr;
+}
+
+std::string GuidText(const std::string& guid, std::string_view what) {
+  return guid.empty() ? fmt::format("{} with no GUID", what) : guid;
 }
 
 void CheckTransforms() {
@@ -91,7 +123,7 @@ int CountOf(const std::map<std::string, int>& counts, const std::string& guid) {
 
 }  // namespace
 
-Watchman::Watchman(Game& game) : game(game) {
+Watchman::Watchman(Game& game, Counting counting) : game(game), counting(counting) {
   game.observer = this;
   FollowRoom();
 }
@@ -100,7 +132,9 @@ Watchman::~Watchman() { game.observer = nullptr; }
 
 void Watchman::OnFrame() {
   FollowRoom();
+  NoteTouches();
   if (FrameCount() % kFramesBetweenChecks != 0) return;
+  NoteWhatIsMade();
   if (const auto errors = game.TakeErrors(); !errors.empty()) throw PlayError(errors.front());
   CheckTransforms();
   ++checks;
@@ -114,6 +148,7 @@ void Watchman::AfterClose() {
   FollowRoom();
   entered = nullptr;
   troubleSince.clear();
+  touched.clear();
 }
 
 // Saving a room takes its characters away, so they are counted up to that moment, and its things just after.
@@ -125,23 +160,88 @@ void Watchman::FollowRoom() {
   if (!entered) {
     const Ref<core::InteractiveSystem> hub = Room::FindHub();
     if (IsLoading() || !hub || !hub->currentHandler || hub->IsRestoring() || hub->IsUnloaded()) return;
-    entered = hub;
-    CheckSavedTabs();
-    if (asLeft.contains(hub->sceneId)) CompareWithLastVisit(*hub);
+    Enter(hub);
   }
   const bool isCalm = Service<Input>().PointerCount() == 0 && entered->IsPlayMode() && entered->gameplay.Tab;
   company = isCalm ? std::optional(CompanyIn(*entered)) : std::nullopt;
 }
 
-Watchman::Inventory Watchman::TakeInventory(const core::InteractiveSystem& hub) {
+void Watchman::Enter(const Ref<core::InteractiveSystem>& hub) {
+  entered = hub;
+  touched.clear();
+  made.clear();
+  known.clear();
+  if (counting == Counting::AlsoWhatTouchesMake) {
+    for (const Ref<IObject>& object : hub->Objects()) known.emplace(object.Get(), object);
+  }
+  CheckSavedTabs();
+  if (asLeft.contains(hub->sceneId)) CompareWithLastVisit(*hub);
+}
+
+void Watchman::NoteTouches() {
+  if (counting != Counting::AlsoWhatTouchesMake || !entered || !entered->iInputSystem) return;
+  for (int pointer = 0; pointer < kMaxPointers; ++pointer) {
+    const auto& event = entered->iInputSystem->GetPointerEvent(pointer);
+    if (!event || event->status == core::TouchStatus::Up || !event->iObject) continue;
+    touched.insert_or_assign(event->iObject.Get(), Touch{event->iObject, FrameCount()});
+  }
+  std::erase_if(touched, [](const auto& entry) {
+    return !entry.second.object || FrameCount() - entry.second.frame > Seconds(kMakingTime).frames;
+  });
+}
+
+// Whatever is new since the last look was made by a touch if it lies in the keeping of something touched just now.
+// What the room had when it was entered, stock included, came with the room.
+void Watchman::NoteWhatIsMade() {
+  if (counting != Counting::AlsoWhatTouchesMake || !entered || entered->IsUnloaded()) return;
+  std::unordered_map<const IObject*, Ref<IObject>> now;
+  for (const Ref<IObject>& object : entered->Objects()) {
+    now.emplace(object.Get(), object);
+    const auto before = known.find(object.Get());
+    if (before != known.end() && before->second == object) continue;
+    for (Ref<Node> above = object->GetNode().Parent(); above; above = above->Parent()) {
+      const Ref<IObject> keeper = above->Get<IObject>();
+      const auto touch = keeper ? touched.find(keeper.Get()) : touched.end();
+      if (touch != touched.end() && touch->second.object == keeper) {
+        made.emplace(object.Get(), object);
+        break;
+      }
+    }
+  }
+  known = std::move(now);
+  std::erase_if(made, [](const auto& entry) { return !entry.second; });
+}
+
+bool Watchman::IsChilds(const IObject& object) const {
+  if (object.belongsToChild) return true;
+  const auto found = made.find(&object);
+  return found != made.end() && found->second == &object;
+}
+
+Watchman::Inventory Watchman::TakeInventory(const core::InteractiveSystem& hub) const {
   Inventory inventory;
   for (const Ref<IObject>& object : hub.GetNode().GetAllInChildren<IObject>(Search::All)) {
     if (object->templateGuid.empty() || !IsInRoom(*object, hub)) continue;
-    if (object->GetNode().GetInParents<PaletteObject>()) continue;
+    if (const Ref<PaletteObject> bearer = CharacterKeeping(object->GetNode())) {
+      if (bearer != object) inventory.bearers[object->templateGuid].insert(bearer->Name());
+      continue;
+    }
     ++inventory.all[object->templateGuid];
-    if (object->belongsToChild && object->Keeper() == core::SavedBy::Room) ++inventory.owned[object->templateGuid];
+    if (IsChilds(*object) && object->Keeper() == core::SavedBy::Room) ++inventory.owned[object->templateGuid];
   }
   return inventory;
+}
+
+std::string Watchman::Describe(const Company& company) {
+  if (company.empty()) return "nobody";
+  std::vector<std::string> people;
+  for (const auto& [who, held] : company) {
+    std::vector<std::string> things;
+    for (const std::string& guid : held) things.push_back(GuidText(guid, "a thing"));
+    people.push_back(fmt::format("{} holds {}", GuidText(who, "a character"),
+                                 things.empty() ? "nothing" : fmt::format("{}", fmt::join(things, " and "))));
+  }
+  return fmt::format("{}", fmt::join(people, "; "));
 }
 
 Watchman::Company Watchman::CompanyIn(const core::InteractiveSystem& hub) {
@@ -163,8 +263,13 @@ void Watchman::CompareWithLastVisit(const core::InteractiveSystem& hub) const {
   const Inventory after = TakeInventory(hub);
   for (const auto& [guid, count] : before.owned) {
     if (CountOf(after.all, guid) < count) {
-      throw PlayError(fmt::format("lost: {} was left with {} of {}, and has {}", hub.sceneId, count, guid,
-                                  CountOf(after.all, guid)));
+      // Taken up by someone while the room came back, it is not lost, but the room has not come back as it was.
+      const auto bearers = after.bearers.find(guid);
+      const std::string worn = bearers == after.bearers.end() ? ""
+                                                              : fmt::format(", though {} now wears or holds one",
+                                                                            fmt::join(bearers->second, " and "));
+      throw PlayError(fmt::format("lost: {} was left with {} of {}, and has {}{}", hub.sceneId, count, guid,
+                                  CountOf(after.all, guid), worn));
     }
   }
   for (const auto& [guid, count] : after.owned) {
@@ -175,7 +280,8 @@ void Watchman::CompareWithLastVisit(const core::InteractiveSystem& hub) const {
   }
   // From another room the child may have fetched anybody.
   if (lastLeft == hub.sceneId && company && hub.IsPlayMode() && *company != CompanyIn(hub)) {
-    throw PlayError(fmt::format("{} was left with {}, and has {}", hub.sceneId, *company, CompanyIn(hub)));
+    throw PlayError(
+        fmt::format("{} was left with {}, and has {}", hub.sceneId, Describe(*company), Describe(CompanyIn(hub))));
   }
 }
 
@@ -186,14 +292,14 @@ void Watchman::Bear(const std::string& trouble, float seconds) {
 }
 
 void Watchman::CheckNothingIsStuck() {
-  if (IsLoading()) return Bear("a load never ends", kLongestLoad);
+  if (IsLoading()) return Bear("a load never ends", game.LoadAllowance());
   if (!entered) return;
   if (!entered->iInputSystem) Bear("touches stay switched off", kLongestAbsence);
   for (const Ref<IObject>& object : entered->Objects()) {
     if (object->IsSelected() && !Service<Input>().Pointer(object->draggingPointerId)) {
       Bear(object->GetNode().Path() + " is held by no finger", 2);
     }
-    if (object->belongsToChild && !object->IsSelected() && IsInRoom(*object, *entered) &&
+    if (IsChilds(*object) && !object->IsSelected() && IsInRoom(*object, *entered) &&
         !IsWithinReachOrBorne(*object, *entered)) {
       Bear(fmt::format("{} is out of reach at {}", object->GetNode().Path(), Json(object->Position()).Dump()),
            kLongestAbsence);

@@ -12,7 +12,8 @@ LUMO_DEFINE(IEHairAccessoryHandler);
 LUMO_DEFINE(IEEarringHandler);
 
 bool IEBodyAccessoryHandler::OnHandleInteractee(core::IObject& interactee) {
-  if (!interactee.As<IOAccessory>() || character->inPalette) return false;
+  // A wooden dancer's wrist is drawn like anyone's, but belongs to no character to wear the thing.
+  if (!interactee.As<IOAccessory>() || !character || character->inPalette) return false;
   interactee.SetParent(this, accessoryParent);
   interactee.SetLocalPosition(PlaceFor(interactee));
   interactee.SetLocalRotationLerped(kNoRotation);
@@ -23,7 +24,7 @@ bool IEBodyAccessoryHandler::OnHandleInteractee(core::IObject& interactee) {
 void IEBodyAccessoryHandler::OnChildRemoved(IEntity& child) {
   std::erase(handledAccessories, &child);
   child.As<core::IObject>()->SetLocalRotationLerped(kNoRotation);
-  character->Reveal(child);
+  if (character) character->Reveal(child);
 }
 
 void IEBodyAccessoryHandler::ClearAll() {

@@ -17,6 +17,9 @@ class Drawer : public IObject {
   /// The child tapped where nothing answered. Closes the drawer.
   virtual void OnBackgroundTap();
 
+  /// Play hangs it under the camera; no room keeps it among its items.
+  SavedBy Keeper() const override { return SavedBy::Nobody; }
+
   // Called by play mode only.
 
   /// Hangs itself under the camera, and puts the room's characters back through the hub's `gameplay`.

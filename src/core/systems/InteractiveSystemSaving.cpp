@@ -140,7 +140,7 @@ Ref<IObject> InteractiveSystem::GenerateIObject(const Json& record) {
 Ref<IObject> InteractiveSystem::Recreate(const Json& record) {
   if (record.IsNull()) return nullptr;
   const std::string guid = record["guid"].AsString();
-  Ref<IObject> object = IsSoundRecord(record) ? shell::AssetLoader::LoadAssetByGUID<IObject>(guid) : nullptr;
+  Ref<IObject> object = IsSoundRecord(record) ? shell::AssetLoader::LoadRoomItem(guid) : nullptr;
   const bool isCustomised = object && !object->GetNode().IsTemplate();
   if (!object || object->Keeper() != SavedBy::Room) {
     if (isCustomised) object->GetNode().Destroy();

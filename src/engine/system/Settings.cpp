@@ -6,12 +6,21 @@
 
 namespace lumo {
 
-Settings::Settings() : path(Env().dataDir.empty() ? "" : Env().dataDir + "/settings.json") {
-  values = Json::Parse(ReadFile(path).value_or("{}")).value_or(Json());
-  if (!values.IsObject()) {
-    LogWarning("{} is damaged; starting with the default settings", path);
-    values = Json::Object();
+namespace {
+
+constexpr std::string_view kFile = "settings.json";
+
+}  // namespace
+
+Settings::Settings() : folder(Env().dataDir) {
+  if (!folder.Root().empty() && folder.IsFile(kFile)) {
+    values = Json::Parse(folder.Read(kFile, kLargestFile).value_or("")).value_or(Json());
+    if (!values.IsObject()) {
+      LogWarning("{}/{} is damaged; it is kept aside, and the default settings are used", folder.Root(), kFile);
+      folder.Rename(kFile, std::string(kFile) + ".damaged");
+    }
   }
+  if (!values.IsObject()) values = Json::Object();
   EveryFrame([this] { SaveSoon(); });
 }
 
@@ -36,7 +45,7 @@ void Settings::Remove(std::string_view key) {
 
 void Settings::Save() {
   // A change that did not reach the disk stays a change, so that a later save tries again.
-  if (changed && !path.empty()) changed = !WriteFile(path, values.Dump());
+  if (changed && !folder.Root().empty()) changed = !folder.Write(kFile, values.Dump());
   framesUntilRetry = changed ? kFramesBetweenTries : 0;
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/system/Files.h"
 #include "engine/system/Json.h"
 #include "engine/system/Service.h"
 
@@ -31,13 +32,15 @@ class Settings {
   void Save();
 
   static constexpr int kFramesBetweenTries = 300;  // after a refused write, five seconds
+  /// Far beyond what the game writes; a larger file counts as damaged.
+  static constexpr std::size_t kLargestFile = std::size_t{1} << 20;
 
  private:
   void Set(std::string_view key, Json value);
   /// At the end of each frame; after a refused write, a full disk is not asked again at once.
   void SaveSoon();
 
-  std::string path;
+  SafeFolder folder;
   Json values;
   bool changed = false;
   int framesUntilRetry = 0;

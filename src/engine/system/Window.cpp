@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "engine/input/Input.h"
 #include "engine/render/Bitmap.h"
 #include "engine/system/Environment.h"
@@ -100,14 +102,58 @@ Window::Window(const Options& options) : device(std::make_unique<Device>()) {
 
 Window::~Window() = default;
 
+namespace {
+
+/// The screen's usable area (without panels and docks), or a default-sized one where SDL cannot say.
+SDL_Rect UsableArea(int display) {
+  SDL_Rect area{0, 0, kDefaultSize.x, kDefaultSize.y};
+  if (SDL_GetDisplayUsableBounds(display, &area) != 0 || area.w <= 0 || area.h <= 0) {
+    area = {0, 0, kDefaultSize.x, kDefaultSize.y};
+  }
+  return area;
+}
+
+/// The default shape, as large as it may be up to its default size, inside that room.
+glm::ivec2 FitWithin(glm::ivec2 room) {
+  const float scale =
+      std::min({1.0F, static_cast<float>(room.x) / kDefaultSize.x, static_cast<float>(room.y) / kDefaultSize.y});
+  return glm::max(glm::ivec2(glm::floor(Vec2(kDefaultSize) * scale)), glm::ivec2(1));
+}
+
+/// Frames, title bars and panels are only known once the window is up; it is then moved and shrunk until it, with its
+/// frame, lies inside the usable area.
+void FitWindow(SDL_Window* window, const SDL_Rect& area) {
+  SDL_PumpEvents();
+  int top = 0;
+  int left = 0;
+  int bottom = 0;
+  int right = 0;
+  if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0) top = left = bottom = right = 0;
+  const glm::ivec2 size = FitWithin({area.w - left - right, area.h - top - bottom});
+  SDL_SetWindowSize(window, size.x, size.y);
+  SDL_SetWindowPosition(window, area.x + left + (area.w - left - right - size.x) / 2,
+                        area.y + top + (area.h - top - bottom - size.y) / 2);
+}
+
+}  // namespace
+
 void Window::Open(const Options& options) {
   RequestContext();
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-  if (options.mode == Mode::Fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  device->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                    kDefaultSize.x, kDefaultSize.y, flags);
+  const bool fullscreen = options.mode == Mode::Fullscreen;
+  if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  constexpr int kDisplay = 0;
+  // An offscreen window has no screen to fit. A full screen one covers the screen from the start, as without a window
+  // manager nobody else makes it do so.
+  SDL_Rect area{0, 0, kDefaultSize.x, kDefaultSize.y};
+  if (options.mode == Mode::Windowed) area = UsableArea(kDisplay);
+  if (fullscreen && SDL_GetDisplayBounds(kDisplay, &area) != 0) area = {0, 0, kDefaultSize.x, kDefaultSize.y};
+  const glm::ivec2 size = fullscreen ? glm::ivec2(area.w, area.h) : FitWithin({area.w, area.h});
+  device->window = SDL_CreateWindow(options.title.c_str(), area.x + (area.w - size.x) / 2,
+                                    area.y + (area.h - size.y) / 2, size.x, size.y, flags);
   if (!device->window) Fail("The game's window could not be opened");
-  SDL_SetWindowMinimumSize(device->window, kSmallestSize.x, kSmallestSize.y);
+  SDL_SetWindowMinimumSize(device->window, std::min(kSmallestSize.x, size.x), std::min(kSmallestSize.y, size.y));
+  if (options.mode == Mode::Windowed) FitWindow(device->window, area);
   device->context = SDL_GL_CreateContext(device->window);
   if (!device->context) Fail("The display does not offer OpenGL ES 3.0");
   SDL_GL_SetSwapInterval(1);

@@ -1,6 +1,8 @@
 #include "shell/assets/AssetLoader.h"
 
+#include "core/entities/IObject.h"
 #include "engine/assets/Assets.h"
+#include "engine/system/Log.h"
 #include "shell/assets/WorldAssetManager.h"
 
 namespace lumo::shell::AssetLoader {
@@ -39,6 +41,22 @@ std::string GuidOfName(std::string_view name) {
 std::string GuidOfPath(std::string_view path) {
   if (!path.ends_with(kTemplateExtension) || !Service<Assets>().Read(path)) return {};
   return std::string(path.substr(0, path.size() - kTemplateExtension.size()));
+}
+
+bool IsRoomItem(const Node& original) {
+  const Ref<core::IObject> object = original.Get<core::IObject>();
+  return object && !object->templateGuid.empty() && object->Keeper() == core::SavedBy::Room &&
+         FindTemplate(object->templateGuid).Get() == &original;
+}
+
+Ref<core::IObject> LoadRoomItem(std::string_view guid) {
+  if (const Ref<Node> root = FindTemplate(guid)) {
+    if (IsRoomItem(*root)) return root->Get<core::IObject>();
+    LogWarning("refused \"{}\": it is not something that a room keeps", guid);
+    return nullptr;
+  }
+  const Ref<Node> copy = CustomAssetManager::LoadCustomObject(guid, IsRoomItem);
+  return copy ? copy->Get<core::IObject>() : nullptr;
 }
 
 }  // namespace lumo::shell::AssetLoader

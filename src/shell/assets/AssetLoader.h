@@ -4,6 +4,10 @@
 #include <string_view>
 
 #include "engine/scene/Component.h"
+
+namespace lumo::core {
+class IObject;
+}
 #include "shell/assets/CustomAssetManager.h"
 
 /// Finds templates in the catalogues of the asset packages. Sprites and sounds find themselves by GUID and key.
@@ -41,5 +45,13 @@ Ref<T> LoadAssetByGUID(std::string_view guid, const Ref<T>& defaultAsset) {
   const Ref<T> found = guid.empty() || guid == "none" ? nullptr : LoadAssetByGUID<T>(guid);
   return found ? found : defaultAsset;
 }
+
+/// Whether a room may keep an object of this template as one of its items: the baker gave the template its GUID as its
+/// own (parts, rigs and bases have none or another), and its class is one that a room keeps, which drawers, screens'
+/// buttons and the parts that only code makes are not. A saved record may name nothing else.
+bool IsRoomItem(const Node& original);
+
+/// The template, or a customised copy restored from its file, of an item that a room may keep; else none, logged.
+Ref<core::IObject> LoadRoomItem(std::string_view guid);
 
 }  // namespace lumo::shell::AssetLoader

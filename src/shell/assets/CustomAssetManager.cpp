@@ -1,5 +1,8 @@
 #include "shell/assets/CustomAssetManager.h"
 
+#include <set>
+
+#include "engine/system/Log.h"
 #include "engine/system/Random.h"
 #include "shell/storage/StorageManager.h"
 
@@ -8,6 +11,20 @@ namespace lumo::shell::CustomAssetManager {
 namespace {
 
 constexpr std::string_view kTemplateKey = "PrefabGuid";
+/// Where the creator keeps the clothes it designs; a new design is a new file.
+constexpr std::string_view kGarments = "BodyWear";
+
+void NoteTexts(const Json& value, std::set<std::string, std::less<>>& texts) {
+  if (value.IsString()) texts.insert(value.AsString());
+  for (const Json& item : value.Items()) NoteTexts(item, texts);
+  for (const auto& [key, member] : value.Members()) NoteTexts(member, texts);
+}
+
+/// Whether a stored file may name another: a JSON file, or one of the creator's, which have no ending.
+bool MayName(std::string_view file) {
+  const std::string_view name = file.substr(file.rfind('/') + 1);
+  return name.ends_with(".json") || name.find('.') == std::string_view::npos;
+}
 
 }  // namespace
 
@@ -30,6 +47,24 @@ void SaveCustomizable(ICustomizable& customizable) {
 }
 
 void DestroyCustomizable(std::string_view customizedGuid) { StorageManager::Delete(customizedGuid); }
+
+void RemoveUnusedGarments() {
+  const std::vector<std::string> garments = StorageManager::FilesIn(kGarments);
+  if (garments.empty()) return;
+  std::set<std::string, std::less<>> named;
+  for (const std::string& file : StorageManager::AllFiles()) {
+    if (!MayName(file)) continue;
+    const std::optional<std::string> text = StorageManager::ReadBytesNow(file);
+    const std::optional<Json> data = text ? Json::Parse(*text) : std::nullopt;
+    // What cannot be read may name a garment.
+    if (!data || text->size() > StorageManager::kLargestText) return;
+    NoteTexts(*data, named);
+  }
+  for (const std::string& garment : garments) {
+    const std::string guid = fmt::format("{}/{}", kGarments, garment);
+    if (!named.contains(guid) && StorageManager::Delete(guid)) LogInfo("removed {}, which nothing wears", guid);
+  }
+}
 
 Ref<Node> LoadCustomObject(std::string_view guid, bool (*isWanted)(const Node& original)) {
   const Json data = Json::Parse(StorageManager::ReadNow(guid)).value_or(Json());

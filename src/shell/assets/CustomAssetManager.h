@@ -30,6 +30,10 @@ std::string NewGuid(std::string_view folder);
 void SaveCustomizable(ICustomizable& customizable);
 void DestroyCustomizable(std::string_view customizedGuid);
 
+/// Deletes the designed clothes that no stored file names any more; nothing at all while a stored file cannot be read.
+/// For the start of a run, before anything is loaded.
+void RemoveUnusedGarments();
+
 /// A live copy restored from the file, at the root of the scene. None unless the file names a template that is
 /// customisable and that `isWanted`.
 Ref<Node> LoadCustomObject(std::string_view guid, bool (*isWanted)(const Node& original));

@@ -98,6 +98,11 @@ void DailyRewardScreen::CheckReadiness() {
 }
 
 void DailyRewardScreen::UIUpdate() {
+  // A scene that the child opened takes the home screen, and the chest with it, away: the gift is left for next time.
+  if (SceneBuilder::IsSceneLoading() && !isTakingTheGift) {
+    ScreenManager::SetScreen(nullptr);
+    return;
+  }
   if (!countdown) return;
   countdown = std::max(*countdown - kFrameTime, 0.0);
   const int left = static_cast<int>(*countdown);
@@ -177,6 +182,7 @@ Routine DailyRewardScreen::Give(std::vector<Gift> gifts) {
 
   GameManager_2& manager = GameManager_2::Instance();
   if (const std::optional<Destination> room = DrawDestination(manager.GameSceneData())) {
+    isTakingTheGift = true;
     manager.ChangeStack(room->levelSelectScene);
     GameManager_2::LoadScene(room->sceneName,
                              SceneConfigHelper::ForRoom(room->island, room->sceneName, room->bundleName));

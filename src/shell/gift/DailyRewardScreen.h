@@ -90,6 +90,7 @@ class DailyRewardScreen : public UIScreen {
   Ref<HomeScreenPlayBtn> homeScreenPlayBtn;
   Ref<core::InteractiveSystem> iSystem;
   std::shared_ptr<core::IInputSystem> inputSetAside;
+  bool isTakingTheGift = false;  // to the room it chose
 };
 
 }  // namespace lumo::shell

@@ -21,6 +21,8 @@ class SceneSelectionItem : public TapOnlyObject {
  public:
   void OnCreate() override;
   bool OnTap(Vec2 worldPoint, int pointerId) override;
+  /// It belongs to its island's screen, never to a room.
+  core::SavedBy Keeper() const override { return core::SavedBy::Nobody; }
 
   std::string sceneName;
   std::string sceneID;

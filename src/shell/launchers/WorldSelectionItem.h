@@ -14,6 +14,8 @@ class WorldSelectionItem : public TapOnlyObject {
  public:
   void Init() override;
   bool OnTap(Vec2 worldPoint, int pointerId) override;
+  /// It belongs to the map, never to a room.
+  core::SavedBy Keeper() const override { return core::SavedBy::Nobody; }
 
   std::string sceneName;
   IslandNames _islandName = IslandNames::None;

@@ -15,7 +15,8 @@ LUMO_DEFINE(GameUpdateScreen);
 
 bool GameUpdateScreen::IsReadyToReset() {
   const PlayerInfo& player = PlayerInfo::GetPlayerInfo();
-  if (player.lastLaunchVersion == player.currentLaunchVersion) return false;
+  // The stored "last" version is two launches old, so it would ask again after a refusal.
+  if (player.previousLaunchVersion == player.currentLaunchVersion) return false;
   const DateTime lastErased = core::FromUnixTime(Service<Settings>().GetString(LAST_ERASED_TIME), DateTime());
   return Now() - lastErased > daysToResetGame * DateTime::kSecondsPerDay;
 }

@@ -37,6 +37,7 @@ PlayerInfo::PlayerInfo() : currentLaunchTime(Now()), currentLaunchVersion(kAppVe
   firstLaunchVersion = version("firstLaunchVersion");
   lastLaunchTime = time("lastLaunchTime");
   lastLaunchVersion = version("lastLaunchVersion");
+  previousLaunchVersion = version("currentLaunchVersion");
 
   settings.SetString("userID", userID);
   settings.SetString("firstLaunchTime", firstLaunchTime.ToString());

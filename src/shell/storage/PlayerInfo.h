@@ -19,6 +19,8 @@ struct PlayerInfo {
   std::string firstLaunchVersion;
   std::string lastLaunchVersion;  // likewise
   std::string currentLaunchVersion;
+  /// The version of the launch just before this one, which says whether the game has been updated since.
+  std::string previousLaunchVersion;
 };
 
 }  // namespace lumo::shell

@@ -18,42 +18,67 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view kLastIndexKey = "lastGeneratedIndex";
 
+/// The data folder, and where in it the storage folder lies.
 struct Location {
-  std::string folder = Env().dataDir + "/Storage/";
+  SafeFolder data{Env().dataDir};
+  std::string folder = "Storage/";
+
+  Location() {
+    // A save cut short by a kill leaves its draft behind; the next start clears it.
+    if (!data.Root().empty()) data.ClearDrafts();
+  }
 };
 
-std::string Folder() { return Service<Location>().folder; }
+Location& Here() { return Service<Location>(); }
 
 /// Names come out of saved files, so this is the only place where one becomes a path.
-std::optional<std::string> PathOf(std::string_view file) {
-  if (IsSafeRelativePath(file)) return Folder().append(file);
+std::optional<std::string> NameOf(std::string_view file) {
+  if (IsSafeRelativePath(file)) return Here().folder + std::string(file);
   if (!file.empty()) LogWarning("refused the file name \"{}\"", file);
   return std::nullopt;
 }
 
-/// The path of a file that is in the storage folder.
+/// The name in the data folder of a file that is in the storage folder.
 std::optional<std::string> Find(std::string_view file) {
-  std::error_code missing;
-  std::optional<std::string> path = PathOf(file);
-  return path && fs::is_regular_file(*path, missing) ? path : std::nullopt;
+  std::optional<std::string> name = NameOf(file);
+  return name && Here().data.IsFile(*name) ? name : std::nullopt;
 }
 
 std::optional<std::string_view> ReadShipped(std::string_view file) { return Service<Assets>().Read(ShippedPath(file)); }
 
-std::vector<fs::path> TopFiles() {
-  std::vector<fs::path> files;
-  std::error_code missing;
-  for (const fs::directory_entry& entry : fs::directory_iterator(Folder(), missing)) {
-    if (entry.is_regular_file(missing)) files.push_back(entry.path());
+/// Whether the text is within what real play ever writes.
+/// A file that cannot be what the game wrote is renamed NAME.damaged, where it is overwritten at worst.
+void SetAside(const std::string& name) {
+  LogWarning("{} is damaged, and is kept aside", name);
+  Here().data.Rename(name, name + ".damaged");
+}
+
+/// Counts the records (objects with a GUID) at any depth, up to a little beyond `most`.
+int CountRecords(const Json& data, int most) {
+  int count = data.IsObject() && data.Has("guid") ? 1 : 0;
+  for (const Json& item : data.Items()) {
+    if (count > most) break;
+    count += CountRecords(item, most - count);
   }
-  return files;
+  for (const auto& [key, member] : data.Members()) {
+    if (count > most) break;
+    count += CountRecords(member, most - count);
+  }
+  return count;
+}
+
+/// Whether the list is within what real play ever writes.
+bool IsWithinLimits(const Json& data, std::string_view listKey) {
+  return listKey.empty() || CountRecords(data[listKey], kMostRecords) <= kMostRecords;
 }
 
 }  // namespace
 
 void Init(std::string_view storageLocation) {
-  Service<Location>().folder = std::string(storageLocation).append(storageLocation.ends_with('/') ? "" : "/");
-  TouchPath(Folder());
+  while (storageLocation.size() > 1 && storageLocation.ends_with('/')) storageLocation.remove_suffix(1);
+  Here().data = SafeFolder(std::string(storageLocation));
+  Here().folder.clear();
+  Here().data.ClearDrafts();
 }
 
 void TouchPath(std::string_view path) {
@@ -64,30 +89,34 @@ void TouchPath(std::string_view path) {
 std::string ShippedPath(std::string_view file) { return std::string("Storage/").append(file); }
 
 bool Write(std::string_view file, std::string_view data) {
-  const std::optional<std::string> path = PathOf(file);
-  return path && WriteFile(*path, data);
+  const std::optional<std::string> name = NameOf(file);
+  return name && Here().data.Write(*name, data);
 }
 
 std::string ReadNow(std::string_view file, std::string_view defaultData) {
-  if (std::optional<std::string> stored = ReadBytesNow(file)) return std::move(*stored);
+  if (const std::optional<std::string> name = Find(file)) {
+    if (std::optional<std::string> stored = Here().data.Read(*name, kLargestText)) return std::move(*stored);
+    SetAside(*name);
+  }
   return std::string(ReadShipped(file).value_or(defaultData));
 }
 
 std::optional<std::string> ReadBytesNow(std::string_view file) {
-  const std::optional<std::string> path = Find(file);
-  if (!path) return std::nullopt;
-  std::optional<std::string> bytes = ReadFile(*path);
-  if (!bytes) LogWarning("cannot read {}", *path);
+  const std::optional<std::string> name = Find(file);
+  if (!name) return std::nullopt;
+  std::optional<std::string> bytes = Here().data.Read(*name, kLargestFile);
+  if (!bytes) LogWarning("cannot read {}", *name);
   return bytes;
 }
 
 Json ReadJson(std::string_view file, std::string_view listKey) {
-  if (const std::optional<std::string> path = Find(file)) {
-    Json stored = Json::Parse(ReadFile(*path).value_or("")).value_or(Json());
-    if (stored.IsObject() && (listKey.empty() || stored[listKey].IsArray())) return stored;
-    LogWarning("{} is damaged, and is kept aside", *path);
-    std::error_code ignored;  // At worst it is overwritten at the next save.
-    fs::rename(*path, *path + ".damaged", ignored);
+  if (const std::optional<std::string> name = Find(file)) {
+    const std::optional<std::string> text = Here().data.Read(*name, kLargestText);
+    Json stored = Json::Parse(text.value_or("")).value_or(Json());
+    if (stored.IsObject() && (listKey.empty() || stored[listKey].IsArray()) && IsWithinLimits(stored, listKey)) {
+      return stored;
+    }
+    SetAside(*name);
   }
   return Json::Parse(ReadShipped(file).value_or("{}")).value_or(Json::Object());
 }
@@ -95,7 +124,7 @@ Json ReadJson(std::string_view file, std::string_view listKey) {
 bool IsFileExist(std::string_view file) { return Find(file) || ReadShipped(file); }
 
 std::optional<std::string> GetFullPath(std::string_view file) {
-  if (std::optional<std::string> stored = Find(file)) return stored;
+  if (std::optional<std::string> stored = Find(file)) return Here().data.Root() + "/" + *stored;
   return ReadShipped(file) ? std::optional(ShippedPath(file)) : std::nullopt;
 }
 
@@ -113,15 +142,21 @@ std::string GetNewFileName(std::string_view prepend, std::string_view append) {
 }
 
 bool Delete(std::string_view file) {
-  std::error_code refused;
-  const std::optional<std::string> path = Find(file);
-  return path && fs::remove(*path, refused);
+  const std::optional<std::string> name = Find(file);
+  return name && Here().data.Remove(*name);
 }
+
+std::vector<std::string> FilesIn(std::string_view folder) {
+  const std::optional<std::string> name = NameOf(folder);
+  return name ? Here().data.Files(*name) : std::vector<std::string>();
+}
+
+std::vector<std::string> AllFiles() { return Here().data.AllFiles(Here().folder); }
 
 void EraseEverything() {
-  for (const fs::path& file : TopFiles()) Delete(file.filename().string());
+  for (const std::string& file : Here().data.Files(Here().folder)) Delete(file);
 }
 
-bool IsStorageEmpty() { return TopFiles().size() < 2; }
+bool IsStorageEmpty() { return Here().data.Files(Here().folder).size() < 2; }
 
 }  // namespace lumo::shell::StorageManager

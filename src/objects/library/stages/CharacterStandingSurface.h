@@ -43,6 +43,8 @@ class OnTapCharacterAnimation : public shell::TapOnlyObject {
  public:
   void Init() override;
   bool OnTap(Vec2 worldPoint, int pointerId) override;
+  /// A part of its stage, which keeps it; alone it is nothing a room holds.
+  core::SavedBy Keeper() const override { return core::SavedBy::Nobody; }
 
  private:
   bool PlayOnBoth(std::string_view state) const;
