@@ -278,7 +278,18 @@ TEST_F(RestaurantKitchen, TheCupcakeMachineMakesTheCupcakeChosenWithOneToppingAt
   EXPECT_EQ(room.Count("MachineCupcake"), 2);
 
   child.LeaveAndReturn();
+  child.Relaunch();
   EXPECT_EQ(room.Count("MachineCupcake"), 2) << "the child's cupcakes are kept";
+  // The first has sprinkles; the second was made after they were taken off again.
+  int sprinkled = 0;
+  for (const Ref<Node>& cupcake : room.FindAll("MachineCupcake")) {
+    EXPECT_EQ(cupcake->Child(0)->Get<SpriteRenderer>()->sprite,
+              room.Get<restaurant::IECupcakeMachine>("CupcakeMachine/Machine").cupcakeSprites[2])
+        << "as they were made";
+    const Sprite& topping = cupcake->Child(1)->Get<SpriteRenderer>()->sprite;
+    if (topping == room.Get<restaurant::IOToppingsButton>("SprinklesButton").toppingSprite) ++sprinkled;
+  }
+  EXPECT_EQ(sprinkled, 1);
 }
 
 TEST_F(RestaurantKitchen, ACupcakeLeftDroppingOutOfTheMachineIsThereOnceAfterLeavingAndRelaunching) {

@@ -16,6 +16,7 @@ LUMO_DEFINE(IOMachineButton);
 LUMO_DEFINE(IOToppingsButton);
 LUMO_DEFINE(IOCupcakeSpawner);
 LUMO_DEFINE(IECupcakeMachine);
+LUMO_DEFINE(IOCupcake);
 
 namespace {
 
@@ -35,6 +36,35 @@ Ref<SpriteRenderer> RendererOfChild(const Node& node, int index) {
 }
 
 }  // namespace
+
+namespace {
+
+/// The name of the sprite that a child shows, or none.
+std::string SpriteNameOfChild(const Node& node, int index) {
+  const Ref<SpriteRenderer> renderer = RendererOfChild(node, index);
+  return renderer ? renderer->sprite.Guid() : std::string();
+}
+
+/// Shows a sprite of the catalogues by its name; any other name leaves what the template shows.
+void ShowSpriteOfChild(const Node& node, int index, const std::string& name) {
+  const Ref<SpriteRenderer> renderer = RendererOfChild(node, index);
+  if (!renderer || name.empty()) return;
+  if (const Sprite sprite = Sprite::Find(name)) renderer->sprite = sprite;
+}
+
+}  // namespace
+
+void IOCupcake::OnSaving() {
+  library::IOEatableItem::OnSaving();
+  baseName = SpriteNameOfChild(GetNode(), 0);
+  toppingName = SpriteNameOfChild(GetNode(), 1);
+}
+
+void IOCupcake::OnRestored() {
+  library::IOEatableItem::OnRestored();
+  ShowSpriteOfChild(GetNode(), 0, baseName);
+  ShowSpriteOfChild(GetNode(), 1, toppingName);
+}
 
 void IOMachineButton::Init() {
   id = ID::CUPCAKE_MACHINE_BUTTON;

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "core/entities/IObject.h"
 #include "engine/audio/Sound.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Call.h"
+#include "objects/library/food/IOEatableItem.h"
 
 namespace lumo {
 class Animator;
@@ -49,6 +51,19 @@ class IOToppingsButton : public IOMachineButton {
   Ref<Animator> toppingsAnimator;  // on the topping shown on the machine
   Sprite toppingSprite;
   Sound tapSound;
+};
+
+/// A cupcake of the machine, whose base and topping were chosen; it keeps them by their sprites' catalogue names.
+class IOCupcake : public library::IOEatableItem {
+  LUMO_COMPONENT(IOCupcake, library::IOEatableItem, saved(baseName, "base"), saved(toppingName, "topping"))
+
+ public:
+  void OnSaving() override;
+  void OnRestored() override;
+
+ private:
+  std::string baseName;
+  std::string toppingName;
 };
 
 /// Makes the cupcake chosen, which drops out of the machine.
