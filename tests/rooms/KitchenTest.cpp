@@ -179,14 +179,14 @@ TEST_F(KitchenWithGuests, APetOrAPersonSetOnTheTableStandsInFrontOfIt) {
     child.Wait(1);
     if (*tab) child.Tap(tab);
     child.Wait(1);
-    child.Drag(guest, "Table");
+    child.Drag(guest, "KitchenTable");
     child.Tap("DrawerButton");
     child.Wait(1);
-    EXPECT_EQ(room.HolderOf(guest), "Table") << guest;
-    EXPECT_LT(room.Find(guest).Position().z, room.Find("Table").Position().z) << guest;
+    EXPECT_EQ(room.HolderOf(guest), "KitchenTable") << guest;
+    EXPECT_LT(room.Find(guest).Position().z, room.Find("KitchenTable").Position().z) << guest;
   }
   child.LeaveAndReturn();
-  for (const auto& [guest, tab] : guests) EXPECT_EQ(room.HolderOf(guest), "Table") << guest;
+  for (const auto& [guest, tab] : guests) EXPECT_EQ(room.HolderOf(guest), "KitchenTable") << guest;
 }
 
 TEST_F(KitchenWithGuests, TheBackArrowFirstClosesTheWindowOfDancesOnEitherSideAndWhileADanceIsOn) {
