@@ -35,7 +35,11 @@ std::optional<Rect> Showable(const core::InteractiveSystem& hub) {
   const Ref<Camera> camera = Camera::Main();
   if (!camera || !hub.scrollingListner) return std::nullopt;
   const Rect view = camera->View();
-  const auto [left, right] = std::minmax(hub.scrollingListner->LeftLimit(), hub.scrollingListner->RightLimit());
+  // By value: the pair that std::minmax gives for two temporaries would name them after they are gone.
+  const float first = hub.scrollingListner->LeftLimit();
+  const float second = hub.scrollingListner->RightLimit();
+  const float left = std::min(first, second);
+  const float right = std::max(first, second);
   return Rect{Vec2(std::min(left - view.Width() / 2, view.min.x), view.min.y),
               Vec2(std::max(right + view.Width() / 2, view.max.x), view.max.y)};
 }
