@@ -19,30 +19,8 @@ shot() {
   import -window root "$SHOTS/$(printf %02d $taken)-$1.png"
 }
 
-fail() {
-  echo "first-visit.sh: $*" >&2
-  exit 1
-}
-
-# The pixel at which to touch something after some steps, which the developer's tool plays on a copy of the data.
-# usage: where NAME STEP...
-where() {
-  rm -rf "$scratch/copy"
-  cp -r "$data" "$scratch/copy"
-  printf '%s\n' "${@:2}" "where $1" | "$bin/lumo-tool" play - --data-dir "$scratch/copy"
-}
-
-# usage: await WHAT COMMAND...
-await() {
-  for _ in $(seq 300); do
-    "${@:2}" && return
-    sleep 0.2
-  done
-  fail "waited in vain for $1"
-}
-
-loads() { grep -c Time_to_load_in_secs "$data/analytics.jsonl" || true; }
-has_loaded() { [ "$(loads)" -ge "$1" ]; }
+# fail, where, await, loads and has_loaded, shared with the scripts that play by touch.
+source "$(dirname "$0")/touches.bash"
 is_stored() { grep -qs "$1" "$data/settings.json"; }
 point() { xdotool mousemove --window "$window" $1 sleep 0.1; }
 click() { point "$1" && xdotool mousedown 1 sleep 0.05 mouseup 1 sleep 0.2; }
