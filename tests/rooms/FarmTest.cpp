@@ -156,6 +156,33 @@ TEST_F(Farm, TheHandSprinklerLetsGoOfABedWhosePlantIsComplete) {
   EXPECT_EQ(Hanging(4), 3);
 }
 
+TEST_F(Farm, ThePickerPlucksFruitOffThePlantAndTheShovelDigsUpWhatWasBuried) {
+  Dig(2);
+  Plant("SeedPacket", 2);
+  Water(2, 10);
+  ASSERT_EQ(Hanging(2), 3);
+  HoldOver("FruitPicker", "FarmTomato", 0.5F);
+  Put({22.6F, -6.5F});
+  const int plucked = 3 - Hanging(2);
+  EXPECT_GE(plucked, 1) << "the plant no longer holds what was plucked";
+  EXPECT_EQ(room.Count("FarmTomato"), 3);
+  child.Wait(1);
+  const auto fallen = std::ranges::count_if(room.FindAll("FarmTomato"), [](const Ref<Node>& tomato) {
+    return !tomato->GetInParents<IOPlant>() && tomato->Position().y < -4;
+  });
+  EXPECT_EQ(fallen, plucked) << "what was plucked falls to the ground";
+
+  EXPECT_EQ(room.Count("Bone"), 0);
+  HoldOver("Shovel", "Pit", 1);
+  Put({8.4F, -6.5F});
+  EXPECT_EQ(Playing("Pit"), "anim1");
+  EXPECT_EQ(room.Count("Bone"), 1);
+  child.Drag("Bone", {29, -6.5F});
+  child.LeaveAndReturn();
+  EXPECT_EQ(room.Count("Bone"), 1) << "what was dug up and taken is kept";
+  EXPECT_EQ(room.Count("FarmTomato") - Hanging(2), plucked) << "what was plucked is kept where it fell";
+}
+
 TEST_F(Farm, DamagedRecordsOfBedsAndPlantsLeaveTheFarmPlayable) {
   Dig(1);
   Plant("SeedPacket", 1);
