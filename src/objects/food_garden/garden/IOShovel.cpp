@@ -1,10 +1,12 @@
 #include "objects/food_garden/garden/IOShovel.h"
 
 #include "core/sound/SoundManager.h"
+#include "core/systems/InteractiveSystem.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Define.h"
 #include "objects/food_garden/garden/Farming.h"
+#include "objects/food_garden/garden/IOHarvestField.h"
 
 namespace lumo::garden {
 
@@ -39,6 +41,11 @@ bool IOShovel::OnHoverEnter(IEntity& interactor) {
 }
 
 bool IOShovel::OnHover(IEntity& interactor) {
+  if (const Ref<IOHarvestField> bed = interactor.As<IOHarvestField>()) {
+    bed->HarvestField([this] { Dig(); });
+    if (iSystem && iSystem->Audio) iSystem->Audio->PlayOneShot(digSound);
+    return true;
+  }
   if (const Ref<IGrowingField> field = interactor.As<IGrowingField>()) {
     if (field->PrepareField()) Dig();
     return true;
@@ -51,7 +58,11 @@ bool IOShovel::OnHover(IEntity& interactor) {
   return IOSimple::OnHover(interactor);
 }
 
-void IOShovel::OnHoverExit(IEntity& interactor) { IOSimple::OnHoverExit(interactor); }
+void IOShovel::OnHoverExit(IEntity& interactor) {
+  IOSimple::OnHoverExit(interactor);
+  // Digging a garden bed starts again from nothing once the shovel has left it.
+  if (const Ref<IOHarvestField> bed = interactor.As<IOHarvestField>()) bed->ResetHarvestField();
+}
 
 void IOShovel::Dig() {
   if (animator) animator->Replay("anim0");

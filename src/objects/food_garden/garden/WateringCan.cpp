@@ -8,6 +8,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/Define.h"
 #include "objects/food_garden/garden/IEGrowableField.h"
+#include "objects/food_garden/garden/IOHarvestField.h"
 
 namespace lumo::garden {
 
@@ -113,6 +114,7 @@ void IOSprinkler::OnReleased() {
 bool IOSprinkler::IsOverlapAABB(const IEntity& other) const { return ReachOverlaps(*this, other); }
 
 bool IOSprinkler::OnHoverEnter(IEntity& interactor) {
+  if (interactor.As<IOHarvestField>()) return true;
   const Ref<IGrowingField> field = interactor.As<IGrowingField>();
   if (field && !field->IsPlantReady()) return true;
   return IOSimple::OnHoverEnter(interactor);
@@ -120,6 +122,10 @@ bool IOSprinkler::OnHoverEnter(IEntity& interactor) {
 
 // It lets go of a bed on the frame that bed's plant is complete.
 bool IOSprinkler::OnHover(IEntity& interactor) {
+  if (const Ref<IOHarvestField> bed = interactor.As<IOHarvestField>()) {
+    bed->StartGrowing();
+    return true;
+  }
   if (const Ref<IEGrowableField> bed = interactor.As<IEGrowableField>()) return !bed->CultivateGrowable();
   return IOSimple::OnHover(interactor);
 }
