@@ -1,8 +1,11 @@
 #include "core/systems/SceneItems.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
 #include "objects/food_garden/garden/IEGrowableField.h"
+#include "objects/food_garden/garden/IOFruits.h"
 #include "objects/food_garden/garden/IOPlant.h"
+#include "objects/food_garden/garden/IOTractor.h"
 #include "rooms/Guests.h"
 
 namespace lumo {
@@ -181,6 +184,55 @@ TEST_F(Farm, ThePickerPlucksFruitOffThePlantAndTheShovelDigsUpWhatWasBuried) {
   child.LeaveAndReturn();
   EXPECT_EQ(room.Count("Bone"), 1) << "what was dug up and taken is kept";
   EXPECT_EQ(room.Count("FarmTomato") - Hanging(2), plucked) << "what was plucked is kept where it fell";
+}
+
+TEST_F(Farm, TheTractorGathersAFullGrownPlantIntoABasketThatIsKept) {
+  const int rescued = core::RescuedSoFar();
+  Dig(4);
+  Plant("SeedPacket", 4);
+  Water(4, 10);
+  ASSERT_TRUE(Bed(4).IsPlantReady());
+
+  auto& tractor = room.Get<garden::IOTractor>("Tractor");
+  EXPECT_TRUE(tractor.isPointingRight);
+  HoldOver("Tractor", "TomatoPlant", 1.5F);
+  EXPECT_EQ(Playing("Tractor"), "anim1");
+  child.LetGo();
+  child.Wait(2);
+  EXPECT_EQ(Playing("Tractor"), "anim0");
+  ASSERT_EQ(room.Count("HarvestBasket"), 1);
+  EXPECT_EQ(room.Count("FarmTomato"), 3);
+  EXPECT_TRUE(room.IsIn("FarmTomato", "HarvestBasket"));
+  EXPECT_EQ(room.Count("TomatoPlant"), 0) << "the plant shrank away once its last fruit left";
+  EXPECT_FALSE(Bed(4).Growable());
+
+  // Driven left it turns to face left.
+  child.PickUp("Tractor");
+  child.CarryTo({5, -6.5F});
+  EXPECT_FALSE(tractor.isPointingRight);
+  EXPECT_LT(room.Find("Tractor").LocalScale().x, 0);
+  child.LetGo();
+
+  child.LeaveAndReturn();
+  EXPECT_EQ(room.Count("HarvestBasket"), 1);
+  EXPECT_EQ(room.Count("FarmTomato"), 3);
+  EXPECT_TRUE(room.IsIn("FarmTomato", "HarvestBasket"));
+  EXPECT_EQ(core::RescuedSoFar(), rescued) << "all kept by the holders' own records";
+}
+
+TEST_F(Farm, FruitFromTheMuddyCrateComesOutMuddy) {
+  child.Drag("MuddyCrate", {27, -6.5F});
+  int muddy = 0;
+  for (const char* name : {"GardenApple", "GardenPear", "GardenPeach", "GardenOrange"}) {
+    for (const Ref<Node>& fruit : room.FindAll(name)) {
+      const auto& garden = *fruit->Get<garden::IOFruits>();
+      EXPECT_TRUE(garden.isMuddy) << name;
+      ASSERT_TRUE(garden.mud.mask) << name;
+      EXPECT_EQ(garden.mud.mask->sprite, fruit->Get<SpriteRenderer>()->sprite) << "the mud shows only within the fruit";
+      ++muddy;
+    }
+  }
+  EXPECT_EQ(muddy, 1);
 }
 
 TEST_F(Farm, DamagedRecordsOfBedsAndPlantsLeaveTheFarmPlayable) {
