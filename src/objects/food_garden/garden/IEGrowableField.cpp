@@ -83,6 +83,7 @@ void IEGrowableField::OnSlotRestored(const SlotInfo& /*slot*/, IObject& thing) {
   isFieldReady = true;
   TakePlant(*plant);
   plant->SetLocalPosition(kPlantPoint);
+  plant->ResumeInBed();
   if (!plant->GrowthStarted()) ShowGround(cultivated);
 }
 

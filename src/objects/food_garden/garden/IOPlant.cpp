@@ -136,8 +136,9 @@ void IOPlant::OnRestored() {
   IOSimple::OnRestored();
   currentState = std::clamp(currentState, LowestState(), std::max(LowestState(), HighestState()));
   if (currentState >= 0) ShowStage(std::min(currentState, Stages() - 1));
-  GrowToNextStage();
 }
+
+void IOPlant::ResumeInBed() { GrowToNextStage(); }
 
 void IORootPlant::Init() {
   IOPlant::Init();

@@ -24,6 +24,8 @@ class IOPlant : public core::IOSimple, public IGrowable {
   void IUpdate() override;
   void OnChildRemoved(IEntity& child) override;
   void OnRestored() override;
+  /// Back in its bed at a visit, it grows on by a stage, or bears afresh.
+  void ResumeInBed();
 
   bool GrowthStarted() const override { return isGrowthStarted; }
   bool GrowthCompleted() const override { return isGrowthComplete; }
