@@ -19,6 +19,7 @@ namespace {
 
 constexpr float kTimeToBuild = 2.3F;     // seconds of digging, all told
 constexpr float kTimeToKnockDown = 2;    // seconds of pouring, all told
+constexpr float kInFront = 0.1F;
 
 template <class T>
 Ref<T> FirstInRoom(const Ref<InteractiveSystem>& hub) {
@@ -31,6 +32,13 @@ void SandCastle::Init() {
   id = ID::SAND_CASTLE;
   onReleaseFilter.AddInteractors({ID::SAND_CASTLE, ID::BUCKETBEACH});
   if (!anim) anim = Get<Animator>();
+}
+
+bool SandCastle::OnObstructInteractee(IObject& interactee) {
+  const bool isTool = interactee.As<Sand_Digger>() || interactee.As<Bucket_Beach>();
+  if (!isTool || interactee.Bottom() < Bottom()) return false;
+  interactee.DropTo(Bottom(), Position().z - kInFront);
+  return true;
 }
 
 void SandCastle::Play(std::string_view state, bool fromTheStart) {
@@ -80,9 +88,10 @@ bool Sand_Digger::OnHover(IEntity& interactor) {
 void Sand_Digger::OnHoverExit(IEntity& /*interactor*/) {
   if (anim) anim->Play("anim0");
   if (sand) sand->SetEnabled(true);
-  // Straight onto the node: a move through SetPosition would start the hover again.
+  // Let go over the castle, it lies down in its place; still in the finger, it stays there. Straight onto the node:
+  // a move through SetPosition would start the hover again.
   const Ref<Node> rest = pos ? pos : castle ? castle->spadeRest : nullptr;
-  if (rest) GetNode().SetPosition(WithZ(rest->Position(), Position().z));
+  if (rest && !IsSelected()) GetNode().SetPosition(WithZ(rest->Position(), Position().z));
   if (castle) castle->Pause();
   if (timer <= kTimeToBuild) {
     castleformed = false;

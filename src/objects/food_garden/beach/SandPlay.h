@@ -19,6 +19,8 @@ class SandCastle : public core::IObject {
 
  public:
   void Init() override;
+  /// A spade or bucket let go over it comes down in front of it, where a finger can reach it again.
+  bool OnObstructInteractee(core::IObject& interactee) override;
 
   void Play(std::string_view state, bool fromTheStart);
   void Pause();
