@@ -250,6 +250,9 @@ TEST_F(SandPlay, TheSpadeBuildsTheCastleAndTheBucketKnocksItDownAgain) {
   EXPECT_EQ(room.Count("SandBucket"), 1);
   HoldOver("Spade", 2.6F);
   EXPECT_TRUE(Spade().castleformed);
+  child.Relaunch();
+  EXPECT_EQ(Castle().CurrentState(), "heap");
+  EXPECT_EQ(room.Count("Spade") + room.Count("SandBucket") + room.Count("SandCastle"), 3);
 }
 
 TEST_F(Shore, TheJetBoatStaysOnTheWaterWithItsRiderAndTurnsTheWayItGoes) {
@@ -299,6 +302,9 @@ TEST_F(Shore, TheSunBringsTheNightAndTheStringLightsComeOnWithIt) {
   EXPECT_EQ(Playing("BeachLights"), "anim1");
   child.LeaveAndReturn();
   EXPECT_EQ(lit(), 2) << "the lights keep their state";
+  child.Relaunch();
+  EXPECT_EQ(lit(), 2);
+  EXPECT_EQ(State("BeachSky"), 1) << "and so does the sky";
   child.Tap("BeachSky");
   child.Wait(1);
   EXPECT_EQ(lit(), 0);

@@ -102,6 +102,12 @@ TEST_F(Dining, TheRobotWalksOverEveryStopToTheOneTappedAndOnlyOneWalkAtATime) {
   ASSERT_EQ(Robot().CurrentDias(), 1);
   child.LeaveAndReturn();
   EXPECT_EQ(Robot().CurrentDias(), 0) << "it starts each visit on the first stop";
+  child.Tap("ServingRobot/Stop3");
+  child.Wait(4);
+  ASSERT_EQ(Robot().CurrentDias(), 2);
+  child.Relaunch();
+  EXPECT_EQ(Robot().CurrentDias(), 0);
+  EXPECT_EQ(room.Count("ServingRobot"), 1);
 }
 
 }  // namespace
