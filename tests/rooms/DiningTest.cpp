@@ -35,7 +35,8 @@ TEST_F(Dining, TheBeltFillsItselfOnceEmptiedAndKeepsWhatTheChildPutsOnIt) {
   EXPECT_EQ(Belt().Carried(), 5);
   EXPECT_TRUE(room.IsIn("BeltSushi", "FoodBelt/Riding"));
   float x = 79;
-  for (const char* dish : {"BeltRiceBall", "BeltDumpling", "BeltShrimp", "BeltDango"}) child.Drag(dish, {x += 1.5F, -6.8F});
+  for (const char* dish : {"BeltRiceBall", "BeltDumpling", "BeltShrimp", "BeltDango"})
+    child.Drag(dish, {x += 1.5F, -6.8F});
   ASSERT_EQ(Belt().Carried(), 1);
 
   // What the child put on it is still there, once; the belt's own fill waits until it is empty.
@@ -81,8 +82,7 @@ TEST_F(Dining, TheRobotWalksOverEveryStopToTheOneTappedAndOnlyOneWalkAtATime) {
     }
     EXPECT_EQ(passed, (std::vector<int>{0, 1, 2, 3})) << round;
     EXPECT_EQ(Playing("ServingRobot/Figure"), "idle");
-    EXPECT_THAT(room.Position("ServingRobot/Figure"),
-                IsNear(room.Position("ServingRobot/Stop4") + Vec2(0, 0.15F)));
+    EXPECT_THAT(room.Position("ServingRobot/Figure"), IsNear(room.Position("ServingRobot/Stop4") + Vec2(0, 0.15F)));
 
     // Called back half way, it gives up the first walk and turns round where it is.
     child.Tap("ServingRobot/Stop1");
@@ -93,8 +93,7 @@ TEST_F(Dining, TheRobotWalksOverEveryStopToTheOneTappedAndOnlyOneWalkAtATime) {
     child.Wait(6);
     EXPECT_FALSE(Robot().IsWalking());
     EXPECT_EQ(Robot().CurrentDias(), 0);
-    EXPECT_THAT(room.Position("ServingRobot/Figure"),
-                IsNear(room.Position("ServingRobot/Stop1") + Vec2(0, 0.15F)));
+    EXPECT_THAT(room.Position("ServingRobot/Figure"), IsNear(room.Position("ServingRobot/Stop1") + Vec2(0, 0.15F)));
   }
 
   child.Tap("ServingRobot/Stop2");

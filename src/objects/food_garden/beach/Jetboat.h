@@ -4,6 +4,7 @@
 
 #include "core/entities/IOSimple.h"
 #include "core/entities/IOSimpleTap.h"
+#include "engine/audio/Sound.h"
 
 namespace lumo {
 class Collider;
@@ -28,7 +29,7 @@ class IOBeach_Water : public core::IObject {
 
 /// A boat with seats that the child steers anywhere on the water, riders and all. It stays where it is let go.
 class Jetboat_Beach : public core::IObject {
-  LUMO_COMPONENT(Jetboat_Beach, core::IObject, boat, isPointingRight)
+  LUMO_COMPONENT(Jetboat_Beach, core::IObject, boat, isPointingRight, hornSound)
 
  public:
   void Init() override;
@@ -36,9 +37,11 @@ class Jetboat_Beach : public core::IObject {
   Vec3 OnPositionUpdate(Vec3 newPosition) override;
   Ref<IObject> OnPointerDown(Vec2 worldPoint, int pointerId) override;
   Ref<IObject> OnPointerUp(Vec2 worldPoint, int pointerId) override;
+  void PlayPickSound() override { PlaySound(hornSound); }
 
-  Ref<Node> boat;  // what carries the seats
+  Ref<Node> boat;                // what carries the seats
   bool isPointingRight = false;  // as drawn
+  Sound hornSound;               // as a finger takes the helm
 
  private:
   std::vector<Ref<library::IOChair>> chair;

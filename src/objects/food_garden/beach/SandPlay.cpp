@@ -17,8 +17,8 @@ LUMO_DEFINE(Bucket_Beach);
 
 namespace {
 
-constexpr float kTimeToBuild = 2.3F;     // seconds of digging, all told
-constexpr float kTimeToKnockDown = 2;    // seconds of pouring, all told
+constexpr float kTimeToBuild = 2.3F;   // seconds of digging, all told
+constexpr float kTimeToKnockDown = 2;  // seconds of pouring, all told
 constexpr float kInFront = 0.1F;
 
 template <class T>

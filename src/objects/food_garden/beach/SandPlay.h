@@ -42,12 +42,12 @@ class Sand_Digger : public core::IObject {
   /// For the dig animation's event.
   void PlayAudio();
 
-  Ref<Animator> anim;  // its own: "anim1" digs, "anim0" rests
+  Ref<Animator> anim;        // its own: "anim1" digs, "anim0" rests
   Ref<SpriteRenderer> sand;  // on the blade while it rests
   Ref<Node> pos;             // its place to lie down after digging
   Sound digSound;
 
-  bool playonce = true;      // the next build starts the castle from the beginning
+  bool playonce = true;       // the next build starts the castle from the beginning
   bool castleformed = false;  // the castle stands, and the bucket may knock it down
   float timer = 0;            // seconds over the castle since it last formed
 

@@ -55,8 +55,7 @@ void IEPathFollowRobot::SetCurrentDias(int index) {
 }
 
 void IEPathFollowRobot::OnDiasTapped(const IORobotDias& stop) {
-  const auto found =
-      std::ranges::find_if(diases, [&](const Ref<IORobotDias>& each) { return each.Get() == &stop; });
+  const auto found = std::ranges::find_if(diases, [&](const Ref<IORobotDias>& each) { return each.Get() == &stop; });
   if (found == diases.end() || !robot) return;
   const int target = static_cast<int>(found - diases.begin());
   if (target == _currentDias && legTo < 0) return;
@@ -92,7 +91,8 @@ Routine IEPathFollowRobot::Leg(int stop) {
     const Vec2 at = Lerp(Vec2(from), Vec2(to), std::clamp(elapsed / legTime, 0.0F, 1.0F));
     float z = to.z;
     // It sorts among the room's things as it walks.
-    if (iSystem && iSystem->mainGround && robotCollider) z = iSystem->mainGround->GetZOrder(robotCollider->Bounds().min.y);
+    if (iSystem && iSystem->mainGround && robotCollider)
+      z = iSystem->mainGround->GetZOrder(robotCollider->Bounds().min.y);
     robot->SetPosition({at, z});
   }
 }

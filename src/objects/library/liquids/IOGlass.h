@@ -40,7 +40,7 @@ class IOGlass : public IOLiquidCarrier {
   Sound drinkSound;
 
   Ref<SpriteMask> fillerMask;
-  float level = 0;  // of the mask above its empty place
+  float level = 0;        // of the mask above its empty place
   Color liquid = kClear;  // as saved
   float fullLevel = 0;
   float emptyY = 0;  // the mask's local y
