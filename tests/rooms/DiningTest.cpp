@@ -96,6 +96,9 @@ TEST_F(Dining, TheRobotWalksOverEveryStopToTheOneTappedAndOnlyOneWalkAtATime) {
     EXPECT_THAT(room.Position("ServingRobot/Figure"), IsNear(room.Position("ServingRobot/Stop1") + Vec2(0, 0.15F)));
   }
 
+  // A swipe across a stop lets it go again, and it still answers the next tap.
+  child.Drag("ServingRobot/Stop2", room.Position("ServingRobot/Stop2") + Vec2(-3, 0));
+  EXPECT_FALSE(room.Get<restaurant::IORobotDias>("ServingRobot/Stop2").IsSelected());
   child.Tap("ServingRobot/Stop2");
   child.Wait(3);
   ASSERT_EQ(Robot().CurrentDias(), 1);

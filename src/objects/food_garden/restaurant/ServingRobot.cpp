@@ -103,6 +103,11 @@ void IORobotDias::Init() {
   if (!touchEnabled) TouchCollider().SetEnabled(false);
 }
 
+Ref<IObject> IORobotDias::OnPointerDrag(Vec2 /*worldPoint*/, int finger) {
+  if (finger == draggingPointerId) draggingPointerId = EMPTY;
+  return nullptr;
+}
+
 bool IORobotDias::OnTap(Vec2 /*worldPoint*/, int /*pointerId*/) {
   if (controller) controller->OnDiasTapped(*this);
   return true;

@@ -56,7 +56,8 @@ class IORobotDias : public core::IObject {
 
  public:
   void Init() override;
-  Ref<IObject> OnPointerDrag(Vec2 /*worldPoint*/, int /*pointerId*/) override { return nullptr; }
+  /// Never dragged: it lets the finger go, or it would count as held by a finger that has left it.
+  Ref<IObject> OnPointerDrag(Vec2 worldPoint, int pointerId) override;
   bool OnTap(Vec2 worldPoint, int pointerId) override;
 
   bool touchEnabled = true;
