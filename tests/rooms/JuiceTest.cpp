@@ -1,6 +1,7 @@
 #include "core/systems/SceneItems.h"
 #include "engine/render/SpriteRenderer.h"
 #include "objects/food_garden/garden/IOFruits.h"
+#include "objects/food_garden/garden/IOHiddenShelf.h"
 #include "objects/food_garden/garden/IOJuiceMachine.h"
 #include "objects/library/liquids/IORotatingFiller.h"
 #include "rooms/Guests.h"
@@ -105,6 +106,41 @@ TEST_F(GreenhouseJuice, TheWeirdPlantsFruitIsPickedOnlyOnceItIsTappedOpen) {
   EXPECT_EQ(room.Count("WeirdPlant/PodFruit"), 1);
   EXPECT_EQ(room.Get<IOWeirdPlant>("WeirdPlant").currentState, 1);
   EXPECT_TRUE(IsInReach("WeirdPlant/PodFruit"));
+}
+
+}  // namespace
+}  // namespace lumo
+
+namespace lumo {
+namespace {
+
+TEST_F(GreenhouseJuice, TakingThePhotoDownOpensTheNicheBehindItAndHangingItBackShutsIt) {
+  const auto shelf = [this] { return std::ref(room.Get<garden::IOHiddenShelf>("SecretPillar/Board")); };
+  ASSERT_TRUE(room.IsIn("PhotoFrame", "SecretPillar/Board")) << "the photo hangs on the board";
+  EXPECT_FALSE(shelf().get().IsOpen());
+  EXPECT_FALSE(IsInReach("Trophy")) << "the prize is shut in";
+  child.Tap("SecretPillar/Board");
+  EXPECT_FALSE(shelf().get().IsOpen()) << "a tap does not open it";
+
+  child.Drag("PhotoFrame", {16, -6.5F});
+  EXPECT_TRUE(shelf().get().IsOpen());
+  child.Wait(0.6F);
+  EXPECT_TRUE(IsInReach("Trophy"));
+
+  // Hung back and taken down again at once, it stays open.
+  child.Drag("PhotoFrame", "SecretPillar/Board");
+  child.Drag("PhotoFrame", {16, -6.5F});
+  child.Wait(1.5F);
+  EXPECT_TRUE(shelf().get().IsOpen());
+  child.Drag("PhotoFrame", "SecretPillar/Board");
+  child.Wait(1.5F);
+  EXPECT_FALSE(shelf().get().IsOpen()) << "shut a moment after it is hung";
+
+  child.LeaveAndReturn();
+  child.Wait(1.5F);
+  EXPECT_TRUE(room.IsIn("PhotoFrame", "SecretPillar/Board"));
+  EXPECT_FALSE(shelf().get().IsOpen());
+  EXPECT_EQ(room.Count("Trophy"), 1);
 }
 
 }  // namespace
