@@ -1,0 +1,81 @@
+#include "objects/transport/terminal/ConveyorBelt.h"
+#include "rooms/Guests.h"
+
+namespace lumo::terminal {
+namespace {
+
+struct BaggageHall : WithGuests {
+  BaggageHall() : WithGuests("Airport_Terminal") {}
+
+  IOConveyorBelt& Belt() { return room.Get<IOConveyorBelt>("BaggageConveyor"); }
+  float BeltLeft() { return Belt().Left(); }
+};
+
+TEST_F(BaggageHall, ABagRidesTheBeltOutOfReachAndFallsOffItsEndOntoTheFloor) {
+  child.Drag("LimeSuitcase", {BeltLeft() + 1.5F, Belt().Top() - 0.5F});
+  child.Wait(0.5F);
+  ASSERT_EQ(room.HolderOf("LimeSuitcase"), "BaggageConveyor");
+  EXPECT_NEAR(room.Get<core::IObject>("LimeSuitcase").Bottom(), Belt().BeltLine(), 0.05F);
+  EXPECT_FALSE(IsInReach("LimeSuitcase"));
+
+  const float x = room.Position("LimeSuitcase").x;
+  child.Wait(1);
+  EXPECT_NEAR(room.Position("LimeSuitcase").x - x, 3, 0.06F) << "a second's run";
+
+  child.Wait(6);
+  EXPECT_EQ(room.HolderOf("LimeSuitcase"), "");
+  EXPECT_GT(room.Get<core::IObject>("LimeSuitcase").Left(), Belt().Right());
+  EXPECT_LT(room.Get<core::IObject>("LimeSuitcase").Bottom(), Belt().Bottom() + 0.35F);
+  EXPECT_TRUE(IsInReach("LimeSuitcase"));
+  EXPECT_TRUE(Belt().Riders().empty());
+}
+
+TEST_F(BaggageHall, ABagOnItsWayRidesOnAfterLeavingAndRelaunchingAndIsThereOnce) {
+  for (const bool relaunch : {false, true}) {
+    child.Drag("LimeSuitcase", {BeltLeft() + 1, Belt().Top() - 0.5F});
+    child.Wait(0.2F);
+    ASSERT_EQ(room.HolderOf("LimeSuitcase"), "BaggageConveyor") << relaunch;
+    ASSERT_EQ(Belt().Record()["children"].Size(), 1) << relaunch;
+    relaunch ? child.Relaunch() : child.LeaveAndReturn();
+    child.Wait(4);
+    // Had it come back lying still on the belt, it would be out of reach there for good.
+    ASSERT_EQ(room.Count("LimeSuitcase"), 1) << relaunch;
+    EXPECT_EQ(room.HolderOf("LimeSuitcase"), "") << relaunch;
+    EXPECT_GT(room.Get<core::IObject>("LimeSuitcase").Left(), Belt().Right()) << relaunch;
+    EXPECT_TRUE(IsInReach("LimeSuitcase")) << relaunch;
+  }
+}
+
+TEST_F(BaggageHall, ABagThatComesBackOnTheBeltRidesAgain) {
+  child.Drag("LimeSuitcase", {BeltLeft() + 1, Belt().Top() - 0.5F});
+  child.Wait(0.2F);
+  const Json record = Belt().Record();
+  child.Wait(5);
+  ASSERT_TRUE(Belt().Riders().empty());
+  Belt().Restore(record);
+  ASSERT_EQ(Belt().Riders().size(), 1U);
+  EXPECT_NEAR(Belt().Riders().front()->Bottom(), Belt().BeltLine(), 0.05F);
+  const float x = Belt().Riders().front()->Position().x;
+  child.Wait(0.5F);
+  EXPECT_GT(Belt().Riders().front()->Position().x, x + 1);
+}
+
+TEST_F(BaggageHall, SomebodyPutOnTheBeltIsStoodInFrontOfItAndNotCarried) {
+  characters::CharacterBehaviour& kid = Invite("Arlo", BeltLeft() - 2, "KidsTab");
+  child.Drag(kid, {BeltLeft() + 3, Belt().Top() - 0.5F});
+  child.Wait(1);
+  EXPECT_NE(room.HolderOf("Arlo"), "BaggageConveyor");
+  EXPECT_NEAR(kid.Bottom(), Belt().Bottom(), 0.1F);
+  const float x = kid.Position().x;
+  child.Wait(1);
+  EXPECT_NEAR(kid.Position().x, x, 0.01F);
+  EXPECT_TRUE(Belt().Riders().empty());
+}
+
+TEST(BeltScatter, RunsEitherWayByTheSignOfWhereItLanded) {
+  EXPECT_EQ(IOConveyorBelt::ScatterRange(12), Vec2(12, 13));
+  EXPECT_EQ(IOConveyorBelt::ScatterRange(-4), Vec2(-4, -6));
+}
+
+}  // namespace
+}  // namespace lumo::terminal
