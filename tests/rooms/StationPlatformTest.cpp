@@ -1,4 +1,6 @@
 #include "characters/CharacterState.h"
+#include "engine/ui/Text.h"
+#include "objects/transport/station/CardGate.h"
 #include "objects/transport/station/Train.h"
 #include "rooms/Guests.h"
 
@@ -85,6 +87,46 @@ TEST_F(StationPlatform, APassengerLiftedOffOnItsWayCountsAsBoardedAndTheTrainSti
   child.Wait(8);
   EXPECT_TRUE(Train().IsReadyToTap());
   EXPECT_EQ(room.HolderOf("Walter"), "") << "it stays where it was put";
+}
+
+TEST_F(StationPlatform, AStaffCardHeldOverTheReaderOpensTheWaitingRoomForTenSeconds) {
+  CardScanner& gate = room.Get<CardScanner>("CardGate");
+  const auto countdown = [&] { return room.Get<Text>("CardGate/Count").text; };
+  child.Wait(1);
+  ASSERT_FALSE(IsInReach("Present")) << "the gate is shut";
+
+  // Held over it, it opens the gate, and once let go it falls to the floor below: the gate takes nothing.
+  child.Drag("StaffCard", {47.5F, -6.5F});
+  child.Drag("LimeStaffCard", {46.5F, -6.5F});
+  child.PickUp("StaffCard");
+  child.CarryTo("CardGate");
+  child.LetGo();
+  child.Wait(0.3F);
+  EXPECT_EQ(gate.State(), 1);
+  EXPECT_THAT(countdown(), testing::AnyOf("9", "8"));
+  EXPECT_EQ(room.TimesHeard("scanner"), 1);
+  EXPECT_LT(room.Get<core::IObject>("StaffCard").Top(), room.Get<core::IObject>("CardGate").Bottom() + 0.5F);
+  child.Wait(1.2F);
+  EXPECT_TRUE(IsInReach("Present"));
+  child.Drag("Present", {40, -6.5F});
+  EXPECT_EQ(room.HolderOf("Present"), "");
+
+  // Held over it again, it is read again but the count goes on.
+  const int left = std::stoi(countdown());
+  child.PickUp("LimeStaffCard");
+  child.CarryTo("CardGate");
+  child.Wait(1.2F);
+  child.LetGo();
+  EXPECT_EQ(room.TimesHeard("scanner"), 2);
+  EXPECT_LT(std::stoi(countdown()), left);
+
+  child.Wait(static_cast<float>(std::stoi(countdown())) + 1.2F);
+  EXPECT_EQ(gate.State(), 0);
+  EXPECT_EQ(countdown(), "");
+  child.Wait(1.5F);
+  EXPECT_EQ(room.TimesHeard("door close"), 1);
+  EXPECT_FALSE(IsInReach("Handbag"));
+  EXPECT_EQ(Playing("CardGate"), "anim2");
 }
 
 }  // namespace
