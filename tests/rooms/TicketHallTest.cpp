@@ -65,9 +65,20 @@ TEST_F(TicketHall, ANoteFromTheCashMachinePaysToo) {
   PrintATicket();
   EXPECT_EQ(room.Count("TrainTicket"), 1);
 
-  // A note somewhere else is only a piece of paper.
+  // A note going into the slot goes in after leaving and returning, and the cash machine's panel is still lit.
   child.Tap("CashMachine/NotePrinter");
   child.Wait(1.5F);
+  child.Drag("Banknote", "TicketMachine/MoneySlot");
+  ASSERT_TRUE(room.IsIn("Banknote", "MoneySlot"));
+  child.LeaveAndReturn();
+  EXPECT_LE(room.Count("Banknote"), 1);
+  child.Wait(1.5F);
+  EXPECT_FALSE(room.Has("Banknote"));
+  EXPECT_TRUE(room.Find("CashMachine/NotePrinter", Search::All).IsActive());
+  child.Tap("CashMachine/NotePrinter");
+  child.Wait(1.5F);
+
+  // A note somewhere else is only a piece of paper.
   child.Drag("Banknote", Vec2(62, -6.5F));
   child.Wait(2);
   EXPECT_TRUE(room.Has("Banknote"));

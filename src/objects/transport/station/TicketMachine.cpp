@@ -14,6 +14,7 @@ LUMO_DEFINE(InsertMoney);
 LUMO_DEFINE(ATM_Card);
 LUMO_DEFINE(Fake_Card);
 LUMO_DEFINE(IOMoney);
+LUMO_DEFINE(IOStationTicketMachine);
 LUMO_DEFINE(IOAtm_Train);
 
 namespace {
@@ -201,6 +202,20 @@ bool IOMoney::OnHandleInteractor(IEntity& interactor) {
 void IOAtm_Train::Init() {
   isStatic = true;
   Show(panel ? Ref<Node>(panel->GetNode()) : nullptr, false);
+}
+
+void IOAtm_Train::OnSaving() { panelShown = panel && panel->GetNode().IsActiveSelf(); }
+
+void IOAtm_Train::OnRestored() {
+  if (!panel || !panelShown) return;
+  ListofOptions();
+  // A note that was coming out comes out again, once the printer is awake to let it go.
+  if (!panel->_ticket) return;
+  if (const Ref<Animator> printing = panel->GetNode().Get<Animator>()) {
+    printing->Replay("TapAnim");
+  } else {
+    panel->ReleaseTicket();
+  }
 }
 
 void IOAtm_Train::ListofOptions() {

@@ -107,16 +107,28 @@ class IOMoney : public restaurant::IOFoodTicket {
   Ref<InsertMoney> cardObj;
 };
 
+/// The station's ticket machine: an order machine whose reader and money slot keep what is going into them.
+class IOStationTicketMachine : public restaurant::IOFoodOrderMachine {
+  LUMO_COMPONENT(IOStationTicketMachine, restaurant::IOFoodOrderMachine, parts(GetNode, "children"))
+};
+
 /// The cash machine: its button shows the panel that gives out notes.
 class IOAtm_Train : public core::IObject {
-  LUMO_COMPONENT(IOAtm_Train, core::IObject, panel, ListofOptions)
+  LUMO_COMPONENT(IOAtm_Train, core::IObject, panel, ListofOptions, saved(panelShown, "panelShown"),
+                 parts(GetNode, "children"))
 
  public:
   void Init() override;
+  void OnSaving() override;
+  /// The panel shows as it did, and a note that was coming out comes out.
+  void OnRestored() override;
   /// For its button.
   void ListofOptions();
 
   Ref<restaurant::IOFoodOrderMachine> panel;
+
+ private:
+  bool panelShown = false;
 };
 
 }  // namespace lumo::station
