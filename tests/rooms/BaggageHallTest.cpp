@@ -1,3 +1,4 @@
+#include "objects/transport/terminal/CircularBelt.h"
 #include "objects/transport/terminal/ConveyorBelt.h"
 #include "rooms/Guests.h"
 
@@ -70,6 +71,42 @@ TEST_F(BaggageHall, SomebodyPutOnTheBeltIsStoodInFrontOfItAndNotCarried) {
   child.Wait(1);
   EXPECT_NEAR(kid.Position().x, x, 0.01F);
   EXPECT_TRUE(Belt().Riders().empty());
+}
+
+TEST_F(BaggageHall, ABagGoesRoundTheCarouselUntilItIsTakenOffAndRidesOnAfterARelaunch) {
+  const auto carousel = [&]() -> IOCircularConveyorBelt& {
+    return room.Get<IOCircularConveyorBelt>("BaggageCarousel");
+  };
+  const int points = static_cast<int>(carousel().Points().size());
+  ASSERT_GT(points, 100);
+  ASSERT_EQ(carousel().Riders().size(), 1U) << "the one laid out on it";
+  child.Drag("LimeSuitcase", room.Position("BaggageCarousel") + Vec2(-3, 1.6F));
+  child.Wait(0.2F);
+  ASSERT_EQ(carousel().Riders().size(), 2U);
+  core::IObject& bag = room.Get<core::IObject>("LimeSuitcase");
+  // Round it goes: its target wraps past the last point.
+  int laps = 0;
+  for (int last = carousel().TargetOf(bag), frame = 0; frame < 60 * 40 && laps == 0; ++frame) {
+    child.Wait(1.0F / 60);
+    const int target = carousel().TargetOf(bag);
+    if (target < last) ++laps;
+    last = target;
+  }
+  EXPECT_EQ(laps, 1);
+  EXPECT_TRUE(IsInReach("LimeSuitcase")) << "riding bags can be taken";
+
+  for (const bool relaunch : {false, true}) {
+    relaunch ? child.Relaunch() : child.LeaveAndReturn();
+    ASSERT_EQ(room.Count("LimeSuitcase"), 1) << relaunch;
+    EXPECT_EQ(carousel().Riders().size(), 2U) << relaunch;
+    const Vec2 at = room.Position("LimeSuitcase");
+    child.Wait(0.5F);
+    EXPECT_GT(glm::distance(room.Position("LimeSuitcase"), at), 0.3F) << relaunch;
+  }
+
+  child.Drag("LimeSuitcase", room.Position("BaggageCarousel") + Vec2(-8, -2));
+  EXPECT_EQ(carousel().Riders().size(), 1U);
+  EXPECT_EQ(carousel().TargetOf(room.Get<core::IObject>("LimeSuitcase")), -1);
 }
 
 TEST(BeltScatter, RunsEitherWayByTheSignOfWhereItLanded) {
