@@ -1,3 +1,5 @@
+#include "engine/ui/Text.h"
+#include "objects/transport/terminal/CheckIn.h"
 #include "objects/transport/terminal/CircularBelt.h"
 #include "objects/transport/terminal/ConveyorBelt.h"
 #include "rooms/Guests.h"
@@ -107,6 +109,67 @@ TEST_F(BaggageHall, ABagGoesRoundTheCarouselUntilItIsTakenOffAndRidesOnAfterARel
   child.Drag("LimeSuitcase", room.Position("BaggageCarousel") + Vec2(-8, -2));
   EXPECT_EQ(carousel().Riders().size(), 1U);
   EXPECT_EQ(carousel().TargetOf(room.Get<core::IObject>("LimeSuitcase")), -1);
+}
+
+TEST_F(BaggageHall, CheckInWeighsEachBagAndTakesItAwayAndTheRoomsOwnBagComesBack) {
+  const auto shown = [&] { return room.Get<Text>("CheckInBelt/Weight").text; };
+  IOConveyorBeltMachine& checkIn = room.Get<IOConveyorBeltMachine>("CheckInBelt");
+  const Vec2 onIt = room.Position("CheckInBelt") + Vec2(-1, 2.6F);
+  const Vec2 home = room.Position("LimeSuitcase");
+  const float lime = IOConveyorBeltMachine::WeightOf(room.Get<core::IObject>("LimeSuitcase"));
+  EXPECT_GT(lime, room.Get<core::IObject>("LimeSuitcase").Width() * room.Get<core::IObject>("LimeSuitcase").Height());
+
+  // Taken off again at once, it leaves the total and goes nowhere.
+  child.Drag("LimeSuitcase", onIt);
+  ASSERT_EQ(room.HolderOf("LimeSuitcase"), "CheckInBelt");
+  EXPECT_EQ(shown(), std::to_string(static_cast<int>(std::nearbyint(lime))) + " ");
+  child.Drag("LimeSuitcase", onIt + Vec2(-4, -3));
+  EXPECT_NEAR(checkIn.Weight(), 0, 0.01F);
+  child.Wait(6);
+  EXPECT_EQ(room.Count("LimeSuitcase"), 1);
+  EXPECT_EQ(room.HolderOf("LimeSuitcase"), "");
+
+  // Left on it, it goes in; as from a bin, it is back where the room keeps it a while later.
+  child.Drag("LimeSuitcase", onIt);
+  child.Wait(6);
+  EXPECT_EQ(shown(), "0 ");
+  child.Wait(8);
+  ASSERT_EQ(room.Count("LimeSuitcase"), 1);
+  EXPECT_THAT(room.Position("LimeSuitcase"), IsNear(home));
+  child.LeaveAndReturn();
+  EXPECT_EQ(room.Count("LimeSuitcase"), 1);
+}
+
+TEST_F(BaggageHall, TheScaleShowsTheWeightOfWhatStandsOnItAfterLeavingToo) {
+  const auto reading = [&] { return room.Get<Text>("Scale/Reading").text; };
+  EXPECT_EQ(reading(), "0.00");
+  const int width = static_cast<int>(room.Get<core::IObject>("LimeSuitcase").Width() * 20);
+  // Let go with its foot on the plate.
+  child.Drag("LimeSuitcase", room.Position("Scale/Plate") + Vec2(0, 0.1F));
+  ASSERT_EQ(room.HolderOf("LimeSuitcase"), "Scale");
+  EXPECT_EQ(reading(), std::to_string(width) + ".00");
+  for (const bool relaunch : {false, true}) {
+    relaunch ? child.Relaunch() : child.LeaveAndReturn();
+    EXPECT_EQ(reading(), std::to_string(width) + ".00") << relaunch;
+  }
+  child.Drag("LimeSuitcase", room.Position("Scale") + Vec2(-4, 0));
+  EXPECT_EQ(reading(), "0.00") << "never below what it started at";
+}
+
+TEST_F(BaggageHall, TheArchScansOnePersonAtATime) {
+  characters::CharacterBehaviour& arlo = Invite("Arlo", 104, "KidsTab");
+  characters::CharacterBehaviour& elena = Invite("Elena", 110, "AdultsTab");
+  const Vec2 inside = room.Position("BodyScanner") + Vec2(0, 2);
+  child.Drag(arlo, inside);
+  child.Wait(1);
+  ASSERT_TRUE(room.IsIn("Arlo", "BodyScanner"));
+  EXPECT_EQ(Playing("BodyScanner/Inside"), "anim1");
+  child.Drag(elena, inside);
+  child.Wait(1);
+  EXPECT_FALSE(room.IsIn("Elena", "BodyScanner"));
+  child.Drag(arlo, inside + Vec2(-5, -3));
+  child.Wait(0.5F);
+  EXPECT_EQ(Playing("BodyScanner/Inside"), "anim0");
 }
 
 TEST(BeltScatter, RunsEitherWayByTheSignOfWhereItLanded) {
