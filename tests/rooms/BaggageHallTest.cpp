@@ -2,6 +2,7 @@
 #include "objects/transport/terminal/CheckIn.h"
 #include "objects/transport/terminal/CircularBelt.h"
 #include "objects/transport/terminal/ConveyorBelt.h"
+#include "objects/transport/terminal/InclineBelt.h"
 #include "rooms/Guests.h"
 
 namespace lumo::terminal {
@@ -170,6 +171,38 @@ TEST_F(BaggageHall, TheArchScansOnePersonAtATime) {
   child.Drag(arlo, inside + Vec2(-5, -3));
   child.Wait(0.5F);
   EXPECT_EQ(Playing("BodyScanner/Inside"), "anim0");
+}
+
+TEST_F(BaggageHall, UpTheSlopeABagGoesThroughAnOpenDoorOrTumblesBackFromAShutOne) {
+  const auto incline = [&]() -> IOInclineConveyorBelt& { return room.Get<IOInclineConveyorBelt>("InclineBelt"); };
+  const Vec2 foot = room.Position("InclineBelt/Foot");
+  // Shut: up it goes, and back down to the belt's foot, free again.
+  child.Drag("LimeSuitcase", foot + Vec2(1, 0.5F));
+  child.Wait(0.5F);
+  ASSERT_EQ(incline().Riders().size(), 1U);
+  child.Wait(3);
+  EXPECT_TRUE(incline().Riders().empty());
+  EXPECT_EQ(room.HolderOf("LimeSuitcase"), "");
+  EXPECT_NEAR(room.Get<core::IObject>("LimeSuitcase").Bottom(), incline().Bottom(), 0.05F);
+
+  // A bag on its way is there once after leaving, and rides again.
+  child.Drag("LimeSuitcase", foot + Vec2(1, 0.5F));
+  child.Wait(0.5F);
+  child.LeaveAndReturn();
+  ASSERT_EQ(room.Count("LimeSuitcase"), 1);
+  child.Wait(3);
+  EXPECT_TRUE(incline().Riders().empty());
+
+  // Open: it goes in with a squeak, and being the room's, comes back to its place a while later.
+  child.Tap("InclineBelt/LuggageDoor");
+  ASSERT_TRUE(incline().IsLuggageDoorOpen());
+  child.Drag("LimeSuitcase", foot + Vec2(1, 0.5F));
+  child.Wait(4);
+  EXPECT_EQ(room.TimesHeard("squeak"), 1);
+  child.Wait(8);
+  ASSERT_EQ(room.Count("LimeSuitcase"), 1);
+  EXPECT_NE(room.HolderOf("LimeSuitcase"), "InclineBelt") << "not fed to the belt again";
+  EXPECT_TRUE(IsInReach("LimeSuitcase"));
 }
 
 TEST(BeltScatter, RunsEitherWayByTheSignOfWhereItLanded) {

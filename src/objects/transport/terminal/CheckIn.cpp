@@ -81,7 +81,7 @@ Routine IOConveyorBeltMachine::Move(Ref<IObject> bag) {
   if (!bag) co_return;
   OnChildRemoved(*bag);
   bag->SetParent(nullptr);
-  SendAway(*bag);
+  SendAway(*bag, *this);
 }
 
 void IOConveyorBeltMachine::OnChildRemoved(IEntity& removed) {
