@@ -82,10 +82,10 @@ TEST_F(BaggageHall, ABagGoesRoundTheCarouselUntilItIsTakenOffAndRidesOnAfterARel
   };
   const int points = static_cast<int>(carousel().Points().size());
   ASSERT_GT(points, 100);
-  ASSERT_EQ(carousel().Riders().size(), 1U) << "the one laid out on it";
+  ASSERT_TRUE(carousel().Riders().empty());
   child.Drag("LimeSuitcase", room.Position("BaggageCarousel") + Vec2(-3, 1.6F));
   child.Wait(0.2F);
-  ASSERT_EQ(carousel().Riders().size(), 2U);
+  ASSERT_EQ(carousel().Riders().size(), 1U);
   core::IObject& bag = room.Get<core::IObject>("LimeSuitcase");
   // Round it goes: its target wraps past the last point.
   int laps = 0;
@@ -101,14 +101,14 @@ TEST_F(BaggageHall, ABagGoesRoundTheCarouselUntilItIsTakenOffAndRidesOnAfterARel
   for (const bool relaunch : {false, true}) {
     relaunch ? child.Relaunch() : child.LeaveAndReturn();
     ASSERT_EQ(room.Count("LimeSuitcase"), 1) << relaunch;
-    EXPECT_EQ(carousel().Riders().size(), 2U) << relaunch;
+    EXPECT_EQ(carousel().Riders().size(), 1U) << relaunch;
     const Vec2 at = room.Position("LimeSuitcase");
     child.Wait(0.5F);
     EXPECT_GT(glm::distance(room.Position("LimeSuitcase"), at), 0.3F) << relaunch;
   }
 
   child.Drag("LimeSuitcase", room.Position("BaggageCarousel") + Vec2(-8, -2));
-  EXPECT_EQ(carousel().Riders().size(), 1U);
+  EXPECT_TRUE(carousel().Riders().empty());
   EXPECT_EQ(carousel().TargetOf(room.Get<core::IObject>("LimeSuitcase")), -1);
 }
 
