@@ -1,8 +1,9 @@
 #include "objects/transport/hangar/Drone.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
-#include <fmt/format.h>
 
 #include "core/sound/SoundManager.h"
 #include "core/systems/IOScrollingObject.h"
@@ -140,6 +141,7 @@ void IOFly::IUpdate() {
 }
 
 void IOFly::Steer(IODrone& drone, Vec3 direction, bool sideways) {
+  drone.moveRoutine.Stop();  // a landing that was under way would pull it back down
   Node& node = drone.GetNode();
   Vec3 position = node.Position();
   if (sideways) {

@@ -45,33 +45,36 @@ void HangarTool::IUpdate() {
   HoverTool::IUpdate();
 }
 
+// Only a finger's drag makes it work: the glide home may pass over the plane too.
 bool HangarTool::OnHoverEnter(IEntity& interactor) {
-  isHovering = interactor.id == targetKind && Take(interactor);
+  isHovering = IsSelected() && interactor.id == targetKind && Take(interactor);
   return isHovering;
 }
 
 bool HangarTool::OnHover(IEntity& interactor) {
-  if (interactor.id != targetKind) return false;
+  if (!IsSelected() || interactor.id != targetKind) return false;
   isHovering = true;
   return true;
 }
 
 Ref<IObject> HangarTool::OnPointerUp(Vec2 worldPoint, int pointerId) {
-  if (pointerId == draggingPointerId) {
-    isHovering = false;
-    if (goesHome) GoHome();
-  }
-  return HoverTool::OnPointerUp(worldPoint, pointerId);
+  if (pointerId != draggingPointerId) return HoverTool::OnPointerUp(worldPoint, pointerId);
+  isHovering = false;
+  const Ref<IObject> released = HoverTool::OnPointerUp(worldPoint, pointerId);
+  // Let go first: a move started while it is still held would find its partner again on the way.
+  isHovering = false;
+  if (goesHome && !parent) GoHome();
+  return released;
 }
 
 void HangarTool::GoHome() {
   // Its station may have gone with the room's furniture; then it comes to rest where it was at the start.
   const Vec3 home = station ? station->ToWorld(homeLocal) : initPos;
   MoveTo(home, {.step = kHomeGlide, .OnFinish = [](IObject& tool) {
-                  // Back under its station, so that the station's record keeps it and nothing else does.
+                  // A part of its station again, so that the station's record keeps it and nothing else does.
                   auto& self = static_cast<HangarTool&>(tool);
-                  if (self.station) {
-                    self.SetParent(self.station->GetInParents<IEntity>(), self.station);
+                  if (self.station && !self.parent) {
+                    self.GetNode().SetParent(self.station);
                     self.SetLocalPosition(self.homeLocal);
                   }
                 }});
@@ -81,10 +84,7 @@ void HangarTool::OnReleased() {
   if (!goesHome || !iSystem) return HoverTool::OnReleased();
   // Only a hand keeps it from going home.
   for (const Ref<IEntity>& entity : GetCastedInteractors()) {
-    if (entity->id == ID::CHARACTER_HAND && SettleOn(*entity)) {
-      moveRoutine.Stop();
-      return;
-    }
+    if (entity->id == ID::CHARACTER_HAND && SettleOn(*entity)) return;
   }
   hoverInteractor = nullptr;
 }

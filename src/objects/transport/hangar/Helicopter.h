@@ -43,11 +43,11 @@ class IOFlyHeli : public core::IObject {
 
   std::vector<Ref<Animator>> anotherAnimToPlay;
   core::AudioObject flyingSound;
-  Ref<core::IObject> heli;  // the body that flies
+  Ref<core::IObject> heli;        // the body that flies
   Ref<library::IOChair> iOChair;  // the pilot's seat
-  std::vector<Ref<Node>> Slots;  // the seats, which take no touch in flight
-  Ref<Node> starts;  // on the ground
-  Ref<Node> ends;    // up in the air
+  std::vector<Ref<Node>> Slots;   // the seats, which take no touch in flight
+  Ref<Node> starts;               // on the ground
+  Ref<Node> ends;                 // up in the air
 
  private:
   void PlayOtherAnimation(int states) const;

@@ -20,8 +20,8 @@ using namespace core;
 
 namespace {
 
-constexpr float kArrivalWait = 5;   // seconds before a new plane rolls in
-constexpr float kClosingWait = 4;   // after the door has closed behind it
+constexpr float kArrivalWait = 5;    // seconds before a new plane rolls in
+constexpr float kClosingWait = 4;    // after the door has closed behind it
 constexpr float kGlideWait = 0.05F;  // between the steps of a glide
 constexpr float kCloseEnough = 0.1F;
 constexpr float kDirtGone = 0.001F;
@@ -77,9 +77,20 @@ Vec3 IOAirplane::OnPositionUpdate(Vec3 newPosition) {
   return IOSimple::OnPositionUpdate(newPosition);
 }
 
+// A part's record keeps the pose, but only the plane itself goes back to where it was slid.
+void IOAirplane::FromJSON(const Json& record) {
+  if (record["pos"].IsNull()) return;
+  float x = record["pos"].AsVec3().x;
+  if (leftSide && RightSide) x = std::clamp(x, leftSide->Position().x, RightSide->Position().x);
+  GetNode().SetPosition({x, Position().y, Position().z});
+}
+
 void IOAirplane::OnReleased() {
   IOSimple::OnReleased();
-  if (planeParent) SetParent(planeParent);
+  if (!planeParent) return;
+  // Back in its wrapper as one of its parts, not as something put on it, so that the wrapper's record keeps it.
+  SetParent(nullptr);
+  GetNode().SetParent(planeParent->GetNode());
 }
 
 Routine IOAirplane::FadeOut() {

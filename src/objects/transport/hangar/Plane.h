@@ -25,6 +25,7 @@ class IOAirplane : public core::IOSimple {
   void Init() override;
   Vec3 OnPositionUpdate(Vec3 newPosition) override;
   void OnReleased() override;
+  void FromJSON(const Json& record) override;
 
   void ShowFoam(bool show);
 

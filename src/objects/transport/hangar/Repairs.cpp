@@ -1,7 +1,8 @@
 #include "objects/transport/hangar/Repairs.h"
 
-#include <cmath>
 #include <fmt/format.h>
+
+#include <cmath>
 
 #include "core/sound/SoundManager.h"
 #include "core/systems/InteractiveSystem.h"
@@ -20,7 +21,7 @@ namespace {
 
 constexpr float kRepairRate = 2;  // a second of work
 constexpr float kStageWork = 10;
-constexpr float kPumpRate = 2;    // of pressure, a second
+constexpr float kPumpRate = 2;  // of pressure, a second
 constexpr float kBurstAt = 30;
 constexpr float kStatePressure = 5;
 

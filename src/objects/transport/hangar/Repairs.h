@@ -28,7 +28,7 @@ class IOCrack : public core::IObject {
   int Stage() const { return states; }
   bool IsRepaired() const { return isRepaired; }
 
-  Ref<SpriteRenderer> crackAlpha;  // a second layer, such as shading
+  Ref<SpriteRenderer> crackAlpha;   // a second layer, such as shading
   std::vector<Sprite> sprites;      // broken first, mended last
   std::vector<Sprite> spriteAlpha;  // for the second layer; empty or as long
 

@@ -14,8 +14,8 @@ using namespace core;
 
 namespace {
 
-constexpr float kSprayRate = 2;   // of the counter, a second
-constexpr float kDrainAt = 10;    // on the counter: five seconds of spraying
+constexpr float kSprayRate = 2;    // of the counter, a second
+constexpr float kDrainAt = 10;     // on the counter: five seconds of spraying
 constexpr float kTankStep = 0.5F;  // how far the column moves at a drain or refill
 constexpr float kStepDone = 0.49F;
 constexpr float kEasing = 3;  // share of the way, a second
@@ -92,7 +92,8 @@ Routine TankSpray::MoveColumn(Ref<Node> column, Ref<Node> companion, float by, R
   const float share = std::clamp(kEasing * kFrameTime, 0.0F, 1.0F);
   while (column && (by > 0 ? column->LocalPosition().y <= stop : column->LocalPosition().y >= stop)) {
     column->SetLocalPosition(column->LocalPosition() + (goal - column->LocalPosition()) * share);
-    if (companion) companion->SetLocalPosition(companion->LocalPosition() + (companionGoal - companion->LocalPosition()) * share);
+    if (companion)
+      companion->SetLocalPosition(companion->LocalPosition() + (companionGoal - companion->LocalPosition()) * share);
     co_await Seconds(kStepWait);
   }
   if (pouring) pouring->SetActive(false);
