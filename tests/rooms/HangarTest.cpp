@@ -151,8 +151,11 @@ TEST_F(Hangar, ThePaintSprayTakesTheColourOfTheLastSwatchAndPaintsThePlane) {
   EXPECT_EQ(spray.Colour(), room.Get<library::IOColor>("Red").colour);
   EXPECT_TRUE(chosen("Red")) << "the swatch that gave the colour stays marked";
   child.Wait(3);
-  EXPECT_NEAR(room.Position("PaintStation/Spray/Paint").y, room.Position("PaintStation/Spray/Top").y, 0.1F)
+  const Node& paint = room.Find("PaintStation/Spray/Paint");
+  EXPECT_NEAR(paint.Position().y, room.Position("PaintStation/Spray/Top").y, 0.1F)
       << "the window fills from the bottom";
+  EXPECT_LT(paint.Position().z, room.Find("PaintStation/Spray/Window").Position().z) << "in front of the window";
+  EXPECT_EQ(paint.Get<SpriteRenderer>()->color, room.Get<library::IOColor>("Red").colour);
 
   HoldOver("PaintStation/Spray", "Fin", 7);
   const Color fin = room.Get<SpriteRenderer>("Fin").color;

@@ -73,7 +73,8 @@ void IOColorSpray::PlayAnotherAnim(int state) const {
 
 // The swatch has already unmarked the spray's other swatches, and must stay marked itself.
 void IOColorSpray::ColorChangeTo(Color clr, library::IOColor& clrObj) {
-  if (maskTransform && ends) maskTransform->SetPosition(ends->Position());
+  // Its depth stays, in front of the window.
+  if (maskTransform && ends) maskTransform->SetPosition(WithZ(ends->Position(), maskTransform->Position().z));
   Tint(clr);
   if (!moving) moving = Start(MovedMask());
   prevColor = clrObj;
@@ -97,7 +98,8 @@ void IOColorSpray::OnRestored() { Tint(Color(red, green, blue, colour.a)); }
 Routine IOColorSpray::MovedMask() {
   const float share = std::clamp(kMaskEasing * kFrameTime, 0.0F, 1.0F);
   while (maskTransform && starts && maskTransform->Position().y <= starts->Position().y - kMaskFull) {
-    maskTransform->SetPosition(maskTransform->Position() + (starts->Position() - maskTransform->Position()) * share);
+    const Vec3 mask = maskTransform->Position();
+    maskTransform->SetPosition(mask + WithZ(starts->Position() - mask, 0) * share);
     co_await Seconds(kMaskWait);
   }
   moving = {};
