@@ -105,12 +105,15 @@ void IOWaterSpray::Init() {
   PlayState(0);
 }
 
+// A level that has not moved since it came back is written as it was read, not as a sum that rounds differently.
 void IOWaterSpray::OnSaving() {
-  if (waterTransform) waterPos = waterTransform->Position();
+  if (waterTransform && waterTransform->LocalPosition() != restoredLocal) waterPos = waterTransform->Position();
 }
 
 void IOWaterSpray::OnRestored() {
-  if (waterTransform && waterPos != Vec3(0)) waterTransform->SetPosition(waterPos);
+  if (!waterTransform || waterPos == Vec3(0)) return;
+  waterTransform->SetPosition(waterPos);
+  restoredLocal = waterTransform->LocalPosition();
 }
 
 Routine IOWaterSpray::WorkOn(IOAirplane& plane) { return plane.FadeOut(); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "objects/transport/hangar/HangarTool.h"
 
 namespace lumo::hangar {
@@ -65,6 +67,7 @@ class IOWaterSpray : public TankSpray {
 
  private:
   Vec3 waterPos{0};  // the column's place in the world, as it is saved
+  std::optional<Vec3> restoredLocal;
 };
 
 /// Covers the plane in foam. Its tank comes back full at each visit.
