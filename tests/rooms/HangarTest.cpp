@@ -1,3 +1,4 @@
+#include "engine/audio/AudioSource.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Text.h"
 #include "objects/library/paint/IOColor.h"
@@ -294,8 +295,20 @@ TEST_F(Hangar, TheHelicopterFliesWithAPilotAndTheButtonSwapsIt) {
   EXPECT_FALSE(room.IsIn("Elena", "Helicopter"));
   EXPECT_FALSE(pilot.GetNode().IsDoomed());
 
+  // A rotor left on comes back on but silent, and takes off once someone sits at the controls.
+  child.Tap("Rotor");
   child.LeaveAndReturn();
   EXPECT_EQ(room.Count("Helicopter"), 1);
+  EXPECT_EQ(room.Get<IOFlyHeli>("Rotor").State(), 1);
+  EXPECT_EQ(Playing("Rotor"), "anim1");
+  EXPECT_FALSE(room.Find("Rotor").Get<AudioSource>()->IsPlaying());
+  Invite("Elena", 46, "AdultsTab");
+  child.Drag("Elena", "Pilot");
+  child.Wait(0.5F);
+  EXPECT_TRUE(room.Get<IOFlyHeli>("Rotor").IsFlying());
+  child.Wait(20);
+  EXPECT_FALSE(room.Get<IOFlyHeli>("Rotor").IsFlying());
+
   child.Tap("HeliButton");
   child.Wait(1);
   EXPECT_TRUE(room.Get<IOHangerButton>("HeliButton").IsGoing()) << "the button knows the restored helicopter";
@@ -351,6 +364,20 @@ TEST_F(Hangar, TheTugDrivesItsDriverAndLetsThemOut) {
   EXPECT_FALSE(room.Get<IODriverSeat>("Seat").ISChild()) << "the seat is free after the drive";
   child.Drag("Arlo", Vec2(67, -6.5F));
   EXPECT_FALSE(room.IsIn("Arlo", "Seat"));
+
+  // A driver seated while an earlier drive still runs gets a whole drive of their own.
+  child.Drag("Arlo", "Seat");
+  child.Wait(3);
+  child.Drag("Arlo", Vec2(67, -6.5F));
+  Invite("Elena", 54, "AdultsTab");
+  child.Drag("Elena", "Seat");
+  ASSERT_TRUE(room.IsIn("Elena", "Seat"));
+  child.Wait(7);
+  EXPECT_TRUE(room.Get<IODriverSeat>("Seat").ISChild()) << "the first drive's end does not let the new driver go";
+  EXPECT_NEAR(room.Find("Elena").LocalScale().x, 0.8F, 0.01F);
+  child.Wait(3);
+  EXPECT_FALSE(room.Get<IODriverSeat>("Seat").ISChild());
+  EXPECT_NEAR(room.Find("Arlo").LocalScale().x, 1, 0.01F) << "the one taken out is no longer resized";
 }
 
 TEST_F(Hangar, TheToyTruckRollsSidewaysOnly) {
