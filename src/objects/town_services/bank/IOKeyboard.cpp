@@ -17,6 +17,7 @@ void IOKeyboard::Init() {
   onReleaseFilter.Reset();
   if (iSystem) secretCode = iSystem->GetNode().GetInChildren<library::IOSecretCode>();
   isChecking = false;
+  StartGame();
   winSound = SoundManager::GetAudioKey(winSound, "");
   lossSound = SoundManager::GetAudioKey(lossSound, "");
   SettingsIsystem();
