@@ -38,10 +38,6 @@ Collider& KeepClosedTouchShape(const IObject& object) {
   return shape;
 }
 
-void JoinHub(Node& node, const Ref<InteractiveSystem>& hub) {
-  for (const Ref<IEntity>& entity : node.GetAllInChildren<IEntity>(Search::All)) entity->SetISystem(hub);
-}
-
 void GatedSlots::Follow(const IObject& door, bool isOpen, const Ref<Collider>& closedShape,
                         const Ref<Collider>& openShape, const std::vector<Ref<Node>>& slots,
                         const std::vector<Ref<Node>>& closedSlots) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/entities/IObject.h"
+#include "objects/town_services/ServiceParts.h"
 
 namespace lumo::core {
 class InteractiveSystem;
@@ -35,9 +36,6 @@ class IVaultGame {
 
 /// Keeps a copy of the object's present touch shape, as that of the closed door or the loose key.
 Collider& KeepClosedTouchShape(const core::IObject& object);
-
-/// Has every interactive object on the node or below it join the hub, so that it receives taps.
-void JoinHub(Node& node, const Ref<core::InteractiveSystem>& hub);
 
 /// Gives a door the touch shape of its state, and makes what lies in its slots reachable a second after it opened and
 /// out of reach a second after it closed. Slots of the other list follow the other way round.
