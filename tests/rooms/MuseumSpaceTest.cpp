@@ -1,4 +1,6 @@
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "objects/town_services/space/GemGame.h"
 #include "objects/town_services/space/IOTelescope.h"
 #include "objects/town_services/space/SpaceProps.h"
 #include "rooms/Guests.h"
@@ -120,6 +122,97 @@ TEST_F(MuseumSpace, TheToiletKeepsWhatIsOnItAndFlushesWhenItLeaves) {
   child.Drag("Robot", {30, -6});
   EXPECT_EQ(Playing("SpaceToilet"), "flush");
   EXPECT_EQ(room.TimesHeard("toilet flush"), flushes + 1);
+}
+
+}  // namespace
+}  // namespace lumo
+
+namespace lumo {
+namespace {
+
+using services::AlienSpawner;
+using services::IOGems;
+using services::IOMeteor;
+
+struct GemGame : MuseumSpace {
+  IOMeteor& meteor = room.Get<IOMeteor>("Meteor");
+
+  std::vector<Ref<IOGems>> GemsOnTheMeteor() const { return meteor.removedGems; }
+  bool IsLit(int lamp) { return room.Has(fmt::format("Lamp{}", lamp)); }
+};
+
+TEST_F(GemGame, TheMeteorGivesEachGemOnceAndTheNinthFittedStartsTheLightShow) {
+  for (int tap = 0; tap < 5; ++tap) {
+    child.Tap("Meteor");
+    child.Wait(0.3F);
+  }
+  EXPECT_EQ(GemsOnTheMeteor().size(), 4U);  // a gem on each of its spots
+
+  // A gem is refused by a slot of another number.
+  const Ref<IOGems> first = GemsOnTheMeteor().front();
+  const int number = first->gem_Number;
+  child.Drag(*first, fmt::format("Slot{}", number % 9 + 1));
+  EXPECT_NE(first->state, 1);
+
+  int fitted = 0;
+  const int fanfares = room.TimesHeard("fanfare");
+  Ref<IOGems> next = first;  // lying where it fell
+  while (fitted < 9) {
+    if (!next && GemsOnTheMeteor().empty()) {
+      child.Tap("Meteor");
+      child.Wait(0.3F);
+    }
+    if (!next) next = GemsOnTheMeteor().empty() ? nullptr : GemsOnTheMeteor().front();
+    ASSERT_TRUE(next) << fitted;
+    IOGems& gem = *std::exchange(next, nullptr);
+    const int n = gem.gem_Number;
+    child.Drag(gem, fmt::format("Slot{}", n));
+    child.Wait(0.3F);
+    ++fitted;
+    if (fitted < 9) {
+      EXPECT_EQ(gem.state, 1) << n;
+      EXPECT_FALSE(IsInReach(gem.Name()));
+      EXPECT_EQ(IsLit(n), n != 9) << n;
+    }
+  }
+  EXPECT_EQ(room.TimesHeard("fanfare"), fanfares + 1);
+  child.Wait(0.5F);
+  EXPECT_TRUE(room.Get<AlienSpawner>("Spawner").gemsList.empty());
+  EXPECT_EQ(room.Find("Lamp1").Get<SpriteRenderer>()->material.shader, Shader::Additive);
+  child.Wait(10.5F);
+  for (int lamp = 1; lamp <= 8; ++lamp) EXPECT_FALSE(IsLit(lamp)) << lamp;
+
+  // Every gem has been given: the meteor has no more.
+  child.Tap("Meteor");
+  EXPECT_TRUE(GemsOnTheMeteor().empty());
+}
+
+TEST_F(GemGame, TheGameStartsAfreshAtEachVisit) {
+  child.Tap("Meteor");
+  child.Wait(0.3F);
+  ASSERT_EQ(GemsOnTheMeteor().size(), 1U);
+  child.Drag(*GemsOnTheMeteor().front(), {50, -6});
+  child.LeaveAndReturn();
+  auto& again = room.Get<IOMeteor>("Meteor");
+  EXPECT_EQ(again.availableGems.size(), 9U);
+  EXPECT_TRUE(room.Find("Hatch").GetAllInChildren<IOGems>().empty());
+  int gemsInRoom = 0;
+  for (int n = 1; n <= 9; ++n) gemsInRoom += room.Count(fmt::format("Gem{}", n));
+  EXPECT_EQ(gemsInRoom, 0);
+}
+
+TEST_F(GemGame, TheButtonBringsEachVisitorOnceAndTheDrawerKeepsThem) {
+  std::set<std::string> visitors;
+  for (int call = 0; call < 3; ++call) {
+    child.Tap("CallButton");
+    child.Wait(4);
+    for (const auto& character : room.Find("Hatch").GetAllInChildren<characters::CharacterBehaviour>()) {
+      visitors.insert(character->Name());
+    }
+  }
+  EXPECT_EQ(visitors.size(), 2U);  // both visitors, and nobody twice
+  child.LeaveAndReturn();
+  for (const std::string& visitor : visitors) EXPECT_EQ(room.Count(visitor), 1) << visitor;
 }
 
 }  // namespace
