@@ -19,7 +19,7 @@ struct Bathroom : WithGuests {
   Bathroom() : WithGuests("Apartment_Bathroom") {}
 
   bool Spraying() { return room.Find("Spray", Search::All).IsActive(); }
-  int DoorState() { return room.Get<library::IOAnimatedDoor>("Door").currentState; }
+  int DoorState() { return room.Get<library::IOAnimatedDoor>("Shower/Door").currentState; }
 };
 
 TEST_F(Bathroom, TheShowerTakesOneAtATimeAndRunsUntilASecondAfterTheyStepOut) {
@@ -192,6 +192,55 @@ TEST_F(Bathroom, TwoSoapsFoamTogether) {
   EXPECT_EQ(room.Count("SoapFoam"), 1);
   child.LeaveAndReturn();
   EXPECT_EQ(room.Count("SoapFoam"), 1) << "the foam is the child's";
+}
+
+TEST_F(Bathroom, TheWasherWashesWhatIsShutInItUntilItIsOpened) {
+  const auto washing = [&] { return Playing("Spin") == "anim1"; };
+  const auto foaming = [&] { return room.Find("Foam", Search::All).IsActive(); };
+  // Shut empty, it does nothing.
+  child.Tap("Washer/Door");
+  child.Wait(0.5F);
+  child.Tap("Washer/Door");
+  child.Wait(1.5F);
+  EXPECT_FALSE(washing());
+  EXPECT_FALSE(foaming());
+
+  child.Tap("Washer/Door");
+  child.Wait(0.5F);
+  child.Drag("TShirt", "Drum");
+  child.Wait(0.5F);
+  ASSERT_TRUE(room.IsIn("TShirt", "Drum"));
+  child.Tap("Washer/Door");
+  child.Wait(0.5F);
+  EXPECT_FALSE(washing()) << "a second after the door shuts";
+  child.Wait(1);
+  EXPECT_TRUE(washing());
+  EXPECT_TRUE(foaming());
+  EXPECT_TRUE(Service<Audio>().IsPlaying("washing machine"));
+
+  child.Tap("Washer/Door");
+  child.Wait(0.3F);
+  EXPECT_FALSE(washing()) << "the drum stops at once";
+  EXPECT_TRUE(foaming()) << "the foam a second later";
+  child.Wait(1);
+  EXPECT_FALSE(foaming());
+  EXPECT_FALSE(Service<Audio>().IsPlaying("washing machine"));
+
+  child.LeaveAndReturn();
+  EXPECT_TRUE(room.IsIn("TShirt", "Drum"));
+  EXPECT_EQ(room.Count("TShirt"), 1);
+  EXPECT_FALSE(washing()) << "a machine comes back idle";
+}
+
+TEST_F(Bathroom, TheDetergentPoursOnlyOverTheWasher) {
+  child.PickUp("Detergent");
+  child.CarryTo("Washer/Door");
+  child.Wait(0.5F);
+  EXPECT_EQ(Playing("Detergent"), "anim1");
+  child.CarryTo(kOpenFloor);
+  child.Wait(0.3F);
+  EXPECT_EQ(Playing("Detergent"), "anim0");
+  child.LetGo();
 }
 
 }  // namespace

@@ -1,0 +1,78 @@
+// The bedroom's chest with little doors inside its big ones, and the bed that folds away into the wall.
+
+#include "core/entities/IEBed.h"
+#include "objects/care_home/apartment/DoorFurniture.h"
+#include "rooms/Guests.h"
+
+namespace lumo {
+namespace {
+
+// The top of the fold-away bed's cabinet, well above whoever lies in it.
+constexpr Vec2 kFoldHandle{64.5F, 4.2F};
+
+struct Bedroom : WithGuests {
+  Bedroom() : WithGuests("Apartment_Bedroom") {}
+
+  int State(std::string_view door) { return room.Get<library::IOAnimatedDoor>(door).currentState; }
+};
+
+TEST_F(Bedroom, TheChestStaysOpenWhileALittleDoorInsideIsOpen) {
+  child.Tap("Chest/Doors");
+  child.Wait(0.5F);
+  ASSERT_EQ(State("Chest/Doors"), 1);
+  child.Tap("UpperDoor");
+  child.Wait(0.5F);
+  ASSERT_EQ(State("UpperDoor"), 1);
+
+  for (int visit = 1; visit <= 2; ++visit) {
+    child.Tap("Chest/Doors");
+    child.Wait(0.5F);
+    EXPECT_EQ(State("Chest/Doors"), 1) << "a little door is still open";
+    EXPECT_EQ(Playing("Chest/Doors"), "anim1");
+    child.LeaveAndReturn();
+    EXPECT_EQ(State("Chest/Doors"), 1);
+    EXPECT_EQ(State("UpperDoor"), 1);
+  }
+
+  child.Tap("UpperDoor");
+  child.Wait(0.5F);
+  child.Tap("Chest/Doors");
+  child.Wait(0.5F);
+  EXPECT_EQ(State("Chest/Doors"), 0);
+  EXPECT_EQ(Playing("Chest/Doors"), "anim0");
+  EXPECT_FALSE(IsInReach("UpperDoor")) << "the big doors shut the little ones in";
+}
+
+TEST_F(Bedroom, TheBedFoldsAwayOnlyWhenNobodyLiesInIt) {
+  Invite("Maya", 61);
+  child.Drag("Maya", "FoldAwayBed/Down/Mattress");
+  child.Wait(1);
+  ASSERT_TRUE(room.IsIn("Maya", "FoldAwayBed/Down/Mattress"));
+  ASSERT_TRUE(room.Get<core::IEBed>("FoldAwayBed/Down/Mattress").IsCharacterPresent());
+  child.Tap(kFoldHandle);
+  child.Wait(0.5F);
+  EXPECT_EQ(State("Fold"), 0);
+  EXPECT_TRUE(room.IsIn("Maya", "FoldAwayBed/Down/Mattress"));
+
+  child.Drag("Maya", {61, -6.5F});
+  child.Wait(1);
+  child.Tap(kFoldHandle);
+  child.Wait(0.6F);
+  EXPECT_EQ(State("Fold"), 1);
+  EXPECT_FALSE(room.Find("FoldAwayBed/Down/Mattress", Search::All).IsActive());
+  EXPECT_TRUE(room.Find("Folded").IsActive());
+  child.LeaveAndReturn();
+  EXPECT_EQ(State("Fold"), 1);
+  EXPECT_FALSE(room.Find("FoldAwayBed/Down/Mattress", Search::All).IsActive());
+
+  child.Tap(kFoldHandle);
+  child.Wait(0.6F);
+  EXPECT_EQ(State("Fold"), 0);
+  EXPECT_TRUE(room.Find("FoldAwayBed/Down/Mattress").IsActive());
+  child.Drag("Maya", "FoldAwayBed/Down/Mattress");
+  child.Wait(1);
+  EXPECT_TRUE(room.IsIn("Maya", "FoldAwayBed/Down/Mattress"));
+}
+
+}  // namespace
+}  // namespace lumo
