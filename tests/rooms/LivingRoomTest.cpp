@@ -1,0 +1,108 @@
+// The living room and its balcony, where a board of buttons plays the weather.
+
+#include "core/entities/IObject.h"
+#include "objects/care_home/balcony_cinema/WeatherPanel.h"
+#include "rooms/Guests.h"
+
+namespace lumo {
+namespace {
+
+struct LivingRoom : WithGuests {
+  LivingRoom() : WithGuests("Apartment_LivingRoom") {}
+
+  bool Busy() { return room.Get<balcony_cinema::IEPanel>("Panel").playingAnim; }
+  bool Showing(std::string_view show) { return room.Find(show, Search::All).IsActive(); }
+
+  int Balloons() {
+    int count = 0;
+    for (const char* kind : {"Balloon", "BigBalloon", "SmallBalloon"}) {
+      count += static_cast<int>(room.FindAll(kind, Search::All).size());
+    }
+    return count;
+  }
+
+  /// Waits until the board is free again, for at most a minute.
+  void WaitForTheShows() {
+    game.WaitUntil([&] { return !Busy(); }, "the shows to end");
+  }
+};
+
+TEST_F(LivingRoom, OneWeatherAtATime) {
+  child.Tap("Rain");
+  child.Tap("Storm");
+  child.Wait(2);
+  EXPECT_TRUE(Showing("RainShow"));
+  EXPECT_FALSE(Showing("StormShow")) << "the storm waits until the rain is over";
+  WaitForTheShows();
+  EXPECT_FALSE(Showing("RainShow"));
+  EXPECT_FALSE(Showing("RainDrops"));
+
+  child.Tap("Storm");
+  child.Wait(1);
+  EXPECT_TRUE(Showing("StormShow"));
+  EXPECT_TRUE(Busy());
+  WaitForTheShows();
+  EXPECT_FALSE(Showing("StormShow"));
+}
+
+TEST_F(LivingRoom, EverythingAtOnceLeavesNoButtonStuck) {
+  child.Tap("Everything");
+  child.Wait(0.5F);
+  for (const char* show : {"RainShow", "SnowShow", "BalloonStart", "RainbowShow", "SparkleShow", "StormShow"}) {
+    EXPECT_TRUE(Showing(show)) << show;
+  }
+  EXPECT_FALSE(Busy()) << "the star's own turn is over at once";
+
+  // Once the storm has stopped shaking the room, the rainbow is still up: its button waits for it rather than
+  // starting it over, which would leave the board waiting for ever.
+  child.Wait(3);
+  ASSERT_TRUE(Showing("RainbowShow"));
+  child.Tap("Rainbow");
+  child.Wait(0.5F);
+  EXPECT_TRUE(Busy());
+  WaitForTheShows();
+  EXPECT_FALSE(Showing("RainbowShow"));
+  child.Wait(8);
+  for (const char* show : {"RainShow", "SnowShow", "RainbowShow", "SparkleShow", "StormShow"}) {
+    EXPECT_FALSE(Showing(show)) << show;
+  }
+  child.Tap("Rainbow");
+  child.Wait(0.5F);
+  EXPECT_TRUE(Showing("RainbowShow")) << "the board is free again";
+}
+
+TEST_F(LivingRoom, BalloonsPopAtATouchAndAreNotKept) {
+  child.Tap("Balloons");
+  child.Wait(3);
+  ASSERT_GT(Balloons(), 0);
+  Node& balloon = room.Find("Balloon");
+  const Vec2 where = balloon.Position();
+  child.Tap(balloon);
+  const Vec2 popped = balloon.Position();
+  EXPECT_EQ(room.TimesHeard("pop"), 1);
+  child.Wait(0.5F);
+  EXPECT_THAT(balloon.Position(), IsNear(popped)) << "it stops where it is";
+  EXPECT_GT(popped.y, where.y - 0.01F);
+  EXPECT_FALSE(balloon.Find("Picture")->IsActive());
+  child.Wait(1.2F);
+  EXPECT_FALSE(balloon.IsActive());
+
+  child.LeaveAndReturn();
+  EXPECT_EQ(Balloons(), 0) << "balloons are the board's, and go with the show";
+
+  // The next shows take their balloons from those that have come down.
+  for (int show = 1; show <= 2; ++show) {
+    child.Tap("Balloons");
+    WaitForTheShows();
+  }
+  EXPECT_LE(Balloons(), 14) << "no more than one show's worth";
+}
+
+TEST_F(LivingRoom, WhatIsLetGoOverTheBoardDropsToItsFoot) {
+  child.Drag("BeachBall", "Panel");
+  child.Wait(1.5F);
+  EXPECT_NEAR(room.Get<core::IObject>("BeachBall").Bottom(), room.Get<core::IEntity>("Panel").Bottom(), 0.05F);
+}
+
+}  // namespace
+}  // namespace lumo
