@@ -1,14 +1,20 @@
 // The living room and its balcony, where a board of buttons plays the weather.
 
 #include "core/entities/IObject.h"
+#include "objects/care_home/apartment/DiscPlayer.h"
 #include "objects/care_home/balcony_cinema/WeatherPanel.h"
 #include "rooms/Guests.h"
 
 namespace lumo {
 namespace {
 
+// Open floor in front of the sofa.
+constexpr Vec2 kFloor{10, -6.5F};
+
 struct LivingRoom : WithGuests {
   LivingRoom() : WithGuests("Apartment_LivingRoom") {}
+
+  bool DiscInPlayer() { return room.Get<Animator>("TVCabinet/Player").GetBool("isDvdPresent"); }
 
   bool Busy() { return room.Get<balcony_cinema::IEPanel>("Panel").playingAnim; }
   bool Showing(std::string_view show) { return room.Find(show, Search::All).IsActive(); }
@@ -102,6 +108,89 @@ TEST_F(LivingRoom, WhatIsLetGoOverTheBoardDropsToItsFoot) {
   child.Drag("BeachBall", "Panel");
   child.Wait(1.5F);
   EXPECT_NEAR(room.Get<core::IObject>("BeachBall").Bottom(), room.Get<core::IEntity>("Panel").Bottom(), 0.05F);
+}
+
+TEST_F(LivingRoom, ThePlayerKeepsItsDiscAndItsTrayAcrossVisits) {
+  child.Drag("FilmDisc", "Player");
+  child.Wait(1);
+  EXPECT_FALSE(room.IsIn("FilmDisc", "Player")) << "the tray is shut";
+  child.Tap("Player");
+  child.Wait(1);
+  child.Drag("FilmDisc", "Player");
+  child.Wait(1);
+  ASSERT_TRUE(room.IsIn("FilmDisc", "Player"));
+  EXPECT_TRUE(DiscInPlayer());
+  child.Drag("SecondFilmDisc", "Player");
+  child.Wait(1);
+  EXPECT_FALSE(room.IsIn("SecondFilmDisc", "Player")) << "one disc at a time";
+
+  child.Tap("Player");
+  child.Wait(1);
+  EXPECT_FALSE(IsInReach("FilmDisc")) << "in the shut tray";
+  for (int visit = 1; visit <= 2; ++visit) {
+    if (visit == 1) child.LeaveAndReturn();
+    if (visit == 2) child.Relaunch();
+    EXPECT_TRUE(room.IsIn("FilmDisc", "Player")) << visit;
+    EXPECT_EQ(room.Count("FilmDisc"), 1) << visit;
+    EXPECT_EQ(room.Get<apartment::IODvdPlayer>("Player").currentState, 0) << visit;
+    EXPECT_FALSE(IsInReach("FilmDisc")) << visit;
+  }
+  child.Tap("Player");
+  child.Wait(1);
+  ASSERT_TRUE(IsInReach("FilmDisc"));
+  child.Drag("FilmDisc", kFloor);
+  child.Wait(1);
+  EXPECT_FALSE(room.IsIn("FilmDisc", "Player"));
+  EXPECT_FALSE(DiscInPlayer()) << "a film disc taken out clears the player";
+}
+
+TEST_F(LivingRoom, TheDiscoColoursTheRoomAndLeavesItsOverlayAlone) {
+  const Node& overlay = room.Find("Overlay", Search::All);
+  const bool overlayShown = overlay.IsActive();
+  child.Tap("Player");
+  child.Wait(1);
+  child.Drag("DiscoDisc", "Player");
+  child.Wait(1);
+  child.Tap("Player");
+  child.Wait(1);
+  EXPECT_FALSE(room.Find("DiscoSheet", Search::All).IsActive()) << "a moment after the tray has shut";
+  child.Wait(1.5F);
+  EXPECT_TRUE(room.Find("DiscoSheet").IsActive());
+  EXPECT_EQ(Playing("DiscoSheet"), "anim1");
+  EXPECT_EQ(overlay.IsActive(), overlayShown) << "what tints the room, such as coloured glasses, keeps its sheet";
+
+  child.Tap("Player");
+  child.Wait(0.6F);
+  EXPECT_FALSE(room.Find("DiscoSheet", Search::All).IsActive());
+  child.Drag("DiscoDisc", kFloor);
+  child.Wait(1);
+  EXPECT_TRUE(DiscInPlayer()) << "the disco disc leaves the player lit";
+}
+
+TEST_F(LivingRoom, TheRemoteStepsTheTelevisionWhereverItWasLeft) {
+  const auto channel = [&] { return room.Get<apartment::IOTV>("TV").currentState; };
+  child.Tap("TV");
+  child.Wait(0.5F);
+  ASSERT_EQ(channel(), 1);
+  const int tvClicks = room.TimesHeard("click");
+  child.Tap("TVRemote");
+  EXPECT_EQ(channel(), 2);
+  EXPECT_EQ(room.TimesHeard("beep"), 1);
+  EXPECT_EQ(room.TimesHeard("click"), tvClicks) << "the set itself stays quiet";
+
+  child.Drag("TVRemote", kFloor);
+  child.Wait(1);
+  EXPECT_EQ(room.TimesHeard("beep"), 1) << "picking it up makes no sound";
+  child.LeaveAndReturn();
+  EXPECT_EQ(channel(), 2);
+  child.Tap("TVRemote");
+  child.Tap("TVRemote");
+  EXPECT_EQ(channel(), 0);
+
+  child.Drag("Football", "TV");
+  child.Wait(1.5F);
+  EXPECT_NEAR(room.Get<core::IObject>("Football").Bottom(), room.Get<core::IObject>("TV").Bottom(), 0.05F);
+  EXPECT_LT(room.Find("Football").Position().z, room.Find("TV").Position().z) << "stood in front of the set";
 }
 
 }  // namespace
