@@ -14,6 +14,12 @@ constexpr Vec2 kFloor{10, -6.5F};
 struct LivingRoom : WithGuests {
   LivingRoom() : WithGuests("Apartment_LivingRoom") {}
 
+  /// Starts the wait for a parcel afresh.
+  void OpenAndShutTheFrontDoor() {
+    child.Tap("FrontDoor/Door");
+    child.Tap("FrontDoor/Door");
+  }
+
   bool DiscInPlayer() { return room.Get<Animator>("TVCabinet/Player").GetBool("isDvdPresent"); }
 
   bool Busy() { return room.Get<balcony_cinema::IEPanel>("Panel").playingAnim; }
@@ -191,6 +197,54 @@ TEST_F(LivingRoom, TheRemoteStepsTheTelevisionWhereverItWasLeft) {
   child.Wait(1.5F);
   EXPECT_NEAR(room.Get<core::IObject>("Football").Bottom(), room.Get<core::IObject>("TV").Bottom(), 0.05F);
   EXPECT_LT(room.Find("Football").Position().z, room.Find("TV").Position().z) << "stood in front of the set";
+}
+
+TEST_F(LivingRoom, AParcelComesWhileTheFrontDoorIsShutAndTheMatIsEmpty) {
+  const auto parcels = [&] { return room.Count("Present") + room.Count("VioletPresent"); };
+  const auto parcel = [&]() -> Node& {
+    return room.Count("Present") ? room.Find("Present") : room.Find("VioletPresent");
+  };
+  OpenAndShutTheFrontDoor();
+  child.Wait(9.5F);
+  EXPECT_EQ(room.TimesHeard("doorbell"), 0) << "not before ten seconds";
+  child.Wait(5);
+  EXPECT_EQ(room.TimesHeard("doorbell"), 1);
+  ASSERT_EQ(parcels(), 1);
+  EXPECT_TRUE(room.IsIn(parcel().Name(), "Spot"));
+  EXPECT_FALSE(IsInReach(parcel().Name())) << "outside the shut door";
+
+  // Left outside, it is not the child's: it is not kept, and the next visit brings one anew.
+  child.LeaveAndReturn();
+  EXPECT_EQ(parcels(), 0);
+  OpenAndShutTheFrontDoor();
+  child.Wait(15);
+  ASSERT_EQ(parcels(), 1);
+
+  child.Tap("FrontDoor/Door");
+  child.Wait(1);
+  ASSERT_TRUE(IsInReach(parcel().Name()));
+  child.Drag(parcel().Name(), kFloor);
+  child.Wait(1);
+  EXPECT_FALSE(room.IsIn(parcel().Name(), "Spot"));
+  child.Tap("FrontDoor/Door");
+  child.Wait(15);
+  EXPECT_EQ(parcels(), 2) << "the mat is empty again, so the next parcel comes";
+
+  child.LeaveAndReturn();
+  EXPECT_EQ(parcels(), 1) << "the one brought in is the child's";
+}
+
+TEST_F(LivingRoom, OpeningTheFrontDoorCallsTheParcelOff) {
+  OpenAndShutTheFrontDoor();
+  child.Wait(5);
+  child.Tap("FrontDoor/Door");
+  child.Wait(12);
+  EXPECT_EQ(room.TimesHeard("doorbell"), 0);
+  child.Tap("FrontDoor/Door");
+  child.Wait(9.5F);
+  EXPECT_EQ(room.TimesHeard("doorbell"), 0) << "a fresh wait";
+  child.Wait(5);
+  EXPECT_EQ(room.TimesHeard("doorbell"), 1);
 }
 
 }  // namespace
