@@ -2,6 +2,7 @@
 
 #include "core/entities/IObject.h"
 #include "objects/care_home/apartment/DiscPlayer.h"
+#include "objects/care_home/apartment/FishTank.h"
 #include "objects/care_home/balcony_cinema/WeatherPanel.h"
 #include "rooms/Guests.h"
 
@@ -245,6 +246,62 @@ TEST_F(LivingRoom, OpeningTheFrontDoorCallsTheParcelOff) {
   EXPECT_EQ(room.TimesHeard("doorbell"), 0) << "a fresh wait";
   child.Wait(5);
   EXPECT_EQ(room.TimesHeard("doorbell"), 1);
+}
+
+TEST_F(LivingRoom, FishSwimEndToEndInTheTankAndAreKeptInIt) {
+  auto& tank = room.Get<apartment::IOFishTank>("Tank");
+  for (const char* fish : {"Goldfish", "BlueFish", "PufferFish"}) ASSERT_TRUE(room.IsIn(fish, "Tank")) << fish;
+  // Dropped in afresh, the goldfish faces right and heads for the right end first; the blue one faces left.
+  const float middle = room.Find("Tank").Position().x;
+  for (const char* fish : {"Goldfish", "BlueFish"}) {
+    child.Drag(fish, Vec2(middle, room.Find("Tank").Position().y + 1));
+    ASSERT_TRUE(room.IsIn(fish, "Tank")) << fish;
+  }
+  const float goldfishFrom = room.Position("Goldfish").x;
+  const float blueFrom = room.Position("BlueFish").x;
+  child.Wait(1);
+  EXPECT_GT(room.Position("Goldfish").x, goldfishFrom);
+  EXPECT_LT(room.Position("BlueFish").x, blueFrom);
+  child.Wait(10);
+  for (const char* fish : {"Goldfish", "BlueFish", "PufferFish"}) {
+    EXPECT_LE(room.Position(fish).x, tank.rightlimit - 0.5F + 0.01F) << fish;
+    EXPECT_GE(room.Position(fish).x, tank.leftLimit + 0.5F - 0.01F) << fish;
+  }
+
+  // Out of the middle of three, and back in at the end of the line.
+  child.Drag("BlueFish", kFloor);
+  child.Wait(1);
+  EXPECT_EQ(tank.child.size(), 2U);
+  EXPECT_EQ(tank.swims.size(), 2U);
+  const float puffer = room.Position("PufferFish").x;
+  child.Wait(1);
+  EXPECT_NE(room.Position("PufferFish").x, puffer) << "the others swim on";
+  child.Drag("BlueFish", "Tank");
+  child.Wait(1);
+  ASSERT_TRUE(room.IsIn("BlueFish", "Tank"));
+  EXPECT_EQ(tank.child.back(), &room.Get<core::IObject>("BlueFish"));
+
+  child.LeaveAndReturn();
+  for (const char* fish : {"Goldfish", "BlueFish", "PufferFish"}) {
+    EXPECT_TRUE(room.IsIn(fish, "Tank")) << fish;
+    EXPECT_EQ(room.Count(fish), 1) << fish;
+  }
+  const float again = room.Position("Goldfish").x;
+  child.Wait(1);
+  EXPECT_NE(room.Position("Goldfish").x, again) << "they swim again after the visit";
+}
+
+TEST_F(LivingRoom, OnlyFishGoIntoTheTankAndOnlyWhollyInsideIt) {
+  child.Drag("Football", "Tank");
+  child.Wait(1.5F);
+  EXPECT_FALSE(room.IsIn("Football", "Tank"));
+
+  // Half over the tank's side, a fish is set down in front of it.
+  auto& tank = room.Get<core::IObject>("Tank");
+  child.Drag("BlueFish", Vec2(tank.Bounds().max.x, tank.Bounds().Center().y));
+  child.Wait(1.5F);
+  EXPECT_FALSE(room.IsIn("BlueFish", "Tank"));
+  EXPECT_LT(room.Find("BlueFish").Position().z, tank.Position().z);
 }
 
 }  // namespace
