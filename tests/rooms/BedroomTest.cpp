@@ -1,7 +1,9 @@
 // The bedroom's chest with little doors inside its big ones, and the bed that folds away into the wall.
 
 #include "core/entities/IEBed.h"
+#include "engine/audio/AudioSource.h"
 #include "objects/care_home/apartment/DoorFurniture.h"
+#include "objects/care_home/playground_pool/Music.h"
 #include "rooms/Guests.h"
 
 namespace lumo {
@@ -72,6 +74,41 @@ TEST_F(Bedroom, TheBedFoldsAwayOnlyWhenNobodyLiesInIt) {
   child.Drag("Maya", "FoldAwayBed/Down/Mattress");
   child.Wait(1);
   EXPECT_TRUE(room.IsIn("Maya", "FoldAwayBed/Down/Mattress"));
+}
+
+TEST_F(Bedroom, TheMusicBoxWindsOnOnceAPauseAndIsSilentAtItsFourthPosition) {
+  auto& box = room.Get<playground_pool::MusicSystem>("MusicBox");
+  const auto tune = [&] { return room.Get<AudioSource>("Figure").clip.Key(); };
+  const auto quiet = [&] { return room.Get<AudioSource>("Figure").mute; };
+  ASSERT_EQ(box.index, 0);
+  child.Tap("MusicBox");
+  child.Tap("MusicBox");
+  child.Wait(2.5F);
+  EXPECT_EQ(box.index, 1) << "the second tap came within the pause";
+  EXPECT_EQ(tune(), "music box star");
+  for (int position = 2; position <= 3; ++position) {
+    child.Tap("MusicBox");
+    child.Wait(2.5F);
+  }
+  EXPECT_EQ(box.index, 3);
+  EXPECT_TRUE(quiet());
+  EXPECT_FALSE(room.Find("MusicBox/Notes", Search::All).IsActive());
+
+  // It comes back where it was, picture, tune and all, and goes on from there.
+  child.Tap("MusicBox");
+  child.Wait(2.5F);
+  child.Tap("MusicBox");
+  child.Wait(2.5F);
+  ASSERT_EQ(box.index, 1);
+  child.LeaveAndReturn();
+  auto& again = room.Get<playground_pool::MusicSystem>("MusicBox");
+  EXPECT_EQ(again.index, 1);
+  EXPECT_EQ(tune(), "music box star");
+  EXPECT_FALSE(quiet());
+  child.Tap("MusicBox");
+  child.Wait(2.5F);
+  EXPECT_EQ(again.index, 2);
+  EXPECT_EQ(again.currentState, 2);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The living room and its balcony, where a board of buttons plays the weather.
 
 #include "core/entities/IObject.h"
+#include "engine/audio/AudioSource.h"
 #include "objects/care_home/apartment/DiscPlayer.h"
 #include "objects/care_home/apartment/FishTank.h"
 #include "objects/care_home/balcony_cinema/WeatherPanel.h"
@@ -302,6 +303,68 @@ TEST_F(LivingRoom, OnlyFishGoIntoTheTankAndOnlyWhollyInsideIt) {
   child.Wait(1.5F);
   EXPECT_FALSE(room.IsIn("BlueFish", "Tank"));
   EXPECT_LT(room.Find("BlueFish").Position().z, tank.Position().z);
+}
+
+TEST_F(LivingRoom, TheRadioTunesTheRoomAndKeepsItsStation) {
+  const auto playing = [&] { return room.Hub().GetNode().Get<AudioSource>()->clip.Key(); };
+  ASSERT_EQ(playing(), "music living room");
+  for (const char* station : {"music beach", "music living room", "music disco"}) {
+    child.Tap("Radio");
+    EXPECT_EQ(playing(), station);
+  }
+  EXPECT_EQ(Playing("Radio"), "anim1");
+
+  // Kept on its station, it leaves the room's music on until the next tap, which moves on from there.
+  child.LeaveAndReturn();
+  EXPECT_EQ(playing(), "music living room");
+  child.Tap("Radio");
+  EXPECT_EQ(playing(), "music beach");
+
+  const struct {
+    const char* state;
+    const char* next;
+  } damaged[] = {{"-1", "music disco"}, {"7", "music living room"}, {"loud", "music beach"}};
+  for (const auto& [state, next] : damaged) {
+    room.Get<core::IObject>("Radio").Restore(Json::Object({{"state", "0"}}));
+    room.Get<core::IObject>("Radio").Restore(Json::Object({{"state", state}}));
+    child.Tap("Radio");
+    EXPECT_EQ(playing(), next) << state;
+  }
+}
+
+TEST_F(LivingRoom, TheDancersStopOnTheDecksQuietRecord) {
+  const auto playing = [&] { return room.Hub().GetNode().Get<AudioSource>()->clip.Key(); };
+  const struct {
+    const char* music;
+    const char* dance;
+  } records[] = {{"music beach", "anim1"}, {"", "anim0"}, {"music living room", "anim1"}, {"music disco", "anim1"}};
+  for (const auto& [music, dance] : records) {
+    child.Tap("Decks");
+    child.Wait(0.3F);
+    EXPECT_EQ(playing(), music);
+    EXPECT_EQ(Playing("Dancers"), dance) << music;
+  }
+}
+
+TEST_F(LivingRoom, AFingerOnThePianoPlaysEachKeyItSlidesOverAndGoesWhenLifted) {
+  const std::vector<std::string> keys{"KeyC", "KeyD", "KeyE", "KeyG", "KeyA"};
+  const std::vector<std::string> notes{"piano C5", "piano D5", "piano E5", "piano G5", "piano A5"};
+  child.PickUp("KeyC");
+  ASSERT_EQ(room.Count("PianoFinger"), 1) << "a press on a key reaches the piano";
+  const float height = room.Position("PianoFinger").y;
+  for (const std::string& key : keys) {
+    child.CarryTo(Vec2(room.Position(key).x, height + 3));
+    EXPECT_NEAR(room.Position("PianoFinger").y, height, 0.01F) << "it only slides sideways";
+  }
+  for (const std::string& note : notes) EXPECT_EQ(room.TimesHeard(note), 1) << note;
+  child.LetGo();
+  child.Wait(0.2F);
+  EXPECT_EQ(room.Count("PianoFinger"), 0);
+
+  // A finger held down while the child leaves is not kept.
+  child.PickUp("KeyE");
+  child.LeaveAndReturn();
+  EXPECT_EQ(room.Count("PianoFinger"), 0);
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 // What must hold in every room. The rooms are found in the baked packages, so a new one is covered by itself.
 
-#include <map>
-
 #include "characters/PaletteObject.h"
 #include "core/entities/IOSimple.h"
 #include "core/systems/IInputSystem.h"
@@ -56,19 +54,12 @@ struct EveryRoom : GameTest, testing::WithParamInterface<std::string> {
 
   /// Where everything that is saved lies, by GUID.
   Places WhereThingsAre() {
-    // What goes to and fro by itself, such as a fish in its tank, has no one place: it is left out. What bobs up and
-    // down in water stays, and is given room below.
-    std::map<const IObject*, Vec2> before;
-    for (const Ref<IObject>& object : room.Hub().GetNode().GetAllInChildren<IObject>()) {
-      before.emplace(object.Get(), object->Position());
-    }
-    game.Step(10);
     Places places;
     for (const Ref<IObject>& object : room.Hub().GetNode().GetAllInChildren<IObject>()) {
       const bool isSaved = object->belongsToChild || object.As<characters::PaletteObject>();
-      const auto earlier = before.find(object.Get());
-      const bool isStill = earlier == before.end() || std::abs(earlier->second.x - object->Position().x) < 0.01F;
-      if (isSaved && isStill && !object->GetNode().IsWithin(room.Hub().Camera->GetNode())) {
+      // Fish swim about their tank, and so have no one place.
+      const bool swims = object->parent && object->parent->id == core::ID::FISHTANK;
+      if (isSaved && !swims && !object->GetNode().IsWithin(room.Hub().Camera->GetNode())) {
         places.emplace(object->templateGuid, object->Position());
       }
     }
