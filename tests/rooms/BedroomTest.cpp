@@ -2,7 +2,9 @@
 
 #include "core/entities/IEBed.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/ui/Text.h"
 #include "objects/care_home/apartment/DoorFurniture.h"
+#include "objects/care_home/apartment/PhoneAndClock.h"
 #include "objects/care_home/playground_pool/Music.h"
 #include "rooms/Guests.h"
 
@@ -109,6 +111,52 @@ TEST_F(Bedroom, TheMusicBoxWindsOnOnceAPauseAndIsSilentAtItsFourthPosition) {
   child.Wait(2.5F);
   EXPECT_EQ(again.index, 2);
   EXPECT_EQ(again.currentState, 2);
+}
+
+TEST_F(Bedroom, TheToyPhoneDialsClearsAndCalls) {
+  const auto display = [&] { return room.Get<Text>("Display").text; };
+  child.Tap("ToyPhone");
+  ASSERT_TRUE(room.Find("Pad").IsActive());
+  EXPECT_EQ(display(), "..........");
+  for (const char* key : {"Key1", "Key2", "Key3"}) child.Tap(key);
+  EXPECT_EQ(display(), "..........123");
+  child.Tap("Clear");
+  EXPECT_EQ(display(), "");
+  child.Tap("Call");
+  EXPECT_EQ(display(), "100");
+  EXPECT_EQ(room.TimesHeard("phone ring"), 1);
+  EXPECT_TRUE(room.Find("Pad").IsActive()) << "the call key's tap goes on to nothing that shuts the pad";
+
+  // Closed by its cross, the pad opens again at the next tap, on a fresh row of dots.
+  child.Tap("Close");
+  EXPECT_FALSE(room.Find("Pad", Search::All).IsActive());
+  child.Tap("ToyPhone");
+  EXPECT_TRUE(room.Find("Pad").IsActive());
+  EXPECT_EQ(display(), "..........");
+  child.Tap("ToyPhone");
+  EXPECT_FALSE(room.Find("Pad", Search::All).IsActive());
+}
+
+TEST(BedTimeClock, ReadsTwelveHoursWithNoonAndMidnightAsTwelve) {
+  const struct {
+    int hour, minute;
+    const char* reads;
+  } times[] = {{7, 5, "07 : 05 am"},   {13, 30, "01 : 30 pm"}, {23, 59, "11 : 59 pm"},
+               {12, 30, "12 : 30 pm"}, {0, 30, "12 : 30 am"},  {11, 59, "11 : 59 am"}};
+  for (const auto& [hour, minute, reads] : times) {
+    EXPECT_EQ(apartment::BedTimeClock::getTime(hour, minute), reads) << hour << ":" << minute;
+  }
+}
+
+TEST_F(Bedroom, TheBedsideClockShowsTheGamesTimeOfDay) {
+  const auto shown = [&] { return room.Get<Text>("BedsideClock/Time").text; };
+  for (const auto& [hour, reads] : {std::pair{12, "12 : 0"}, std::pair{0, "12 : 0"}}) {
+    game.environment.launchTime = DateTime::Of(2026, 12, 24, hour, 0);
+    child.Relaunch();
+    child.Wait(1.5F);
+    EXPECT_THAT(shown(), testing::StartsWith(reads)) << hour;
+    EXPECT_THAT(shown(), testing::EndsWith(hour == 12 ? "pm" : "am")) << hour;
+  }
 }
 
 }  // namespace
