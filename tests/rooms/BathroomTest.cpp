@@ -19,6 +19,12 @@ struct Bathroom : WithGuests {
   Bathroom() : WithGuests("Apartment_Bathroom") {}
 
   bool Spraying() { return room.Find("Spray", Search::All).IsActive(); }
+  /// What a finger touching the middle of the object would reach first.
+  std::string FrontAt(std::string_view name) {
+    const Ref<core::IObject> front = room.FrontAt(room.Get<core::IObject>(name).Bounds().Center());
+    return front ? front->Name() : "";
+  }
+
   int DoorState() { return room.Get<library::IOAnimatedDoor>("Shower/Door").currentState; }
 };
 
@@ -241,6 +247,40 @@ TEST_F(Bathroom, TheDetergentPoursOnlyOverTheWasher) {
   child.Wait(0.3F);
   EXPECT_EQ(Playing("Detergent"), "anim0");
   child.LetGo();
+}
+
+TEST_F(Bathroom, TheMirrorHidesOneThingThatStaysHiddenAcrossVisits) {
+  ASSERT_TRUE(room.IsIn("Cupcake", "Hideout"));
+  EXPECT_EQ(FrontAt("Cupcake"), "MirrorDoor") << "behind the shut mirror";
+  child.Drag("Toothbrush", "Hideout");
+  child.Wait(1);
+  EXPECT_FALSE(room.IsIn("Toothbrush", "Hideout"));
+
+  child.Tap("MirrorDoor");
+  child.Wait(1);
+  ASSERT_EQ(FrontAt("Cupcake"), "Cupcake");
+  child.Drag("Toothbrush", "Hideout");
+  child.Wait(1);
+  EXPECT_FALSE(room.IsIn("Toothbrush", "Hideout")) << "it holds one thing";
+  child.Drag("Cupcake", kOpenFloor);
+  child.Wait(1);
+  EXPECT_FALSE(room.IsIn("Cupcake", "Hideout"));
+  child.Drag("Toothbrush", "Hideout");
+  child.Wait(1);
+  ASSERT_TRUE(room.IsIn("Toothbrush", "Hideout"));
+  EXPECT_EQ(FrontAt("Toothbrush"), "Toothbrush") << "its own touch area steps aside";
+
+  // Shut in, it is there once after the visit, though the door that now lets nothing in is shut.
+  child.Tap("MirrorDoor");
+  child.Wait(1);
+  for (int visit = 1; visit <= 2; ++visit) {
+    if (visit == 1) child.LeaveAndReturn();
+    if (visit == 2) child.Relaunch();
+    EXPECT_TRUE(room.IsIn("Toothbrush", "Hideout")) << visit;
+    EXPECT_EQ(room.Count("Toothbrush"), 2) << visit;
+    const Ref<core::IObject> front = room.FrontAt(room.Find("Hideout").Position());
+    EXPECT_EQ(front ? front->Name() : "", "MirrorDoor") << visit;
+  }
 }
 
 }  // namespace

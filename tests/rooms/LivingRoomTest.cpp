@@ -2,6 +2,7 @@
 
 #include "core/entities/IObject.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/physics/Collider.h"
 #include "objects/care_home/apartment/DiscPlayer.h"
 #include "objects/care_home/apartment/FishTank.h"
 #include "objects/care_home/balcony_cinema/WeatherPanel.h"
@@ -365,6 +366,21 @@ TEST_F(LivingRoom, AFingerOnThePianoPlaysEachKeyItSlidesOverAndGoesWhenLifted) {
   child.PickUp("KeyE");
   child.LeaveAndReturn();
   EXPECT_EQ(room.Count("PianoFinger"), 0);
+}
+
+TEST_F(LivingRoom, TheDusterUnfoldsInTheHandAndWipesTheDustAway) {
+  auto& cloth = room.Get<core::IObject>("DustCloth");
+  const Vec2 folded = cloth.TouchCollider().Size();
+  child.PickUp("DustCloth");
+  EXPECT_GT(cloth.TouchCollider().Size().x, folded.x) << "unfolded while held";
+  EXPECT_TRUE(room.Find("Unfolded").IsActive());
+  child.CarryTo("Dust");
+  child.Wait(3);
+  child.LetGo();
+  child.Wait(1);
+  EXPECT_EQ(cloth.TouchCollider().Size(), folded);
+  EXPECT_TRUE(room.Find("Folded").IsActive());
+  EXPECT_GT(room.TimesHeard("wipe"), 0);
 }
 
 }  // namespace
