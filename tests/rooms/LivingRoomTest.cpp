@@ -88,9 +88,19 @@ TEST_F(LivingRoom, EverythingAtOnceLeavesNoButtonStuck) {
 
 TEST_F(LivingRoom, BalloonsPopAtATouchAndAreNotKept) {
   child.Tap("Balloons");
-  child.Wait(3);
-  ASSERT_GT(Balloons(), 0);
-  Node& balloon = room.Find("Balloon");
+  // One low down, well away from the screen's buttons at the corners.
+  Ref<Node> rising;
+  game.WaitUntil(
+      [&] {
+        for (const char* kind : {"Balloon", "BigBalloon", "SmallBalloon"}) {
+          for (const Ref<Node>& each : room.FindAll(kind)) {
+            if (each->Position().y < 1 && each->Position().x > 8 && each->Position().x < 52) rising = each;
+          }
+        }
+        return static_cast<bool>(rising);
+      },
+      "a balloon low down", 10);
+  Node& balloon = *rising;
   const Vec2 where = balloon.Position();
   child.Tap(balloon);
   const Vec2 popped = balloon.Position();
@@ -100,7 +110,8 @@ TEST_F(LivingRoom, BalloonsPopAtATouchAndAreNotKept) {
   EXPECT_GT(popped.y, where.y - 0.01F);
   EXPECT_FALSE(balloon.Find("Picture")->IsActive());
   child.Wait(1.2F);
-  EXPECT_FALSE(balloon.IsActive());
+  EXPECT_TRUE(!balloon.IsActive() || balloon.Position().y < popped.y - 0.5F)
+      << "gone, or already off again from the bottom as the show's next balloon";
 
   child.LeaveAndReturn();
   EXPECT_EQ(Balloons(), 0) << "balloons are the board's, and go with the show";
