@@ -2,6 +2,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Text.h"
 #include "objects/library/locks/IOSecretCode.h"
+#include "objects/town_services/bank/CounterMachines.h"
 #include "rooms/Guests.h"
 
 namespace lumo {
@@ -76,6 +77,110 @@ TEST_F(Bank, TheNoteShowsNewDigitsEachTimeItIsOpened) {
     return digits;
   };
   EXPECT_NE(open(), open());
+}
+
+TEST_F(Bank, TheRatesBoardFlipsBetweenItsTwoSetsWithRatesOnTheirSide) {
+  const auto& board = room.Get<services::CurrencyBoard>("RateBoard");
+  const auto check = [&](const std::vector<std::string>& codes, int shownFlag, int hiddenFlag) {
+    for (int row = 0; row < 5; ++row) {
+      EXPECT_EQ(board.countrys[row]->text, codes[row]);
+      const int base = std::stoi(board.currentvalue[row]->text);
+      const int rate = std::stoi(board.variablevalue[row]->text);
+      const bool rising = room.Has("Up" + std::to_string(row + 1));
+      EXPECT_NE(rising, room.Has("Down" + std::to_string(row + 1)));
+      if (rising) {
+        EXPECT_TRUE(rate >= base && rate <= 98) << rate;
+      } else {
+        EXPECT_TRUE(rate >= 2 && rate < base) << rate;
+      }
+    }
+    EXPECT_TRUE(room.Has("Flag" + std::to_string(shownFlag)));
+    EXPECT_FALSE(room.Has("Flag" + std::to_string(hiddenFlag)));
+  };
+  const std::vector<std::string> first{"IDR", "NZD", "JPY", "THB", "CNY"};
+  const std::vector<std::string> second{"PESO", "INR", "USD", "CSD", "UK"};
+  check(first, 1, 6);
+  for (int round = 0; round < 6; ++round) {
+    Press("RateBoard");
+    check(second, 10, 5);
+    Press("RateBoard");
+    check(first, 5, 10);
+  }
+}
+
+TEST_F(Bank, TheNoteCounterCountsOneBundleAndKeepsItUntilTakenOut) {
+  const auto bundles = [&] { return room.FindAll("NoteBundle", Search::All).size(); };
+  const size_t allBundles = bundles();
+  const std::string shownCount = "[89][0-9]";
+  EXPECT_EQ(TextOf("Count"), ".....");
+  child.Drag("Coin", "NoteCounter");
+  EXPECT_FALSE(room.IsIn("Coin", "NoteCounter"));
+
+  // The top bundle of the pile goes in, and is hidden while it is counted.
+  child.Drag(Vec2(20.3F, -0.1F), "NoteCounter");
+  EXPECT_EQ(room.Count("NoteBundle"), 1);
+  EXPECT_EQ(Playing("NoteCounter"), "anim1");
+
+  // Left while it counts, it keeps the bundle all the same, and shows a count.
+  child.LeaveAndReturn();
+  child.Wait(1);
+  EXPECT_EQ(bundles(), allBundles);
+  EXPECT_EQ(room.Count("NoteCounter/NoteBundle"), 1);
+  EXPECT_THAT(TextOf("Count"), testing::MatchesRegex(shownCount));
+
+  // A second one is refused while it holds one.
+  child.Drag("NoteBundle", "NoteCounter");
+  child.Wait(2.5F);
+  EXPECT_EQ(room.Count("NoteBundle"), 2);
+  EXPECT_EQ(room.Count("NoteCounter/NoteBundle"), 1);
+
+  child.Drag("NoteCounter/NoteBundle", {22, -6});
+  child.Wait(0.5F);
+  EXPECT_EQ(Playing("NoteCounter"), "anim0");
+  child.Wait(2);
+  EXPECT_EQ(TextOf("Count"), ".....");
+
+  child.Drag(Vec2(22, -5.8F), "NoteCounter");
+  child.Wait(2.5F);
+  EXPECT_THAT(TextOf("Count"), testing::MatchesRegex(shownCount));
+  child.Relaunch();
+  child.Wait(1);
+  EXPECT_EQ(bundles(), allBundles);
+  EXPECT_EQ(room.Count("NoteCounter/NoteBundle"), 1);
+  EXPECT_THAT(TextOf("Count"), testing::MatchesRegex(shownCount));
+}
+
+TEST_F(Bank, TheQueueMachineGivesOneNumberAtATimeAndTheLastNeverComes) {
+  const auto takeTicket = [&](int number) {
+    child.Tap("QueueMachine");
+    child.Wait(2.5F);
+    const std::string ticket = "Ticket" + std::to_string(number);
+    EXPECT_EQ(TextOf("QueueMachine/Number"), std::to_string(number));
+    EXPECT_TRUE(room.IsIn(ticket, "QueueMachine")) << ticket;
+    child.Tap("QueueMachine");  // the ticket in the tray has to be taken first
+    child.Wait(2.5F);
+    EXPECT_EQ(TextOf("QueueMachine/Number"), std::to_string(number));
+    child.Drag(ticket, {3 + (2.0F * number), -6});
+  };
+  for (int number = 1; number <= 5; ++number) takeTicket(number);
+  child.Tap("QueueMachine");
+  child.Wait(2.5F);
+  EXPECT_EQ(TextOf("QueueMachine/Number"), "....");
+  EXPECT_FALSE(room.Has("Ticket6"));
+
+  // The numbers start again at the next visit; a ticket left in the tray is there once, and comes first.
+  child.LeaveAndReturn();
+  child.Wait(1);
+  child.Tap("QueueMachine");
+  child.Wait(2.5F);
+  EXPECT_EQ(room.Count("Tray/Ticket1"), 1);
+  child.Relaunch();
+  child.Wait(1);
+  EXPECT_EQ(room.Count("Ticket1"), 2);  // the one taken earlier, and the one in the tray
+  child.Tap("QueueMachine");
+  child.Wait(2.5F);
+  EXPECT_FALSE(room.Has("Tray/Ticket2"));
+  EXPECT_EQ(room.Count("Ticket2"), 1);
 }
 
 TEST_F(Bank, TheAlarmRingsAndBlinksUntilTheNextTap) {

@@ -1,0 +1,203 @@
+#include "objects/town_services/bank/CounterMachines.h"
+
+#include <charconv>
+
+#include "core/sound/SoundManager.h"
+#include "core/systems/InteractiveSystem.h"
+#include "engine/animation/Animator.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Define.h"
+#include "engine/system/Random.h"
+#include "engine/ui/Text.h"
+#include "objects/library/stacks/IOStack.h"
+
+namespace lumo::services {
+
+using namespace core;
+
+LUMO_DEFINE(CurrencyBoard);
+LUMO_DEFINE(CashCounting_Machine);
+LUMO_DEFINE(TokenGenerator);
+
+namespace {
+
+constexpr int kSetSize = 5;  // rows, and flags of each set
+constexpr int kHighestRate = 98;
+constexpr int kLowestRate = 2;
+
+struct Currency {
+  const char* code;
+  const char* value;
+};
+constexpr Currency kFirstSet[kSetSize] = {{"IDR", "55"}, {"NZD", "60"}, {"JPY", "80"}, {"THB", "70"}, {"CNY", "47"}};
+constexpr Currency kSecondSet[kSetSize] = {{"PESO", "45"}, {"INR", "52"}, {"USD", "64"}, {"CSD", "71"}, {"UK", "36"}};
+
+void SetText(const Ref<Text>& text, std::string value) {
+  if (text) text->SetText(std::move(value));
+}
+
+void Show(const Ref<Node>& node, bool shown) {
+  if (node) node->SetActive(shown);
+}
+
+constexpr float kCountTime = 2;  // seconds
+constexpr float kResetTime = 2;
+constexpr int kLowestCount = 80;
+constexpr int kHighestCount = 99;
+constexpr const char* kIdleText = ".....";
+
+}  // namespace
+
+void CurrencyBoard::Init() {
+  a.assign(Rows(), 0);
+  tap = 0;
+  ShowSet(0);
+  tapSound = SoundManager::GetAudioKey(tapSound, "Bank scene_currency board");
+}
+
+int CurrencyBoard::Rows() const { return std::min<int>(std::ssize(countrys), kSetSize); }
+
+int CurrencyBoard::BaseValue(int row) const {
+  const Ref<Text>& shown = row < std::ssize(currentvalue) ? currentvalue[row] : nullptr;
+  const std::string& digits = shown ? shown->text : kFirstSet[row].value;
+  int value = 0;
+  std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  return std::clamp(value, kLowestRate + 1, kHighestRate);
+}
+
+void CurrencyBoard::ShowSet(int set) {
+  const Currency* currencies = set == 0 ? kFirstSet : kSecondSet;
+  for (int row = 0; row < Rows(); ++row) {
+    SetText(countrys[row], currencies[row].code);
+    if (row < std::ssize(currentvalue)) SetText(currentvalue[row], currencies[row].value);
+  }
+  for (int flag = 0; flag < std::ssize(countryflag); ++flag) Show(countryflag[flag], (flag < kSetSize) == (set == 0));
+  Selectarrow();
+}
+
+void CurrencyBoard::Selectarrow() {
+  for (const Ref<Node>& arrow : uparrow) Show(arrow, false);
+  for (const Ref<Node>& arrow : downarrow) Show(arrow, false);
+  a.resize(Rows());
+  for (int& heading : a) heading = Random().Range(0, 2);
+  SetArrow();
+}
+
+void CurrencyBoard::SetArrow() {
+  for (int row = 0; row < std::ssize(a); ++row) {
+    const bool rising = a[row] == 0;
+    const std::vector<Ref<Node>>& arrows = rising ? uparrow : downarrow;
+    if (row < std::ssize(arrows)) Show(arrows[row], true);
+    if (rising) {
+      SetHigherVariablevalue(row);
+    } else {
+      SetLowerVariablevalue(row);
+    }
+  }
+}
+
+void CurrencyBoard::SetHigherVariablevalue(int row) {
+  if (row < std::ssize(variablevalue))
+    SetText(variablevalue[row], std::to_string(Random().Range(BaseValue(row), kHighestRate)));
+}
+
+void CurrencyBoard::SetLowerVariablevalue(int row) {
+  if (row < std::ssize(variablevalue))
+    SetText(variablevalue[row], std::to_string(Random().Range(kLowestRate, BaseValue(row) - 1)));
+}
+
+bool CurrencyBoard::OnTap(Vec2 /*worldPoint*/, int /*pointerId*/) {
+  tap = tap == 0 ? 1 : 0;
+  ShowSet(tap);
+  if (const Ref<Animator> animator = Get<Animator>()) animator->Replay("anim1");
+  if (tapSound) PlaySound(tapSound);
+  return true;
+}
+
+void CashCounting_Machine::Init() {
+  IOSimple::Init();
+  id = ID::COUNTING_MACHINE;
+  anim = Get<Animator>();
+  countingSound = SoundManager::GetAudioKey(countingSound, "Bank scene_cash counting maching");
+  if (!child) NormalText();
+}
+
+bool CashCounting_Machine::OnHandleInteractee(IObject& interactee) {
+  // One bundle at a time: a second one would hide the first for good.
+  const Ref<library::IOStack> bundle = interactee.As<library::IOStack>();
+  if (child || interactee.id != ID::STACKOBJECT || !bundle ||
+      bundle->stackCategory != library::StackObjects::NoteBudles) {
+    return false;
+  }
+  bundle->SetParent(this);
+  if (pos) bundle->SetPosition(pos->Position());
+  bundle->GetNode().SetActive(false);
+  child = bundle;
+  resetting.Stop();
+  if (anim) anim->Play("anim1");
+  if (countingSound) PlaySound(countingSound);
+  NoteCounting();
+  return true;
+}
+
+void CashCounting_Machine::NoteCounting() {
+  counting.Stop();
+  counting = After(kCountTime, [this] {
+    if (iSystem && iSystem->Audio) iSystem->Audio->Stop();
+    ShowCount();
+  });
+}
+
+void CashCounting_Machine::ShowCount() {
+  counting.Stop();
+  SetText(text, std::to_string(Random().Range(kLowestCount, kHighestCount + 1)));
+  if (child) child->GetNode().SetActive(true);
+}
+
+void CashCounting_Machine::NormalText() { SetText(text, kIdleText); }
+
+void CashCounting_Machine::OnChildRemoved(IEntity& removed) {
+  if (!child || &removed != child.Get()) return;
+  child = nullptr;
+  counting.Stop();
+  if (anim) anim->Play("anim0");
+  resetting.Stop();
+  resetting = After(kResetTime, [this] { NormalText(); });
+}
+
+// A bundle still hidden while it is counted would not be kept: the count ends at once.
+void CashCounting_Machine::OnSaving() {
+  if (counting && child) ShowCount();
+}
+
+void CashCounting_Machine::OnSlotRestored(const SlotInfo& /*slot*/, IObject& thing) {
+  const Ref<library::IOStack> bundle = thing.As<library::IOStack>();
+  if (!bundle || child) return;
+  child = bundle;
+  if (pos) bundle->SetPosition(pos->Position());
+  ShowCount();
+}
+
+void TokenGenerator::Init() {
+  i = -1;
+  tokennumber = 0;
+  IOPrinter::Init();
+}
+
+bool TokenGenerator::OnTap(Vec2 worldPoint, int pointerId) {
+  const int count = static_cast<int>(bottles.size());
+  if ((bottleParent && !HeldObjects(bottleParent).empty()) || tokennumber >= count) return true;
+  const Ref<core::IOSimple> shown = bottles[tokennumber].Get();
+  sprite = shown ? shown->Get<SpriteRenderer>() : nullptr;
+  if (token && sprite) token->sprite = sprite->sprite;
+  ++i;
+  ++tokennumber;
+  if (tokennumber < count) {
+    SetText(mytext, std::to_string(tokennumber));
+    return IOPrinter::OnTap(worldPoint, pointerId);
+  }
+  SetText(mytext, "....");
+  return true;
+}
+
+}  // namespace lumo::services
