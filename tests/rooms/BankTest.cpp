@@ -117,7 +117,7 @@ TEST_F(Bank, TheNoteCounterCountsOneBundleAndKeepsItUntilTakenOut) {
   EXPECT_FALSE(room.IsIn("Coin", "NoteCounter"));
 
   // The top bundle of the pile goes in, and is hidden while it is counted.
-  child.Drag(Vec2(20.3F, -0.1F), "NoteCounter");
+  child.Drag(Vec2(20.8F, -0.1F), "NoteCounter");
   EXPECT_EQ(room.Count("NoteBundle"), 1);
   EXPECT_EQ(Playing("NoteCounter"), "anim1");
 
