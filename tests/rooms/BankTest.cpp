@@ -183,6 +183,43 @@ TEST_F(Bank, TheQueueMachineGivesOneNumberAtATimeAndTheLastNeverComes) {
   EXPECT_EQ(room.Count("Ticket2"), 1);
 }
 
+TEST_F(Bank, TheCashMachineGivesOneBundleFromEachSlotThenShuts) {
+  auto& machine = room.Get<services::CashWithdrawel>("CashMachine");
+  const auto bundles = [&] { return room.FindAll("NoteBundle", Search::All).size(); };
+  const size_t before = bundles();
+  const auto slotsShown = [&] { return room.Count("Slot1") + room.Count("Slot2") + room.Count("Slot3"); };
+  child.ScrollTo(48);
+  EXPECT_EQ(slotsShown(), 0);
+  Press("CashMachine");
+  EXPECT_EQ(slotsShown(), 0);
+  child.Wait(2);
+  EXPECT_EQ(slotsShown(), 3);
+
+  child.Drag("Slot1", {45, -6});
+  child.Wait(0.5F);
+  EXPECT_EQ(slotsShown(), 2);
+  EXPECT_EQ(bundles(), before + 1);
+  Press("CashMachine");  // open, it gives nothing more at a tap
+  EXPECT_EQ(slotsShown(), 2);
+  EXPECT_EQ(machine.number, 1);
+
+  child.Drag("Slot2", {46, -6});
+  child.Drag("Slot3", {47, -6});
+  child.Wait(0.5F);
+  EXPECT_EQ(slotsShown(), 0);
+  EXPECT_EQ(machine.number, 0);
+  EXPECT_EQ(bundles(), before + 3);
+
+  // What it gave is the child's, kept through a relaunch; the machine can be woken again.
+  child.Relaunch();
+  child.Wait(1);
+  EXPECT_EQ(bundles(), before + 3);
+  child.ScrollTo(48);
+  Press("CashMachine");
+  child.Wait(2);
+  EXPECT_EQ(slotsShown(), 3);
+}
+
 TEST_F(Bank, TheAlarmRingsAndBlinksUntilTheNextTap) {
   for (const bool on : {true, false, true, false}) {
     Press("Alarm");

@@ -10,6 +10,7 @@
 #include "engine/system/Random.h"
 #include "engine/ui/Text.h"
 #include "objects/library/stacks/IOStack.h"
+#include "objects/town_services/ServiceParts.h"
 
 namespace lumo::services {
 
@@ -18,6 +19,8 @@ using namespace core;
 LUMO_DEFINE(CurrencyBoard);
 LUMO_DEFINE(CashCounting_Machine);
 LUMO_DEFINE(TokenGenerator);
+LUMO_DEFINE(Limited_instantiation);
+LUMO_DEFINE(CashWithdrawel);
 
 namespace {
 
@@ -198,6 +201,70 @@ bool TokenGenerator::OnTap(Vec2 worldPoint, int pointerId) {
   }
   SetText(mytext, "....");
   return true;
+}
+
+Ref<IObject> Limited_instantiation::OnPointerDown(Vec2 worldPoint, int pointerId) {
+  if (dispensed) return nullptr;
+  dispensed = true;
+  if (atm) atm->InstantiateDisable(*this);
+  return IOInstantiate::OnPointerDown(worldPoint, pointerId);
+}
+
+void CashWithdrawel::Init() {
+  IOSimpleTap::Init();
+  number = 0;
+  for (const Ref<Limited_instantiation>& slot : instantiate_objects) {
+    if (!slot) continue;
+    if (!slot->atm) slot->atm = this;
+    slot->GetNode().SetActive(false);
+  }
+  animat = GetNode().Get<Animator>();
+  atmSound = SoundManager::GetAudioKey(atmSound, "");
+}
+
+bool CashWithdrawel::OnTap(Vec2 worldPoint, int pointerId) {
+  if (number != 0) return true;
+  number = 1;
+  if (animat) animat->Play("anim1");
+  if (atmSound) PlaySound(atmSound);
+  cor = After(kCountTime, [this] { AtmOntap(); });
+  return IOSimpleTap::OnTap(worldPoint, pointerId);
+}
+
+void CashWithdrawel::AtmOntap() {
+  PlayAll("anim1");
+  for (const Ref<Limited_instantiation>& slot : instantiate_objects) {
+    if (!slot) continue;
+    slot->GetNode().SetActive(true);
+    slot->dispensed = false;
+    JoinHub(slot->GetNode(), iSystem);
+  }
+}
+
+void CashWithdrawel::InstantiateDisable(Limited_instantiation& obj) {
+  // The machine waits, and not the slot, which hides itself.
+  After(0.2F, [this, slot = Ref<Limited_instantiation>(&obj)] {
+    const auto found = std::ranges::find(instantiate_objects, slot);
+    if (slot) slot->GetNode().SetActive(false);
+    if (found != instantiate_objects.end()) {
+      const auto index = found - instantiate_objects.begin();
+      if (index < std::ssize(animators) && animators[index]) animators[index]->Play("anim0");
+    }
+    const bool anyShown = std::ranges::any_of(instantiate_objects, [](const Ref<Limited_instantiation>& other) {
+      return other && other->GetNode().IsActiveSelf();
+    });
+    if (anyShown) return;
+    cor = {};
+    if (animat) animat->Play("anim0");
+    PlayAll("anim0");
+    number = 0;
+  });
+}
+
+void CashWithdrawel::PlayAll(std::string_view state) const {
+  for (const Ref<Animator>& animator : animators) {
+    if (animator) animator->Play(state);
+  }
 }
 
 }  // namespace lumo::services

@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "core/entities/IOSimple.h"
+#include "core/entities/IOSimpleTap.h"
 #include "engine/audio/Sound.h"
 #include "objects/library/spawners/BottleGenerator.h"
+#include "objects/library/spawners/IOInstantiate.h"
 
 namespace lumo {
 class Animator;
@@ -87,6 +89,43 @@ class TokenGenerator : public library::IOPrinter {
   Ref<Text> mytext;
   Ref<SpriteRenderer> token;   // the display's ticket
   Ref<SpriteRenderer> sprite;  // the ticket whose picture it shows
+};
+
+class CashWithdrawel;
+
+/// One note slot of the cash machine: shown while the machine is open, it gives one thing and goes.
+class Limited_instantiation : public library::IOInstantiate {
+  LUMO_COMPONENT(Limited_instantiation, IOInstantiate, atm)
+
+ public:
+  Ref<IObject> OnPointerDown(Vec2 worldPoint, int pointerId) override;
+
+  Ref<CashWithdrawel> atm;
+  bool dispensed = false;
+};
+
+/// The cash machine. A tap opens its slots two seconds later; each gives one thing, and it shuts once all are empty.
+class CashWithdrawel : public core::IOSimpleTap {
+  LUMO_COMPONENT(CashWithdrawel, IOSimpleTap, instantiate_objects, animators, atmSound)
+
+ public:
+  void Init() override;
+  bool OnTap(Vec2 worldPoint, int pointerId) override;
+
+  /// That slot has given its thing: it goes, and the machine shuts after the last.
+  void InstantiateDisable(Limited_instantiation& obj);
+
+  std::vector<Ref<Limited_instantiation>> instantiate_objects;
+  std::vector<Ref<Animator>> animators;  // one for each slot
+  Sound atmSound;
+  int number = 0;  // 0 shut, 1 open
+
+ private:
+  void AtmOntap();
+  void PlayAll(std::string_view state) const;
+
+  Ref<Animator> animat;
+  RoutineHandle cor;
 };
 
 }  // namespace lumo::services
