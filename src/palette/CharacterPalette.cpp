@@ -22,7 +22,6 @@ using characters::PaletteObject;
 constexpr float kDistanceFromCamera = 10;
 constexpr float kTouchDepth = -2;  // in front of the row, and of whatever its characters hold
 constexpr float kSlideRate = 8;    // a second
-constexpr float kSettled = 1e-3F;  // of the way
 constexpr float kOpenButtonShift = -1.9F;
 constexpr float kTabsTuckedAway = -2.2F;  // behind the tray
 
@@ -92,13 +91,7 @@ void CharacterPalette::OnSceneUnload() {
 
 void CharacterPalette::UpdatePositions() {
   if (IsLoading || !iSystem) return;
-  const auto shown = static_cast<float>(IsShowing);
-  paletteVisiblity = Lerp(paletteVisiblity, shown, kSlideRate * kFrameTime);
-  // Where the glide would only creep on for seconds, by less than a pixel, the drawer stops.
-  if (std::abs(paletteVisiblity - shown) < kSettled) paletteVisiblity = shown;
-  // Shut away below the screen, its characters neither breathe nor blink, nor cost a look when the room is drawn;
-  // but the row is made ready while the drawer is shut, for it to open full.
-  content->GetNode().SetActive(IsShowing == State::Visible || paletteVisiblity > 0 || !content->IsLoaded());
+  paletteVisiblity = Lerp(paletteVisiblity, static_cast<float>(IsShowing), kSlideRate * kFrameTime);
   SetLocalPosition(WithY(LocalPosition(), LerpUnclamped(paletteHidePosition, paletteShowPosition, paletteVisiblity)));
   camOffsetY = Lerp(cameraHidePosition, cameraShowPosition, paletteVisiblity);
 
