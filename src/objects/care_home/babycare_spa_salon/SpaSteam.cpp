@@ -16,14 +16,14 @@ using namespace core;
 
 namespace {
 
-constexpr float kPuffGrowth = 0.07F;   // particles a second, added for each frame of a puff's two seconds
-constexpr float kPuffTime = 2;         // seconds of growth, all shown at once
-constexpr float kPuffHold = 5;         // seconds before it falls back
-constexpr float kFallStep = 0.1F;      // particles a second, taken off at each step of a fall
-constexpr float kTintShare = 0.5F;     // of a frame, the share of the way that one step of tint goes
-constexpr float kTintDelay = 2.5F;     // seconds from a drop of oil to the water's change
-constexpr float kTintAfter = 0.5F;     // seconds that a tint step lingers
-constexpr float kDripDelay = 1;        // seconds over the stove or a tub before the drops are heard
+constexpr float kPuffGrowth = 0.07F;  // particles a second, added for each frame of a puff's two seconds
+constexpr float kPuffTime = 2;        // seconds of growth, all shown at once
+constexpr float kPuffHold = 5;        // seconds before it falls back
+constexpr float kFallStep = 0.1F;     // particles a second, taken off at each step of a fall
+constexpr float kTintShare = 0.5F;    // of a frame, the share of the way that one step of tint goes
+constexpr float kTintDelay = 2.5F;    // seconds from a drop of oil to the water's change
+constexpr float kTintAfter = 0.5F;    // seconds that a tint step lingers
+constexpr float kDripDelay = 1;       // seconds over the stove or a tub before the drops are heard
 
 }  // namespace
 

@@ -13,7 +13,7 @@ using namespace core;
 
 namespace {
 
-constexpr float kBobShare = 0.05F;        // of the height of the newest floater
+constexpr float kBobShare = 0.05F;          // of the height of the newest floater
 constexpr float kInFrontOfTheBasin = 0.5F;  // nearer than the pool, for what it sets down
 
 }  // namespace
