@@ -68,7 +68,9 @@ Routine IOSwimmingPool::Bob(Ref<IObject> floater) {
   const float buoyancy = halfPoolWidth > 0 ? std::max(0.0F, 1 - std::abs(x) / halfPoolWidth) : 0;
   // A floater may be opened or eaten where it lies; then there is nothing left to bob.
   for (float t = 0; floater && floater->parent.Get() == this; t += kFrameTime) {
-    floater->SetLocalPosition({x, localY + std::sin(t) * amplitude * buoyancy, localZ});
+    // The water line crosses each floater where it is drawn to: a bather at the waist, a toy at its foot.
+    const float y = localY - floater->waterHeightOffset + std::sin(t) * amplitude * buoyancy;
+    floater->SetLocalPosition({x, y, localZ});
     co_await NextFrame();
   }
   std::erase_if(swimmers, [&](const auto& each) { return !each.first || each.first == floater; });

@@ -23,7 +23,7 @@ class IOSwimmingPool : public core::IObject {
   bool IsFloating(const IObject& floater) const;
 
   float localZ = -0.1F;     // the depth of every floater, in front of the back of the basin
-  float localY = 0;         // the water line about which they bob
+  float localY = 0;         // the water line about which they bob, each at its own water point
   bool disableLegs = true;  // a bather's legs are under water
 
  private:
