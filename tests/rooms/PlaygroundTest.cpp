@@ -1,0 +1,95 @@
+// The playground: a see-saw that tips to its rider and rocks with two, and swings that swing their riders.
+
+#include "characters/CharacterBehaviour.h"
+#include "engine/audio/AudioSource.h"
+#include "objects/care_home/playground_pool/Rides.h"
+#include "rooms/Guests.h"
+
+namespace lumo {
+namespace {
+
+using care_home::IOSeeSaw;
+using care_home::IOSwing;
+
+struct Playground : WithGuests {
+  Playground() : WithGuests("Garden_Playground") {}
+
+  IOSeeSaw& SeeSaw() { return room.Get<IOSeeSaw>("SeeSaw/Plank"); }
+  IOSwing& Swing() { return room.Get<IOSwing>("PlaygroundSwing/Ride"); }
+  bool Creaking() { return room.Find("PlaygroundSwing/Ride").Get<AudioSource>()->IsPlaying(); }
+};
+
+TEST_F(Playground, TheSeeSawTipsToOneRiderRocksWithTwoAndStaysWhenEmpty) {
+  Invite("Finn", 1, "KidsTab");
+  Invite("Mia", 15, "KidsTab");
+  const int squeaks = room.TimesHeard("squeak");
+  child.Drag("Finn", "SeeSaw/Plank/LeftSeat");
+  child.Wait(2);
+  ASSERT_TRUE(room.IsIn("Finn", "SeeSaw"));
+  EXPECT_NEAR(SeeSaw().TiltAngle(), SeeSaw().rightAngle, 0.5F) << "his side goes down";
+  EXPECT_EQ(room.TimesHeard("squeak"), squeaks + 1);
+
+  child.Drag("Mia", "SeeSaw/Plank/RightSeat");
+  child.Wait(0.3F);
+  ASSERT_EQ(SeeSaw().Riders(), 2);
+  float lowest = 90;
+  float highest = -90;
+  for (int frame = 0; frame < 150; ++frame) {
+    child.Wait(1.0F / 60);
+    lowest = std::min(lowest, SeeSaw().TiltAngle());
+    highest = std::max(highest, SeeSaw().TiltAngle());
+  }
+  EXPECT_LT(lowest, SeeSaw().leftAngle + 1) << "it rocks from end to end";
+  EXPECT_GT(highest, SeeSaw().rightAngle - 1);
+
+  child.Drag("Finn", {14, -6.5F});
+  child.Wait(2);
+  EXPECT_NEAR(SeeSaw().TiltAngle(), SeeSaw().leftAngle, 0.5F) << "it settles to Mia's side";
+  child.Drag("Mia", {15, -6.5F});
+  const float left = SeeSaw().TiltAngle();
+  child.Wait(1);
+  EXPECT_EQ(SeeSaw().TiltAngle(), left);
+  EXPECT_EQ(SeeSaw().Riders(), 0);
+}
+
+TEST_F(Playground, WhatIsLeftOnARideIsThereOnceNextTimeAndTheSeeSawLeansToIt) {
+  child.Drag("Football", "SeeSaw/Plank/RightSeat");
+  child.Drag("Basketball", "PlaygroundSwing/Ride/Seat");
+  child.Wait(2);
+  ASSERT_TRUE(room.IsIn("Football", "SeeSaw"));
+  EXPECT_FALSE(room.IsIn("Basketball", "PlaygroundSwing")) << "the swing is for riders only";
+  for (int visit = 1; visit <= 2; ++visit) {
+    if (visit == 1) child.LeaveAndReturn();
+    if (visit == 2) child.Relaunch();
+    child.Wait(2);
+    EXPECT_EQ(room.Count("Football"), 1) << visit;
+    EXPECT_TRUE(room.IsIn("Football", "SeeSaw")) << visit;
+    EXPECT_NEAR(SeeSaw().TiltAngle(), SeeSaw().leftAngle, 0.5F) << visit;
+    EXPECT_EQ(room.Count("Basketball"), 1) << visit;
+  }
+}
+
+TEST_F(Playground, TheSwingSwingsAndCreaksWithItsRiderUntilTheyGetOff) {
+  Invite("Finn", 14, "KidsTab");
+  EXPECT_FALSE(Swing().IsSwinging());
+  child.Drag("Finn", "PlaygroundSwing/Ride/Seat");
+  child.Wait(1.5F);
+  ASSERT_TRUE(room.IsIn("Finn", "PlaygroundSwing"));
+  EXPECT_TRUE(Swing().IsSwinging());
+  EXPECT_TRUE(Creaking());
+  EXPECT_EQ(room.Find("Finn").Parent().Get(), &room.Find("PlaygroundSwing/Ride/Ropes")) << "he swings with the board";
+
+  child.LeaveAndReturn();
+  EXPECT_EQ(room.Count("Finn"), 1);
+  EXPECT_TRUE(room.IsIn("Finn", "PlaygroundSwing"));
+  EXPECT_TRUE(Swing().IsSwinging());
+
+  child.Drag("Finn", {12, -6.5F});
+  child.Wait(1);
+  EXPECT_FALSE(room.IsIn("Finn", "PlaygroundSwing"));
+  EXPECT_FALSE(Swing().IsSwinging());
+  EXPECT_FALSE(Creaking());
+}
+
+}  // namespace
+}  // namespace lumo
