@@ -2,13 +2,16 @@
 
 #include "characters/CharacterBehaviour.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/ui/Text.h"
 #include "objects/care_home/playground_pool/Rides.h"
+#include "objects/care_home/playground_pool/Stopwatch.h"
 #include "rooms/Guests.h"
 
 namespace lumo {
 namespace {
 
 using care_home::IOSeeSaw;
+using care_home::IOStopwatch;
 using care_home::IOSwing;
 
 struct Playground : WithGuests {
@@ -89,6 +92,84 @@ TEST_F(Playground, TheSwingSwingsAndCreaksWithItsRiderUntilTheyGetOff) {
   EXPECT_FALSE(room.IsIn("Finn", "PlaygroundSwing"));
   EXPECT_FALSE(Swing().IsSwinging());
   EXPECT_FALSE(Creaking());
+}
+
+TEST(StopwatchTime, ShowsMinutesSecondsAndHundredths) {
+  const struct {
+    float seconds;
+    const char* shown;
+  } cases[] = {{0, "00:00:00"}, {1.5F, "00:01:50"}, {75.456F, "01:15:45"}, {6000, "100:00:00"}};
+  for (const auto& [seconds, shown] : cases) EXPECT_EQ(IOStopwatch::FormatTime(seconds), shown) << seconds;
+}
+
+TEST_F(Playground, TheStopwatchRunsPausesResetsAndDoesNothingWhileOff) {
+  auto& watch = room.Get<IOStopwatch>("Stopwatch");
+  const auto shown = [&] { return watch._text->text; };
+  EXPECT_EQ(shown(), "00:00:00");
+  child.Wait(1);
+  EXPECT_EQ(shown(), "00:00:00") << "it waits for the start button";
+
+  child.Tap("Stopwatch/Start");
+  child.Wait(1.5F);
+  EXPECT_TRUE(watch.IsRunning());
+  EXPECT_TRUE(room.Find("Stopwatch/Tick").Get<AudioSource>()->IsPlaying());
+  child.Tap("Stopwatch/Start");
+  const std::string paused = shown();
+  EXPECT_NE(paused, "00:00:00");
+  child.Wait(1);
+  EXPECT_EQ(shown(), paused);
+  EXPECT_FALSE(room.Find("Stopwatch/Tick").Get<AudioSource>()->IsPlaying());
+  child.Tap("Stopwatch/Start");
+  child.Wait(0.5F);
+  EXPECT_GT(shown(), paused) << "it goes on from where it stopped";
+  child.Tap("Stopwatch/Reset");
+  EXPECT_LT(shown(), "00:00:10");
+  EXPECT_TRUE(watch.IsRunning());
+
+  child.Tap("Stopwatch/Power");
+  EXPECT_FALSE(watch._text->GetNode().IsActive());
+  EXPECT_FALSE(watch.IsRunning());
+  child.Tap("Stopwatch/Start");
+  child.Wait(1);
+  EXPECT_FALSE(watch.IsRunning()) << "off, the start button does nothing";
+  child.Tap("Stopwatch/Power");
+  EXPECT_EQ(shown(), "00:00:00");
+}
+
+TEST_F(Playground, TheSlotLightsForItsOwnTicketKeepsOneAndTheGateOpensForATicket) {
+  // Carried over the gate, a ticket opens it; carried on, it closes again.
+  child.PickUp("Ticket");
+  child.CarryTo("MiniGate");
+  child.Wait(0.5F);
+  EXPECT_EQ(Playing("MiniGate"), "anim1");
+  child.CarryTo({55, 2});
+  child.Wait(0.5F);
+  EXPECT_EQ(Playing("MiniGate"), "anim0");
+  child.LetGo();
+
+  const int chimes = room.TimesHeard("chime");
+  child.Drag("Ticket", "TicketSlot");
+  child.Wait(1);
+  ASSERT_TRUE(room.IsIn("Ticket", "TicketSlot"));
+  EXPECT_EQ(Playing("TicketSlot"), "anim0") << "ticket 1 is not its number";
+  EXPECT_EQ(room.TimesHeard("chime"), chimes + 1);
+  child.Drag("LuckyTicket", "TicketSlot");
+  child.Wait(1);
+  EXPECT_FALSE(room.IsIn("LuckyTicket", "TicketSlot")) << "it holds one ticket";
+  child.Drag("Ticket", {56, -6.8F});
+  child.Drag("LuckyTicket", "TicketSlot");
+  child.Wait(1);
+  ASSERT_TRUE(room.IsIn("LuckyTicket", "TicketSlot"));
+  EXPECT_EQ(Playing("TicketSlot"), "anim1");
+
+  for (int visit = 1; visit <= 2; ++visit) {
+    if (visit == 1) child.LeaveAndReturn();
+    if (visit == 2) child.Relaunch();
+    child.Wait(1);
+    EXPECT_EQ(room.Count("LuckyTicket"), 1) << visit;
+    EXPECT_TRUE(room.IsIn("LuckyTicket", "TicketSlot")) << visit;
+    EXPECT_EQ(Playing("TicketSlot"), "anim1") << visit;
+  }
 }
 
 }  // namespace
