@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Text.h"
 #include "objects/care_home/playground_pool/Rides.h"
+#include "objects/care_home/playground_pool/RobotPicker.h"
 #include "objects/care_home/playground_pool/Stopwatch.h"
 #include "rooms/Guests.h"
 
@@ -170,6 +171,56 @@ TEST_F(Playground, TheSlotLightsForItsOwnTicketKeepsOneAndTheGateOpensForATicket
     EXPECT_TRUE(room.IsIn("LuckyTicket", "TicketSlot")) << visit;
     EXPECT_EQ(Playing("TicketSlot"), "anim1") << visit;
   }
+}
+
+TEST_F(Playground, ThePanelMakesEachRobotOnceAVisitAndOnlyWhenItsLastIsTaken) {
+  auto& panel = room.Get<care_home::IORobotSelection>("RobotPanel");
+  // A robot blinks as it comes, so hidden ones count too.
+  const auto made = [&](std::string_view robot) { return room.FindAll(robot, Search::All).size(); };
+  const int outlines = static_cast<int>(panel.silvet.size());
+  child.Tap(room.Find("RobotPanel/Back"));
+  EXPECT_EQ(panel.Shown(), outlines - 1) << "from the first, back goes to the last";
+  child.Tap(room.Find("RobotPanel/Front"));
+  EXPECT_EQ(panel.Shown(), 0);
+  EXPECT_TRUE(panel.silvet[0]->IsActive());
+  EXPECT_FALSE(panel.silvet[1]->IsActive());
+
+  child.Tap("RobotPanel");
+  child.Tap("RobotPanel");
+  child.Wait(1);
+  EXPECT_EQ(made("RedRobot"), 0U) << "it takes a while";
+  child.Wait(1.5F);
+  ASSERT_EQ(made("RedRobot"), 1U) << "two quick taps make one robot";
+  // Taken while it blinks, it stops blinking and stays in sight.
+  for (int frame = 0; frame < 30 && !room.Find("RedRobot", Search::All).IsActive(); ++frame) child.Wait(1.0F / 60);
+  child.Drag("RedRobot", "RobotStand");
+  child.Wait(2.5F);
+  EXPECT_TRUE(room.Find("RedRobot", Search::All).IsActive());
+  EXPECT_TRUE(room.IsIn("RedRobot", "RobotStand"));
+  EXPECT_EQ(Playing("RobotStand"), "anim1");
+
+  // The red robot is made once a visit; the blue one can be made now.
+  child.Tap("RobotPanel");
+  child.Wait(3);
+  EXPECT_EQ(made("RedRobot"), 1U);
+  child.Tap(room.Find("RobotPanel/Front"));
+  child.Tap("RobotPanel");
+  child.Wait(5);
+  EXPECT_EQ(made("BlueRobot"), 1U);
+  // While it is on the panel, no other is made.
+  child.Tap(room.Find("RobotPanel/Front"));
+  child.Tap("RobotPanel");
+  child.Wait(3);
+  EXPECT_EQ(made("GoldRobot"), 0U);
+
+  child.LeaveAndReturn();
+  EXPECT_EQ(made("RedRobot"), 1U);
+  EXPECT_EQ(made("BlueRobot"), 1U);
+  EXPECT_TRUE(room.IsIn("RedRobot", "RobotStand"));
+  EXPECT_TRUE(room.IsIn("BlueRobot", "RobotPanel"));
+  child.Tap("RobotPanel");
+  child.Wait(3);
+  EXPECT_EQ(made("BlueRobot"), 1U) << "the blue robot still waits on the panel";
 }
 
 }  // namespace
