@@ -16,7 +16,7 @@ LUMO_DEFINE(IOTelePhoneBase);
 
 namespace {
 
-constexpr float kCarriedOffStep = 0.075F;      // of the way, each frame
+constexpr float kCarriedOffStep = 0.075F;     // of the way, each frame
 constexpr float kLetGoStep = 3 * kFrameTime;  // of the way, each frame
 
 }  // namespace
