@@ -1,6 +1,7 @@
 #include <regex>
 
 #include "engine/ui/Text.h"
+#include "objects/library/gifts/NewGift.h"
 #include "objects/transport/terminal/Amenities.h"
 #include "rooms/Guests.h"
 
@@ -75,6 +76,44 @@ TEST_F(TerminalKiosk, TheTerminalTelephoneHangsItselfUpWhereverItIsLetGo) {
   child.Wait(1);
   EXPECT_EQ(room.HolderOf("Handset"), "WallPhone");
   EXPECT_LT(glm::distance(room.Position("Handset"), hung), 0.05F);
+}
+
+TEST_F(TerminalKiosk, ThingsLetGoOnTheGiftPaperBecomePresentsThatKeepThemThroughAVisit) {
+  const auto presents = [&] { return room.Get<core::IEntity>("GiftPaper").HeldObjects(); };
+  const auto shown = [&](std::string_view name) { return room.Find(name, Search::All).IsActive(); };
+  // Wrapped things are hidden, and counted too.
+  const auto count = [&](std::string_view name) { return room.FindAll(name, Search::All).size(); };
+
+  child.Drag("Teddy", room.Position("GiftPaper") + Vec2(0, 0.9F));
+  child.Wait(1.8F);
+  ASSERT_EQ(presents().size(), 1U);
+  EXPECT_EQ(presents()[0]->GetNode().Name(), "VioletPresent") << "the designs take turns from the second";
+  EXPECT_FALSE(shown("Teddy"));
+  EXPECT_EQ(room.TimesHeard("gift"), 1);
+
+  // Left while the next is still being wrapped, it is wrapped at once; both keep what they hold, once.
+  child.Drag("NestingDolls", room.Position("GiftPaper") + Vec2(0.4F, 0.8F));
+  child.Wait(0.8F);
+  for (const bool relaunch : {false, true}) {
+    relaunch ? child.Relaunch() : child.LeaveAndReturn();
+    EXPECT_EQ(presents().size(), 2U) << relaunch;
+    EXPECT_EQ(count("Teddy"), 1U) << relaunch;
+    EXPECT_EQ(count("NestingDolls"), 1U) << relaunch;
+    EXPECT_FALSE(shown("Teddy")) << relaunch;
+  }
+
+  // Opened, a present gives back just what went in.
+  child.Tap(*presents()[0]);
+  child.Wait(1);
+  const std::string out = shown("Teddy") ? "Teddy" : "NestingDolls";
+  EXPECT_TRUE(shown(out));
+  EXPECT_EQ(count("Teddy") + count("NestingDolls"), 2U);
+  // What came out is not wrapped again where it landed, until a child lets it go on the paper once more.
+  child.Wait(2);
+  EXPECT_TRUE(shown(out));
+  child.Drag(out, room.Position("GiftPaper") + Vec2(-0.4F, 0.9F));
+  child.Wait(1.8F);
+  EXPECT_FALSE(shown(out));
 }
 
 }  // namespace
