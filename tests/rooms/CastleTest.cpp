@@ -1,6 +1,7 @@
 #include "core/systems/SceneItems.h"
 #include "engine/render/SpriteRenderer.h"
 #include "islands/princess_castle/FoodChain.h"
+#include "islands/princess_castle/Vessels.h"
 #include "rooms/Guests.h"
 
 namespace lumo {
@@ -191,6 +192,52 @@ TEST_F(CastleKitchen, TheRollingPinRollsDoughFromTheBowlIntoPlainDough) {
 
   child.LeaveAndReturn();
   EXPECT_EQ(room.Count("PlainDough"), 1);
+}
+
+TEST_F(CastleKitchen, SoupFromThePanGoesByTheSpoonIntoACupAndIsDrunk) {
+  auto& pan = room.Get<princess_castle::IOCookingVessel_Princess>("Pan");
+  EXPECT_TRUE(pan.IsSteaming()) << "on a lit burner";
+  child.Tap("Hearth/Knob");
+  EXPECT_FALSE(pan.IsSteaming());
+  child.LeaveAndReturn();
+  EXPECT_FALSE(room.Get<princess_castle::IOCookingVessel_Princess>("Pan").IsSteaming()) << "the fire stays out";
+  child.Tap("Hearth/Knob");
+  EXPECT_TRUE(room.Get<princess_castle::IOCookingVessel_Princess>("Pan").IsSteaming());
+
+  // With its lid on, the pan takes nothing.
+  EXPECT_TRUE(room.IsIn("CastleLid", "Pan"));
+  const Color before = room.Get<SpriteRenderer>("Pan/Soup").color;
+  child.Drag("CastleLid", {20, -6.5F});
+  ASSERT_FALSE(room.IsIn("CastleLid", "Pan"));
+  child.Drag("Strawberry", "Pan/Soup");
+  child.Wait(1.5F);
+  const Color soup = room.Get<SpriteRenderer>("Pan/Soup").color;
+  EXPECT_NE(soup, before) << "the soup takes the strawberry's colour";
+
+  auto& spoon = room.Get<princess_castle::IOCutlery_Princess>("Spoon");
+  child.PickUp("Spoon");
+  child.CarryTo(room.Position("Pan/Soup") + Vec2(0, 0.6F));
+  child.Wait(2);
+  EXPECT_EQ(spoon.LiquidColor(), soup) << "dipped long enough, the spoon holds soup";
+  auto& cup = room.Get<princess_castle::IOCup_Princess>("CastleCup");
+  child.LetGo();
+  child.Drag(cup, {27, -6.6F});
+  child.PickUp("Spoon");
+  child.CarryTo(Vec2(cup.Position()) + Vec2(0, 1));
+  child.Wait(1.5F);
+  child.CarryTo(Vec2(17, -6.8F));
+  child.LetGo();
+  EXPECT_EQ(cup.filler->color, soup) << "poured into the cup";
+
+  auto& aria = Invite("Aria", 27, "KidsTab");
+  child.PickUp(cup);
+  child.CarryTo(*aria.GetNode().FindDeep("Mouth"));
+  child.Wait(1);
+  child.CarryTo(Vec2(27, -6.6F));
+  child.LetGo();
+  EXPECT_FALSE(cup.isFilled());
+  EXPECT_EQ(cup.filler->color.a, 0) << "drunk empty";
+  EXPECT_GE(room.TimesHeard("drinking"), 1);
 }
 
 }  // namespace
