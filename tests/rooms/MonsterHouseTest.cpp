@@ -1,7 +1,9 @@
 #include "core/systems/SceneItems.h"
 #include "engine/render/SpriteRenderer.h"
 #include "islands/monster_house/ColourChangers.h"
+#include "islands/monster_house/Furniture.h"
 #include "islands/monster_house/Gramophone.h"
+#include "islands/monster_house/IETrampoline.h"
 #include "islands/monster_house/IOTowel.h"
 #include "islands/monster_house/Washers.h"
 #include "objects/library/food/IOEatableItem.h"
@@ -166,6 +168,65 @@ TEST_F(MonsterHouse, TheRadioTunesThroughItsStationsAndThenGoesOff) {
   EXPECT_EQ(room.Get<SpriteRenderer>("MonsterRadio").sprite.Name(), off);
   child.Tap("MonsterRadio");
   EXPECT_EQ(radio.currentState, 0);
+}
+
+struct MonsterYard : WithGuests {
+  MonsterYard() : WithGuests("MonsterHouse_Yard") {}
+};
+
+TEST_F(MonsterYard, TheBackDoorOfTheHouseLeadsHereAndBackIn) {
+  game.Open("MonsterHouse_Inside");
+  child.Wait(3);
+  child.GoThrough("YardDoor");
+  ASSERT_EQ(room.Name(), "MonsterHouse_Yard");
+  child.GoThrough("BackIn");
+  ASSERT_EQ(room.Name(), "MonsterHouse_Inside");
+}
+
+TEST_F(MonsterYard, ABallBouncesOnTheTrampolineWithASoundAtEveryLanding) {
+  Invite("Mia", 9.4F, "KidsTab");
+  const Rect mat = room.Get<core::IEntity>("MonsterTrampoline/Mat").Bounds();
+  child.Drag("Mia", mat.Center());
+  ASSERT_EQ(room.Get<islands::IETrampoline>("MonsterTrampoline/Mat").Jumpers().size(), 1U);
+  const int heard = room.TimesHeard("boing");
+  child.Wait(6.2F);
+  EXPECT_GE(room.TimesHeard("boing") - heard, 3) << "each landing sounds, not only the first";
+  child.Drag("Mia", {12, -6.8F});
+  EXPECT_TRUE(room.Get<islands::IETrampoline>("MonsterTrampoline/Mat").Jumpers().empty());
+}
+
+TEST_F(MonsterYard, TheSlideCarriesAThingDownAndLetsItGoClearOfIt) {
+  auto& slide = room.Get<islands::IESlide>("Slide/Chute");
+  Invite("Mia", 15, "KidsTab");
+  const Rect chute = room.Get<core::IEntity>("Slide/Chute").Bounds();
+  child.Drag("Mia", chute.Center());
+  child.Wait(2);
+  EXPECT_FALSE(slide.IsSliding());
+  EXPECT_NE(room.HolderOf("Mia"), "Slide") << "let go at the foot, not taken again";
+  EXPECT_NEAR(room.Position("Mia").x, room.Position("Slide/Foot").x, 0.3F);
+}
+
+TEST_F(MonsterYard, WhatIsHungOrLaidOutIsThereOnceAfterLeavingAndRelaunching) {
+  const int rescued = core::RescuedSoFar();
+  EXPECT_TRUE(room.Get<islands::IOTowel>("MonsterTowel").IsOpen()) << "a towel hangs open";
+  child.Drag("MonsterTowel", {30, -7});
+  EXPECT_FALSE(room.Get<islands::IOTowel>("MonsterTowel").IsOpen()) << "and is folded elsewhere";
+  child.Drag("Teddy", "TowelLine/Rod");
+  EXPECT_NE(room.HolderOf("Teddy"), "TowelLine") << "only towels hang there";
+  child.Drag("Cheese", room.Position("PicnicMat/Cloth") + Vec2(0, 0.9F));
+  ASSERT_EQ(room.HolderOf("Cheese"), "PicnicMat");
+  child.Drag("Teddy", "BoatSeat/Seat");
+  EXPECT_NE(room.HolderOf("Teddy"), "BoatSeat") << "the boat seats people only";
+  for (int visit = 0; visit < 2; ++visit) {
+    if (visit == 0) child.LeaveAndReturn();
+    if (visit == 1) child.Relaunch();
+    EXPECT_EQ(room.Count("Cheese"), 1) << visit;
+    EXPECT_EQ(room.HolderOf("Cheese"), "PicnicMat") << visit;
+    EXPECT_EQ(room.HolderOf("PinkTowel"), "TowelLine") << visit;
+    EXPECT_TRUE(room.Get<islands::IOTowel>("PinkTowel").IsOpen()) << visit;
+    EXPECT_EQ(room.Count("MonsterTowel"), 1) << visit;
+  }
+  EXPECT_EQ(core::RescuedSoFar(), rescued);
 }
 
 }  // namespace
