@@ -2,6 +2,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "islands/monster_house/ColourChangers.h"
 #include "islands/monster_house/Furniture.h"
+#include "islands/monster_house/Gifts.h"
 #include "islands/monster_house/Gramophone.h"
 #include "islands/monster_house/IETrampoline.h"
 #include "islands/monster_house/IOTowel.h"
@@ -168,6 +169,31 @@ TEST_F(MonsterHouse, TheRadioTunesThroughItsStationsAndThenGoesOff) {
   EXPECT_EQ(room.Get<SpriteRenderer>("MonsterRadio").sprite.Name(), off);
   child.Tap("MonsterRadio");
   EXPECT_EQ(radio.currentState, 0);
+}
+
+TEST_F(MonsterHouse, TheKeyHeldOverTheGiftBoxOpensItAndAnInstrumentStaysOnItsStand) {
+  auto& box = room.Get<islands::IOGiftBox>("GiftBox");
+  ASSERT_FALSE(box.IsOpen());
+  child.PickUp("MonsterKey");
+  child.CarryTo("GiftBox");
+  child.Wait(0.5F);
+  EXPECT_TRUE(box.IsOpen()) << "the key opens it as it comes over it";
+  child.CarryTo(Vec2(8, -6.8F));
+  child.LetGo();
+  EXPECT_TRUE(box.IsOpen());
+  child.Wait(0.5F);
+  EXPECT_TRUE(room.Find("GiftBox/Open").IsActive());
+
+  child.Drag("Guitar", "GiftBox/Stand");
+  ASSERT_TRUE(room.IsIn("Guitar", "GiftBox/Stand"));
+  child.Drag("Teddy", "GiftBox/Stand");
+  EXPECT_FALSE(room.IsIn("Teddy", "GiftBox")) << "only instruments";
+  for (int visit = 0; visit < 2; ++visit) {
+    if (visit == 0) child.LeaveAndReturn();
+    if (visit == 1) child.Relaunch();
+    EXPECT_EQ(room.Count("Guitar"), 1) << visit;
+    EXPECT_TRUE(room.IsIn("Guitar", "GiftBox/Stand")) << visit;
+  }
 }
 
 struct MonsterYard : WithGuests {

@@ -69,6 +69,10 @@ void IOPlateDerived::PlaceEatable(IObject& eatable) {
   eatable.MoveToLocal({baseLine.x + rx, rest + ry, baseLine.z - 0.01F});
 }
 
+void IOPlateDerived::OnSlotRestored(const SlotInfo& /*slot*/, IObject& thing) {
+  child = thing.As<library::IOEatableAdvanced>();
+}
+
 void IOPlateDerived::OnChildRemoved(IEntity& removed) {
   IOSimple::OnChildRemoved(removed);
   child = nullptr;

@@ -22,12 +22,14 @@ namespace lumo::stone_age {
 /// A stone plate: food lies on it, each piece a little aside.
 class IOPlateDerived : public core::IOSimple {
   LUMO_COMPONENT(IOPlateDerived, core::IOSimple, baseLine, isSpawned, isPlateStack, multiples,
-                 holds(GetNode, "children", Offered))
+                 holds(GetNode, "children"))
 
  public:
   void Init() override;
   bool OnHandleInteractee(IObject& interactee) override;
   void OnChildRemoved(IEntity& child) override;
+  // Back just where it lay: laid again, it would be put aside at random once more.
+  void OnSlotRestored(const SlotInfo& slot, IObject& thing) override;
   void PlayPickSound() override { PlaySound("plate pick up"); }
   bool OnDump() override;
 
