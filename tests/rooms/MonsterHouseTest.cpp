@@ -1,4 +1,5 @@
 #include "core/systems/SceneItems.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/SpriteRenderer.h"
 #include "islands/monster_house/ColourChangers.h"
 #include "islands/monster_house/Furniture.h"
@@ -7,6 +8,7 @@
 #include "islands/monster_house/IETrampoline.h"
 #include "islands/monster_house/IOTowel.h"
 #include "islands/monster_house/Washers.h"
+#include "islands/monster_house/Yard.h"
 #include "objects/library/food/IOEatableItem.h"
 #include "rooms/Guests.h"
 
@@ -253,6 +255,31 @@ TEST_F(MonsterYard, WhatIsHungOrLaidOutIsThereOnceAfterLeavingAndRelaunching) {
     EXPECT_EQ(room.Count("MonsterTowel"), 1) << visit;
   }
   EXPECT_EQ(core::RescuedSoFar(), rescued);
+}
+
+TEST_F(MonsterYard, TheTreeShakesAndGrowsBackTheFruitThatIsPicked) {
+  auto& branch = room.Get<core::IEntity>("ShakyTree/Branch");
+  ASSERT_EQ(branch.HeldObjects().size(), 1U);
+  const Ref<core::IObject> fruit = branch.HeldObjects().front();
+  child.Drag(*fruit, {21, -7});
+  EXPECT_TRUE(branch.HeldObjects().empty());
+  child.Wait(4.5F);
+  EXPECT_EQ(branch.HeldObjects().size(), 1U) << "a new one has grown";
+  child.LeaveAndReturn();
+  EXPECT_EQ(room.Get<core::IEntity>("ShakyTree/Branch").HeldObjects().size(), 1U) << "one on the branch, not two";
+
+  auto& tree = room.Get<islands::IOTreeTap>("ShakyTree/Crown");
+  child.Tap("ShakyTree/Crown");
+  EXPECT_EQ(tree.currentState, 1);
+  EXPECT_FALSE(tree.TouchCollider().IsEnabled()) << "no tap while it shakes";
+  child.Wait(1.5F);
+  EXPECT_EQ(tree.currentState, 0);
+  EXPECT_TRUE(tree.TouchCollider().IsEnabled());
+
+  child.Drag("Kite", "MonsterBin");
+  child.Wait(2);
+  EXPECT_GE(room.TimesHeard("trash"), 1) << "swallowed with a bang";
+  EXPECT_NE(room.HolderOf("Kite"), "MonsterBin") << "thrown away, not kept in its mouth";
 }
 
 }  // namespace
