@@ -1,0 +1,147 @@
+// The clinic's street end: the ambulance that fetches patients, and the beds and wheelchairs that ride in the lift.
+
+#include "characters/CharacterBehaviour.h"
+#include "core/entities/IEBed.h"
+#include "core/entities/IOSimpleTap.h"
+#include "objects/care_home/clinic/HospitalCargo.h"
+#include "objects/care_home/clinic/IOAmbulance.h"
+#include "rooms/Guests.h"
+#include "shell/SceneBuilder.h"
+
+namespace lumo {
+namespace {
+
+using clinic::IOAmbulance;
+
+struct Street : WithGuests {
+  Street() : WithGuests("Clinic_Entrance") {}
+
+  IOAmbulance& Ambulance() { return room.Get<IOAmbulance>("Van"); }
+  core::IEBed& Mattress() { return room.Get<core::IEBed>("Mattress"); }
+
+  /// Loads the bed, sits Ben at the wheel and shuts the door.
+  void SendOff() {
+    child.Drag("HospitalBed", "Van");
+    child.Wait(1);
+    Invite("Ben", 10, "AdultsTab");
+    child.Drag("Ben", "Seat");
+    child.Tap("Door");
+  }
+
+  /// Every character of the room lies in a bed, sits, or stands on the floor: none is left in the air.
+  void ExpectNobodyHanging() {
+    for (const auto& character : room.Hub().GetNode().GetAllInChildren<characters::CharacterBehaviour>()) {
+      if (!character->GetNode().IsActive()) continue;
+      EXPECT_TRUE(character->parent || character->Bottom() < -3) << character->Name() << " hangs in the air";
+    }
+  }
+
+  int InLift(std::string_view name) {
+    return static_cast<int>(std::ranges::count_if(
+        room.FindAll(name), [](const Ref<Node>& each) { return each->Parent() && each->Parent()->Name() == "Lift"; }));
+  }
+
+  void RideTo(const char* floorButton) {
+    child.Tap(floorButton);
+    game.WaitUntil(shell::SceneBuilder::IsSceneLoading, "the departure", 10);
+    game.WaitForScene();
+    child.Wait(4);
+  }
+};
+
+TEST_F(Street, TheAmbulanceFetchesAPatientAndComesHomeWithTheDoorOpen) {
+  const float home = room.Position("Van").x;
+  SendOff();
+  child.Wait(0.5F);
+  EXPECT_TRUE(Ambulance().IsGoing());
+  child.Wait(3);
+  EXPECT_FALSE(IsInReach("HospitalBed")) << "what rides along is out of reach while away";
+  EXPECT_LT(room.Position("Van").x, home - 1);
+
+  child.Wait(40);
+  EXPECT_FALSE(Ambulance().IsGoing());
+  EXPECT_NEAR(room.Position("Van").x, home, 0.11F);
+  EXPECT_EQ(room.Get<core::IOSimpleTap>("Door").currentState, 1);
+  const Ref<core::IObject> patient = Mattress().GetCharacter();
+  ASSERT_TRUE(patient);
+  EXPECT_NE(patient->Name(), "Ben");
+  EXPECT_TRUE(room.IsIn(patient->Name(), "HospitalBed"));
+  child.Wait(1.5F);
+  EXPECT_TRUE(IsInReach("HospitalBed"));
+
+  // The bed and its patient are there once, on return and after a relaunch.
+  const std::string name = patient->Name();
+  for (int visit = 0; visit < 2; ++visit) {
+    visit == 0 ? child.LeaveAndReturn() : child.Relaunch();
+    child.Wait(2);
+    EXPECT_EQ(room.Count("HospitalBed"), 1);
+    EXPECT_EQ(room.Count(name), 1);
+    EXPECT_EQ(room.HolderOf("HospitalBed"), "Ambulance");
+    EXPECT_TRUE(room.IsIn(name, "HospitalBed"));
+    EXPECT_NEAR(room.Position("Van").x, home, 0.11F);
+  }
+
+  // A bed that already holds someone brings nobody else.
+  child.Drag("Ben", {30, -4});
+  child.Tap("Door");
+  child.Drag("Ben", "Seat");
+  child.Wait(45);
+  EXPECT_EQ(Mattress().GetCharacter(), room.Find(name).Get<core::IObject>());
+}
+
+TEST_F(Street, ABedPulledOutAtOnceStandsFreeAndTheAmbulanceStillComesHome) {
+  const float home = room.Position("Van").x;
+  SendOff();
+  child.Wait(0.3F);
+  child.Drag("HospitalBed", {30, -6});
+  EXPECT_EQ(room.HolderOf("HospitalBed"), "");
+  EXPECT_FALSE(Ambulance().LoadedBed());
+  child.Wait(45);
+  EXPECT_FALSE(Ambulance().IsGoing());
+  EXPECT_NEAR(room.Position("Van").x, home, 0.11F);
+  EXPECT_TRUE(IsInReach("HospitalBed"));
+  EXPECT_TRUE(room.Find("Full").IsActive());
+  EXPECT_FALSE(Mattress().IsCharacterPresent());
+  ExpectNobodyHanging();
+}
+
+TEST_F(Street, TheAmbulanceTakesOneHospitalBedAndNothingElse) {
+  child.Drag("WheelChair", "Van");
+  EXPECT_EQ(room.HolderOf("WheelChair"), "");
+  child.Drag("HospitalBed", "Van");
+  EXPECT_EQ(room.HolderOf("HospitalBed"), "Ambulance");
+  // Nothing on the seat, or the door open: it stays.
+  child.Tap("Door");
+  child.Wait(3);
+  EXPECT_FALSE(Ambulance().IsGoing());
+}
+
+TEST_F(Street, TheLiftTakesABedAndTwoWheelchairsWithTheirRiders) {
+  Invite("Ben", 16, "AdultsTab");
+  child.Drag("Ben", "Mattress");
+  Invite("Amara", 22, "AdultsTab");
+  child.Drag("Amara", "Seat#2");
+  Invite("Leo", 25, "KidsTab");
+  child.Drag("Leo", "Seat#3");
+  child.ScrollTo(64);
+  child.Tap("Lift");
+  child.Wait(2);
+  for (const char* cargo : {"HospitalBed", "WheelChair", "WheelChair"}) child.Drag(cargo, "Lift");
+  child.Drag("WheelChair", "Lift");  // the third
+  EXPECT_EQ(InLift("WheelChair"), 2) << "a third wheelchair finds no bay";
+
+  for (const char* floor : {"WardButton", "EntranceButton", "WardButton"}) {
+    RideTo(floor);
+    EXPECT_EQ(room.Count("HospitalBed"), 1) << floor;
+    EXPECT_EQ(room.Count("WheelChair"), room.Name() == "Clinic_Ward" ? 2 : 3) << floor;
+    EXPECT_EQ(InLift("WheelChair"), 2) << floor;
+    for (const char* rider : {"Ben", "Amara", "Leo"}) {
+      EXPECT_EQ(room.Count(rider), 1) << rider;
+      EXPECT_EQ(room.HolderOf(rider), "Lift") << rider << " at " << floor;
+    }
+    EXPECT_TRUE(room.IsIn("Ben", "HospitalBed"));
+  }
+}
+
+}  // namespace
+}  // namespace lumo
