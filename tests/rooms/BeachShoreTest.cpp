@@ -181,3 +181,142 @@ TEST_F(Shore, TheFreezerGivesOneLollyAtATimeAndTheFirstPalmThreeCoconuts) {
 
 }  // namespace
 }  // namespace lumo
+
+#include "engine/animation/Animator.h"
+#include "objects/food_garden/beach/Jetboat.h"
+#include "objects/food_garden/beach/SandPlay.h"
+#include "objects/library/lights/IOBlinking_Lights.h"
+
+namespace lumo {
+namespace {
+
+struct SandPlay : Shore {
+  beach::Sand_Digger& Spade() { return room.Get<beach::Sand_Digger>("Spade"); }
+  beach::Bucket_Beach& Bucket() { return room.Get<beach::Bucket_Beach>("SandBucket"); }
+  Animator& Castle() { return room.Get<Animator>("SandCastle"); }
+  float FlagScale() { return room.Find("SandCastle/Flag").LocalScale().y; }
+
+  /// Holds the tool over the castle for so long, and lets it go there.
+  void HoldOver(const std::string& tool, float seconds) {
+    const Vec2 beside = room.Position("SandCastle") + Vec2(-5, 0);
+    child.PickUp(tool);
+    child.CarryTo(beside);
+    child.Move(0, "SandCastle");
+    child.Wait(seconds);
+    child.LetGo();
+    child.Wait(0.3F);
+  }
+};
+
+TEST_F(SandPlay, TheSpadeBuildsTheCastleAndTheBucketKnocksItDownAgain) {
+  HoldOver("SandBucket", 0.2F);
+  EXPECT_EQ(Castle().CurrentState(), "heap") << "there is nothing to knock down yet";
+
+  // The building adds up over visits of the spade; between them the castle waits half built.
+  HoldOver("Spade", 1.2F);
+  EXPECT_FALSE(Spade().castleformed);
+  EXPECT_EQ(Castle().CurrentState(), "anim1");
+  EXPECT_EQ(Castle().speed, 0);
+  EXPECT_GT(room.Find("SandCastle/Base").LocalScale().y, 0.5F);
+  EXPECT_LT(FlagScale(), 0.5F);
+  EXPECT_NEAR(room.Position("Spade").x, room.Position("SandCastle/SpadeRest").x, 0.05F) << "it lies down by the castle";
+  HoldOver("Spade", 1.4F);
+  EXPECT_TRUE(Spade().castleformed);
+  EXPECT_NEAR(FlagScale(), 1, 0.05F);
+  EXPECT_GE(room.TimesHeard("sand dig single"), 2);
+
+  // The bucket's pouring adds up in the same way, and the castle crumbles.
+  HoldOver("SandBucket", 0.8F);
+  EXPECT_EQ(Castle().CurrentState(), "anim0");
+  EXPECT_FALSE(Bucket().castlebroken);
+  HoldOver("SandBucket", 1.2F);
+  EXPECT_TRUE(Bucket().castlebroken);
+  EXPECT_FALSE(Spade().castleformed);
+  child.Wait(2);
+  EXPECT_NEAR(room.Find("SandCastle/Base").LocalScale().y, 0, 0.05F);
+
+  // Built again in one go, from the start.
+  HoldOver("Spade", 2.6F);
+  EXPECT_TRUE(Spade().castleformed);
+  EXPECT_NEAR(FlagScale(), 1, 0.05F);
+
+  // The sand play starts over at each visit; the tools stay where they were left.
+  const Vec2 spade = room.Position("Spade");
+  child.LeaveAndReturn();
+  EXPECT_EQ(Castle().CurrentState(), "heap");
+  EXPECT_FALSE(Spade().castleformed);
+  EXPECT_THAT(room.Position("Spade"), IsNear(spade));
+  EXPECT_EQ(room.Count("Spade"), 1);
+  EXPECT_EQ(room.Count("SandBucket"), 1);
+  HoldOver("Spade", 2.6F);
+  EXPECT_TRUE(Spade().castleformed);
+  child.Relaunch();
+  EXPECT_EQ(Castle().CurrentState(), "heap");
+  EXPECT_EQ(room.Count("Spade") + room.Count("SandBucket") + room.Count("SandCastle"), 3);
+}
+
+TEST_F(Shore, TheJetBoatStaysOnTheWaterWithItsRiderAndTurnsTheWayItGoes) {
+  const Rect water = room.Get<beach::IOBeach_Water>("JetWater").Bounds();
+  Invite("Kai", 44);
+  child.Drag("Kai", "JetBoat/Boat/FrontSeat");
+  ASSERT_TRUE(room.IsIn("Kai", "JetBoat"));
+  const auto facesRight = [&] { return room.Find("JetBoat").LocalScale().x < 0; };
+  EXPECT_FALSE(facesRight());
+
+  // Far out and up into the sky, it stops at the water's edge, and it turns round on the way.
+  child.Drag("JetBoat", {70, 4});
+  const Vec2 out = room.Position("JetBoat");
+  EXPECT_NEAR(out.x, water.max.x, 0.05F);
+  EXPECT_NEAR(out.y, water.max.y, 0.05F);
+  EXPECT_TRUE(facesRight());
+  child.Wait(2);
+  EXPECT_THAT(room.Position("JetBoat"), IsNear(out)) << "let go, it neither sinks nor settles";
+  child.Drag("JetBoat", Vec2(out) + Vec2(-4, -1.5F));
+  EXPECT_FALSE(facesRight());
+  const Vec2 left = room.Position("JetBoat");
+
+  for (int visit = 0; visit < 2; ++visit) {
+    if (visit == 0) child.LeaveAndReturn();
+    if (visit == 1) child.Relaunch();
+    child.Wait(1);
+    EXPECT_THAT(room.Position("JetBoat"), IsNear(left)) << visit;
+    EXPECT_TRUE(room.IsIn("Kai", "JetBoat")) << visit;
+    EXPECT_EQ(room.Count("JetBoat"), 1) << visit;
+  }
+}
+
+TEST_F(Shore, TheSunBringsTheNightAndTheStringLightsComeOnWithIt) {
+  const auto lit = [] {
+    int on = 0;
+    for (const Ref<Node>& lights : play::Room::FindAll("BeachLights")) {
+      on += lights->Get<library::IOBlinking_Lights>()->currentState;
+    }
+    return on;
+  };
+  ASSERT_EQ(room.Count("BeachLights"), 2);
+  EXPECT_EQ(lit(), 0);
+  child.Tap("BeachSky");
+  child.Wait(1);
+  EXPECT_EQ(State("BeachSky"), 1);
+  EXPECT_EQ(lit(), 2);
+  EXPECT_EQ(Playing("BeachLights"), "anim1");
+  child.LeaveAndReturn();
+  EXPECT_EQ(lit(), 2) << "the lights keep their state";
+  child.Relaunch();
+  EXPECT_EQ(lit(), 2);
+  EXPECT_EQ(State("BeachSky"), 1) << "and so does the sky";
+  child.Tap("BeachSky");
+  child.Wait(1);
+  EXPECT_EQ(lit(), 0);
+  EXPECT_EQ(Playing("BeachLights"), "anim0");
+
+  // The lake tap is carried like anything else.
+  child.Drag("LakeTap", {26, -6.6F});
+  const Vec2 tap = room.Position("LakeTap");
+  EXPECT_NEAR(tap.x, 26, 0.5F);
+  child.LeaveAndReturn();
+  EXPECT_THAT(room.Position("LakeTap"), IsNear(tap));
+}
+
+}  // namespace
+}  // namespace lumo

@@ -43,6 +43,37 @@ TEST_F(Cafe, ThePressTurnsAFruitIntoAGlassOfItsJuice) {
   EXPECT_EQ(room.Count("Apple") + room.Count("Orange") + room.Count("Banana"), fruits + 1);
 }
 
+TEST_F(Cafe, JuicePressedIntoAGlassIsStillInItNextTime) {
+  child.Drag("Glass", "JuicePress/Slot");
+  child.Drag("FruitBowl", "JuicePress");
+  child.Wait(7);
+  ASSERT_TRUE(PressGlass().isFilled());
+  const Color juice = PressGlass().filler->color;
+  ASSERT_NE(juice, kClear);
+  for (int visit = 0; visit < 2; ++visit) {
+    if (visit == 0) child.LeaveAndReturn();
+    if (visit == 1) child.Relaunch();
+    EXPECT_TRUE(PressGlass().isFilled()) << visit;
+    EXPECT_EQ(PressGlass().filler->color, juice) << visit;
+    EXPECT_EQ(room.Count("JuicePress/Slot/Glass"), 1) << visit;
+  }
+
+  // Carried off, it keeps its juice where it is left; a glass never filled stays empty.
+  child.Drag("JuicePress/Slot/Glass", {47, -6.4F});
+  child.LeaveAndReturn();
+  int full = 0;
+  for (const Ref<Node>& glass : room.FindAll("Glass")) {
+    const auto& carrier = *glass->Get<library::IOGlass>();
+    if (carrier.isFilled()) {
+      ++full;
+      EXPECT_EQ(carrier.filler->color, juice);
+    } else {
+      EXPECT_FALSE(carrier.HasLiquid());
+    }
+  }
+  EXPECT_EQ(full, 1);
+}
+
 TEST_F(Cafe, TheColdDrinkShowsItsStrawOnlyWhileItIsHeld) {
   const auto rest = [&] { return room.Get<SpriteRenderer>("ColdDrink/Rest").IsEnabled(); };
   EXPECT_TRUE(rest());

@@ -100,6 +100,7 @@ TEST_F(Ordering, TheHatchTakesOneTicketAtATimeAndOnlyAPrintedOne) {
   child.Tap("OrderMachine");
   child.Wait(1.5F);
   ASSERT_EQ(Tickets(), 2) << "two quick taps print two tickets";
+  EXPECT_EQ(room.Count("OrderMachine/TicketSpawn/Ticket"), 0) << "both are let go";
   child.Drag("Ticket", "Hatch/Creator");
   ASSERT_TRUE(Hatch().IsBusy());
   child.Drag("Ticket", "Hatch/Creator");

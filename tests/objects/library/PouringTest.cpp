@@ -93,21 +93,28 @@ TEST_F(Pouring, EachMachineFillsItsGlassAndKeepsIt) {
   game.Open("Restaurant_Dining");
   child.Drag("SoftIce", "Bar/Display");
   child.Drag(GlassIn("Bar/Lower"), "ShakeMachine/Slot");
-  for (int visit = 0; visit < 2; ++visit) {
+  for (int visit = 0; visit < 3; ++visit) {
+    const int blended = room.TimesHeard("blender");
+    const int poured = room.TimesHeard("coffee pouring sound");
     for (const std::string machine : {"LemonadeJar", "ShakeMachine", "CocoaMachine"}) {
       SCOPED_TRACE(machine);
       const IOGlass& glass = GlassIn(machine + "/Slot");
-      child.Tap(machine);
-      EXPECT_FALSE(glass.TouchCollider().IsEnabled());
-      child.Wait(3);
+      if (visit == 0) {
+        child.Tap(machine);
+        EXPECT_FALSE(glass.TouchCollider().IsEnabled());
+        child.Wait(3);
+      }
+      // Still full of the same drink after leaving and after a relaunch.
       ExpectFullOf(glass, LiquidOf(machine));
       EXPECT_TRUE(glass.TouchCollider().IsEnabled());
     }
+    // A full shake takes no more; the cocoa machine pours again, into a glass that stays as full.
     child.Tap("ShakeMachine");
     child.Tap("CocoaMachine");
-    EXPECT_EQ(room.TimesHeard("blender"), visit + 1);
-    EXPECT_EQ(room.TimesHeard("coffee pouring sound"), 2 * (visit + 1));
-    child.LeaveAndReturn();
+    EXPECT_EQ(room.TimesHeard("blender") - blended, visit == 0 ? 1 : 0) << visit;
+    EXPECT_EQ(room.TimesHeard("coffee pouring sound") - poured, visit == 0 ? 2 : 1) << visit;
+    if (visit == 0) child.LeaveAndReturn();
+    if (visit == 1) child.Relaunch();
   }
   EXPECT_EQ(room.Count("Glass"), 5);
 }

@@ -144,6 +144,9 @@ void IOFoodOrderMachine::Init() {
 
 bool IOFoodOrderMachine::OnTap(Vec2 /*worldPoint*/, int /*pointerId*/) {
   if (!ticketPrefab) return true;
+  // A ticket still on its way out goes first: the print animation lets only the latest go, and an earlier one would
+  // stay in the machine for good.
+  ReleaseTicket();
   const Ref<Node> spawn = ticketSpawnTransform ? ticketSpawnTransform : Ref<Node>(GetNode());
   IOFoodTicket& printed = Spawn(ticketPrefab, spawn->Position());
   printed.GetNode().SetRotation(kNoRotation);

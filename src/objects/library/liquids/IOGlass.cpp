@@ -36,6 +36,13 @@ void IOGlass::Init() {
   SetLevel(0);
 }
 
+void IOGlass::OnSaving() { liquid = filler ? filler->color : kClear; }
+
+void IOGlass::OnRestored() {
+  if (filler) filler->color = liquid;
+  SetLevel(level);
+}
+
 void IOGlass::SetLevel(float height) {
   level = std::clamp(height, 0.0F, fullLevel);
   if (fillerMask) fillerMask->GetNode().SetLocalPosition(WithY(fillerMask->GetNode().LocalPosition(), emptyY + level));

@@ -9,12 +9,15 @@ class SpriteMask;
 namespace lumo::library {
 
 /// A glass whose liquid rises as it is filled and falls while it is held to a mouth. The level is a sprite mask that
-/// slides up over the "filler"; draw it as large as that, with its pivot in the middle.
+/// slides up over the "filler"; draw it as large as that, with its pivot in the middle. What is in it is still there
+/// next time.
 class IOGlass : public IOLiquidCarrier {
-  LUMO_COMPONENT(IOGlass, IOLiquidCarrier, drinkSound)
+  LUMO_COMPONENT(IOGlass, IOLiquidCarrier, drinkSound, saved(level), saved(liquid, AsChannels))
 
  public:
   void Init() override;
+  void OnSaving() override;
+  void OnRestored() override;
   bool OnHoverEnter(IEntity& interactor) override;
   bool OnHover(IEntity& interactor) override;
 
@@ -37,7 +40,8 @@ class IOGlass : public IOLiquidCarrier {
   Sound drinkSound;
 
   Ref<SpriteMask> fillerMask;
-  float level = 0;  // of the mask above its empty place
+  float level = 0;        // of the mask above its empty place
+  Color liquid = kClear;  // as saved
   float fullLevel = 0;
   float emptyY = 0;  // the mask's local y
   RoutineHandle drinkSoundRoutine;
