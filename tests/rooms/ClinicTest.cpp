@@ -3,6 +3,7 @@
 #include "characters/CharacterBehaviour.h"
 #include "core/entities/IEBed.h"
 #include "core/entities/IOSimpleTap.h"
+#include "objects/care_home/clinic/Drip.h"
 #include "objects/care_home/clinic/HospitalCargo.h"
 #include "objects/care_home/clinic/IOAmbulance.h"
 #include "rooms/Guests.h"
@@ -140,6 +141,64 @@ TEST_F(Street, TheLiftTakesABedAndTwoWheelchairsWithTheirRiders) {
       EXPECT_EQ(room.HolderOf(rider), "Lift") << rider << " at " << floor;
     }
     EXPECT_TRUE(room.IsIn("Ben", "HospitalBed"));
+  }
+}
+
+struct WardDrip : WithGuests {
+  WardDrip() : WithGuests("Clinic_Ward") {}
+
+  clinic::IOSalineStand& Stand() { return room.Get<clinic::IOSalineStand>("SalineStand"); }
+  static float Level(const clinic::IOSalinePack& pack) { return pack.saline->LocalPosition().y; }
+};
+
+TEST_F(WardDrip, TheHungBagEmptiesOnlyWhileTheBandIsWornAndANewBagEndsTheDrain) {
+  const Ref<clinic::IOSalinePack> first = Stand().Hanging();
+  ASSERT_TRUE(first);
+  const float full = Level(*first);
+  child.Wait(5);
+  EXPECT_FLOAT_EQ(Level(*first), full) << "nobody wears the band";
+
+  Invite("Ben", 19);
+  child.Drag("DripBand#2", "Ben");
+  child.Wait(10);
+  EXPECT_LT(Level(*first), full - 0.02F);
+
+  // The spare bag takes the hook; the first one lands just below the stand's foot, in front of it.
+  child.Drag("SalinePack#2", "SalineStand");
+  child.Wait(2);
+  const Ref<clinic::IOSalinePack> second = Stand().Hanging();
+  ASSERT_TRUE(second);
+  EXPECT_NE(second, first);
+  EXPECT_NEAR(first->Bottom(), Stand().Bottom() - 0.1F, 0.05F);
+  EXPECT_FALSE(first->parent);
+  const float secondFull = Level(*second);
+  const float drained = Level(*first);
+  child.Wait(5);
+  EXPECT_FLOAT_EQ(Level(*second), secondFull) << "the new bag ended the drain";
+  EXPECT_FLOAT_EQ(Level(*first), drained);
+}
+
+TEST_F(WardDrip, WithoutABagTheBandAndTubeHideAndTheStandTakesOnlyBags) {
+  child.Drag("SalinePack", {30, -6});
+  child.Wait(1);
+  EXPECT_FALSE(Stand().Hanging());
+  EXPECT_FALSE(room.Find("DripBand#2", Search::All).IsActive());
+
+  // Anything else let go over it lands at its foot.
+  child.Drag("Torch", "SalineStand");
+  child.Wait(2);
+  EXPECT_NEAR(room.Get<core::IObject>("Torch").Bottom(), Stand().Bottom() - 0.1F, 0.05F);
+  EXPECT_FALSE(Stand().Hanging());
+}
+
+TEST_F(WardDrip, TheHungBagIsThereOnceOnReturnAndAfterARelaunch) {
+  for (int visit = 0; visit < 2; ++visit) {
+    visit == 0 ? child.LeaveAndReturn() : child.Relaunch();
+    child.Wait(2);
+    EXPECT_EQ(room.Count("SalinePack"), 2);
+    ASSERT_TRUE(Stand().Hanging());
+    EXPECT_EQ(room.HolderOf("SalinePack"), "SalineStand");
+    EXPECT_TRUE(room.Find("DripBand#2").IsActive());
   }
 }
 
