@@ -3,9 +3,11 @@
 #include "characters/CharacterBehaviour.h"
 #include "core/entities/IEBed.h"
 #include "core/entities/IOSimpleTap.h"
+#include "engine/render/Renderer.h"
 #include "objects/care_home/clinic/Drip.h"
 #include "objects/care_home/clinic/HospitalCargo.h"
 #include "objects/care_home/clinic/IOAmbulance.h"
+#include "objects/care_home/clinic/Syringe.h"
 #include "rooms/Guests.h"
 #include "shell/SceneBuilder.h"
 
@@ -200,6 +202,72 @@ TEST_F(WardDrip, TheHungBagIsThereOnceOnReturnAndAfterARelaunch) {
     EXPECT_EQ(room.HolderOf("SalinePack"), "SalineStand");
     EXPECT_TRUE(room.Find("DripBand#2").IsActive());
   }
+}
+
+struct WardSyringe : WithGuests {
+  WardSyringe() : WithGuests("Clinic_Ward") {}
+
+  clinic::IOInjection& Syringe() { return room.Get<clinic::IOInjection>("Syringe"); }
+  Node& Hand(std::string_view someone) { return *room.Find(someone).FindDeep("RightHand"); }
+};
+
+TEST_F(WardSyringe, ItFillsInItsBottleKeepsItsPlaceAndEmptiesIntoAHand) {
+  EXPECT_LT(Syringe().Fill(), 0.05F);
+  child.Drag("Syringe", "MedicineBottle");
+  child.Wait(1);
+  EXPECT_TRUE(room.IsIn("Syringe", "MedicineBottle"));
+  EXPECT_NEAR(Syringe().GetNode().Angle(), -90, 0.5F);
+  child.Wait(40);
+  EXPECT_GT(Syringe().Fill(), 0.9F) << "filled along its barrel, though it stands on end";
+
+  // Over a hand it leans in and empties; taken away, it stops where it is.
+  Invite("Ben", 20);
+  child.PickUp("Syringe");
+  child.CarryTo(Hand("Ben"));
+  child.Wait(3);
+  EXPECT_NEAR(Syringe().GetNode().Angle(), -60, 0.5F);
+  child.CarryTo({30, 2});
+  child.Wait(0.5F);
+  const float left = Syringe().Fill();
+  EXPECT_LT(left, 0.95F);
+  EXPECT_GT(left, 0.02F);
+  EXPECT_NEAR(Syringe().GetNode().Angle(), -90, 0.5F);
+  child.Wait(2);
+  EXPECT_FLOAT_EQ(Syringe().Fill(), left);
+  child.CarryTo(Hand("Ben"));
+  child.Wait(20);
+  EXPECT_LT(Syringe().Fill(), 0.1F);
+
+  // The first bottle gave all it had and takes no more; in the other one the syringe is there once on return and
+  // after a relaunch (how full either was is not kept).
+  child.CarryTo("MedicineBottle");
+  child.LetGo();
+  child.Wait(1);
+  EXPECT_FALSE(room.IsIn("Syringe", "MedicineBottle"));
+  child.Drag("Syringe", "BlueMedicine");
+  child.Wait(1);
+  ASSERT_TRUE(room.IsIn("Syringe", "BlueMedicine"));
+  const auto colour = [this](std::string_view holder) {
+    return room.Find(holder).FindDeep("Fill")->GetInChildren<Renderer>(Search::All)->color;
+  };
+  EXPECT_EQ(colour("Syringe"), colour("BlueMedicine")) << "it takes the colour of what it draws up";
+  for (int visit = 0; visit < 2; ++visit) {
+    visit == 0 ? child.LeaveAndReturn() : child.Relaunch();
+    child.Wait(2);
+    EXPECT_EQ(room.Count("Syringe"), 1);
+    EXPECT_TRUE(room.IsIn("Syringe", "BlueMedicine"));
+  }
+}
+
+TEST_F(WardSyringe, PickedOutMidwayItKeepsWhatItHas) {
+  child.Drag("Syringe", "MedicineBottle");
+  child.Wait(6);
+  child.Drag("Syringe", {30, -6});
+  const float partial = Syringe().Fill();
+  EXPECT_GT(partial, 0.05F);
+  EXPECT_LT(partial, 0.9F);
+  child.Wait(5);
+  EXPECT_FLOAT_EQ(Syringe().Fill(), partial);
 }
 
 }  // namespace
