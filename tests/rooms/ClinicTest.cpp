@@ -7,6 +7,7 @@
 #include "objects/care_home/clinic/Drip.h"
 #include "objects/care_home/clinic/HospitalCargo.h"
 #include "objects/care_home/clinic/IOAmbulance.h"
+#include "objects/care_home/clinic/Medicines.h"
 #include "objects/care_home/clinic/Syringe.h"
 #include "rooms/Guests.h"
 #include "shell/SceneBuilder.h"
@@ -144,6 +145,37 @@ TEST_F(Street, TheLiftTakesABedAndTwoWheelchairsWithTheirRiders) {
     }
     EXPECT_TRUE(room.IsIn("Ben", "HospitalBed"));
   }
+}
+
+TEST_F(Street, TabletsChangeSomebodyAndAPlainOnePutsThemRightButTheNose) {
+  characters::CharacterBehaviour& ben = Invite("Ben", 50);
+  const auto size = [](const Ref<Node>& part) { return part->LocalScale().x; };
+  const auto feed = [&](const play::At& tablet) {
+    child.Drag(tablet, *room.Find("Ben").FindDeep("Mouth"));
+    child.Wait(2);
+  };
+  const float nose = size(ben.noseTransform);
+  feed("WeirdTablet");
+  EXPECT_NEAR(size(ben.headTransform), 1.5F, 0.05F);
+  feed(room.Spawn("clinic/NoseTablet", {52, -6}));
+  EXPECT_NEAR(size(ben.noseTransform), nose * 1.5F, 0.05F);
+
+  feed("NormalTablet");
+  child.Wait(3);
+  EXPECT_NEAR(size(ben.headTransform), 1, 0.02F) << "and it does not grow again";
+  EXPECT_NEAR(size(ben.noseTransform), nose * 1.5F, 0.05F) << "the nose goes back only in its own time";
+}
+
+TEST_F(Street, TheBandAidBoxBecomesOneBandAidThatIsKept) {
+  child.Tap("BandAidBox");
+  child.Tap("BandAidBox");
+  child.Wait(1);
+  EXPECT_FALSE(room.Has("BandAidBox"));
+  EXPECT_EQ(room.Count("BandAid"), 1) << "a second tap while it opened made nothing";
+  child.Relaunch();
+  child.Wait(2);
+  EXPECT_EQ(room.Count("BandAid"), 1);
+  EXPECT_FALSE(room.Has("BandAidBox"));
 }
 
 struct WardDrip : WithGuests {
