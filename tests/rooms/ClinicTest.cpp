@@ -4,6 +4,7 @@
 #include "core/entities/IEBed.h"
 #include "core/entities/IOSimpleTap.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "objects/care_home/clinic/Drip.h"
 #include "objects/care_home/clinic/HospitalCargo.h"
 #include "objects/care_home/clinic/IOAmbulance.h"
@@ -164,6 +165,22 @@ TEST_F(Street, TabletsChangeSomebodyAndAPlainOnePutsThemRightButTheNose) {
   child.Wait(3);
   EXPECT_NEAR(size(ben.headTransform), 1, 0.02F) << "and it does not grow again";
   EXPECT_NEAR(size(ben.noseTransform), nose * 1.5F, 0.05F) << "the nose goes back only in its own time";
+
+  // A magical fruit works as the tablet it is.
+  const float mouth = size(ben.mouthTransform);
+  feed("MagicApple");
+  EXPECT_NEAR(size(ben.mouthTransform), mouth * 1.5F, 0.05F);
+
+  // The invisibility tablet hides them for a while.
+  const auto seen = [&] {
+    const auto looks = ben.GetNode().GetAllInChildren<SpriteRenderer>(Search::All);
+    return std::ranges::count_if(looks, [](const auto& look) { return look->color.a > 0.5F; }) * 2 > std::ssize(looks);
+  };
+  ASSERT_TRUE(seen());
+  feed("InvisibleTablet");
+  EXPECT_FALSE(seen());
+  child.Wait(12);
+  EXPECT_TRUE(seen());
 }
 
 TEST_F(Street, TheBandAidBoxBecomesOneBandAidThatIsKept) {
