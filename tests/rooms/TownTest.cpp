@@ -57,7 +57,9 @@ struct EveryRoom : GameTest, testing::WithParamInterface<std::string> {
     Places places;
     for (const Ref<IObject>& object : room.Hub().GetNode().GetAllInChildren<IObject>()) {
       const bool isSaved = object->belongsToChild || object.As<characters::PaletteObject>();
-      if (isSaved && !object->GetNode().IsWithin(room.Hub().Camera->GetNode())) {
+      // Fish swim about their tank, and so have no one place.
+      const bool swims = object->parent && object->parent->id == core::ID::FISHTANK;
+      if (isSaved && !swims && !object->GetNode().IsWithin(room.Hub().Camera->GetNode())) {
         places.emplace(object->templateGuid, object->Position());
       }
     }

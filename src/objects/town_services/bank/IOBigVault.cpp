@@ -1,0 +1,83 @@
+#include "objects/town_services/bank/IOBigVault.h"
+
+#include "core/sound/SoundManager.h"
+#include "core/systems/InteractiveSystem.h"
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/Define.h"
+
+namespace lumo::services {
+
+LUMO_DEFINE(IOBigVault);
+
+void IOBigVault::Init() {
+  onReleaseFilter.Reset();
+  animator = Get<Animator>();
+  audioS = GetNode().GetOrAdd<AudioSource>();
+  secondCollid = KeepClosedTouchShape(*this);
+  openSound.Key = core::SoundManager::GetAudioKey(openSound.Key, "");
+  closeSound.Key = core::SoundManager::GetAudioKey(closeSound.Key, "");
+  if (rollingGame) {
+    JoinHub(*rollingGame, iSystem);
+    rollingGame->SetActive(false);
+  }
+}
+
+void IOBigVault::IUpdate() {
+  gate.Follow(*this, isOpen, secondCollid, openCollid, slots);
+  IObject::IUpdate();
+}
+
+bool IOBigVault::OnTap(Vec2 /*worldPoint*/, int /*pointerId*/) {
+  if (isOpen) {
+    if (animator) animator->Play("anim0");
+    PlayDoorSound(closeSound);
+    isOpen = false;
+    return true;
+  }
+  ICodeGame* const game = Game();
+  if (!game) {
+    GameWin();
+    return true;
+  }
+  panel.Stop();
+  if (isGameOn && game->GameVault().Get() == this) {
+    panel.TransitionIn(*this, rollingGame);
+    isGameOn = false;
+  } else {
+    panel.TransitionOut(*this, rollingGame);
+    game->StartGame();
+    isGameOn = true;
+  }
+  return true;
+}
+
+void IOBigVault::GameWin() {
+  panel.Stop();
+  if (rollingGame) rollingGame->SetActive(false);
+  if (animator) animator->Play("anim1");
+  PlayDoorSound(openSound);
+  isOpen = true;
+  isGameOn = false;
+}
+
+void IOBigVault::CloseGame() {
+  if (rollingGame) panel.TransitionIn(*this, rollingGame);
+  isGameOn = false;
+}
+
+void IOBigVault::PlayDoorSound(const core::AudioObject& obj) const {
+  if (!audioS) return;
+  audioS->Stop();
+  audioS->clip = {};
+  if (obj.Key) obj.PlayOn(*audioS);
+}
+
+ICodeGame* IOBigVault::Game() const {
+  if (!rollingGame) return nullptr;
+  const Ref<ICodeGame> game = rollingGame->GetInChildren<ICodeGame>(Search::All);
+  return game.Get();
+}
+
+}  // namespace lumo::services

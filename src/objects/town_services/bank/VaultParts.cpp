@@ -1,0 +1,70 @@
+#include "objects/town_services/bank/VaultParts.h"
+
+#include <algorithm>
+
+#include "core/systems/InteractiveSystem.h"
+#include "engine/physics/Collider.h"
+#include "objects/library/doors/DoorParts.h"
+
+namespace lumo::services {
+
+using namespace core;
+
+namespace {
+
+constexpr float kStep = 0.01F;  // seconds between steps; shorter than a frame, so one step a frame
+
+Routine Scale(Ref<Node> panel, float from, float to) {
+  panel->SetLocalScale(Vec3(from));
+  while (true) {
+    const float x = panel->LocalScale().x;
+    if (to > from ? x >= 0.9F : x <= 0.1F) break;
+    const float share = std::clamp(kFrameTime * 10, 0.0F, 1.0F);
+    panel->SetLocalScale(Vec3(x + ((to - x) * share)));
+    co_await Seconds(kStep);
+  }
+  panel->SetLocalScale(Vec3(to));
+  if (to == 0) panel->SetActive(false);
+}
+
+}  // namespace
+
+Collider& KeepClosedTouchShape(const IObject& object) {
+  Node& keeper = Node::Create("Main Touch Collider", object.GetNode());
+  keeper.SetActive(false);
+  keeper.SetPosition(Vec3(0));
+  auto& shape = keeper.Add<Collider>();
+  shape.CopyFrom(object.TouchCollider());
+  return shape;
+}
+
+void GatedSlots::Follow(const IObject& door, bool isOpen, const Ref<Collider>& closedShape,
+                        const Ref<Collider>& openShape, const std::vector<Ref<Node>>& slots,
+                        const std::vector<Ref<Node>>& closedSlots) {
+  const int now = isOpen ? library::kOpen : library::kClosed;
+  if (std::exchange(state, now) != now) {
+    since = GameTime();
+    library::TakeShape(door, now, closedShape, openShape);
+  }
+  if (GameTime() - since < kDelay) return;
+  // In every step, so that what comes into a slot later follows the door too.
+  for (const Ref<Node>& slot : slots) {
+    if (slot) library::SetReachable(*slot, isOpen);
+  }
+  for (const Ref<Node>& slot : closedSlots) {
+    if (slot) library::SetReachable(*slot, !isOpen);
+  }
+}
+
+void PopUpPanel::TransitionOut(Component& owner, const Ref<Node>& panel) {
+  Stop();
+  panel->SetActive(true);
+  transitionRoutine = owner.Start(Scale(panel, 0, 1));
+}
+
+void PopUpPanel::TransitionIn(Component& owner, const Ref<Node>& panel) {
+  Stop();
+  transitionRoutine = owner.Start(Scale(panel, 1, 0));
+}
+
+}  // namespace lumo::services

@@ -1,0 +1,272 @@
+#include "core/systems/SceneItems.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/SpriteMask.h"
+#include "engine/render/SpriteRenderer.h"
+#include "objects/food_garden/garden/IEGrowableField.h"
+#include "objects/food_garden/garden/IOFruits.h"
+#include "objects/food_garden/garden/IOPlant.h"
+#include "objects/food_garden/garden/IOTractor.h"
+#include "rooms/Guests.h"
+
+namespace lumo {
+namespace {
+
+using garden::IEGrowableField;
+using garden::IOPlant;
+
+/// Edits the record of every plant that the plot's beds hold in a saved room.
+void EachPlant(Json& file, const std::function<void(const std::string& bed, Json plant)>& edit) {
+  for (Json item : file["items"].Items()) {
+    if (item["guid"].AsString() != "garden/FarmPlot") continue;
+    for (const auto& [bed, record] : item["children"].Members()) {
+      if (!record["child"].IsNull()) edit(bed, record["child"]);
+    }
+  }
+}
+
+struct Farm : WithGuests {
+  Farm() : WithGuests("Garden_Farm") {}
+
+  IEGrowableField& Bed(int n) { return room.Get<IEGrowableField>(fmt::format("FarmPlot/Bed{}", n)); }
+  std::string BedName(int n) { return fmt::format("FarmPlot/Bed{}", n); }
+
+  /// Carries a tool so that its reach lies over the target, and holds it there. A point is where the origin goes.
+  void HoldOver(const std::string& tool, const play::At& target, float seconds) {
+    child.PickUp(tool);
+    child.Wait(0.3F);
+    const auto& held = room.Get<core::IObject>(tool);
+    const Vec2 reach = held.InteracteeCollider().Bounds().Center();
+    child.CarryTo(target.Middle() + (Vec2(held.Position()) - reach));
+    child.Wait(seconds);
+  }
+  void Put(Vec2 where) {
+    child.CarryTo(where);
+    child.LetGo();
+    child.Wait(0.5F);
+  }
+
+  void Dig(int bed) {
+    HoldOver("Shovel", BedName(bed), 0.6F);
+    Put({8.4F, -6.5F});
+  }
+  void Plant(const std::string& packet, int bed) {
+    const Vec2 home = room.Position(packet);
+    HoldOver(packet, BedName(bed), 1);
+    Put(home + Vec2(0, 0.5F));
+  }
+  void Water(int bed, float seconds) {
+    HoldOver("FarmCan", BedName(bed), seconds);
+    Put({10.6F, -6.5F});
+  }
+  int Hanging(int bed) { return Bed(bed).Growable() ? Bed(bed).Growable()->Hanging() : 0; }
+};
+
+TEST_F(Farm, ADugBedGrowsTheSeedIntoAPlantThatBearsAndWithersWhenPicked) {
+  EXPECT_FALSE(Bed(1).IsFieldReady());
+  child.Drag("SeedPacket", BedName(1));
+  child.Wait(1);
+  EXPECT_FALSE(Bed(1).Growable()) << "no plant goes into undug ground";
+
+  Dig(1);
+  ASSERT_TRUE(Bed(1).IsFieldReady());
+  EXPECT_GE(room.TimesHeard("dig"), 1);
+  Plant("SeedPacket", 1);
+  ASSERT_TRUE(Bed(1).Growable());
+  EXPECT_TRUE(room.IsIn("TomatoPlant", BedName(1)));
+  Plant("SeedPacket", 1);
+  EXPECT_EQ(room.Count("TomatoPlant"), 1) << "a planted bed takes no second plant";
+
+  Water(1, 10);
+  ASSERT_TRUE(Bed(1).IsPlantReady());
+  EXPECT_EQ(Bed(1).Growable()->CurrentState(), 3);
+  EXPECT_EQ(room.Count("FarmTomato"), 3);
+  EXPECT_EQ(Hanging(1), 3);
+
+  // Two are picked; the plant stays until the last is taken, then shrinks away and the ground is undug again.
+  child.Drag("FarmTomato", {18, -6.5F});
+  child.Drag("FarmTomato", {19, -6.5F});
+  EXPECT_TRUE(Bed(1).Growable());
+  EXPECT_EQ(Hanging(1), 1);
+  child.Drag("FarmTomato", {20, -6.5F});
+  EXPECT_FALSE(Bed(1).Growable());
+  child.Wait(2);
+  EXPECT_EQ(room.Count("TomatoPlant"), 0);
+  EXPECT_FALSE(Bed(1).IsFieldReady());
+  EXPECT_EQ(room.Count("FarmTomato"), 3);
+}
+
+TEST_F(Farm, WhatWasGrownAndPickedIsThereOnceAfterLeavingAndRelaunching) {
+  const int rescued = core::RescuedSoFar();
+  Dig(1);
+  Plant("SeedPacket", 1);
+  Water(1, 10);
+  ASSERT_TRUE(Bed(1).IsPlantReady());
+  child.Drag("FarmTomato", {18, -6.5F});
+  Dig(2);
+  Plant("StrawberrySeeds", 2);
+  Water(2, 1.9F);
+
+  child.LeaveAndReturn();
+  // A plant that had borne comes back with fresh fruit at once; the one picked lies where it was left.
+  ASSERT_TRUE(Bed(1).Growable());
+  EXPECT_TRUE(Bed(1).IsPlantReady());
+  EXPECT_EQ(Hanging(1), 3);
+  EXPECT_EQ(room.Count("FarmTomato"), 4);
+  ASSERT_TRUE(Bed(2).Growable());
+  EXPECT_TRUE(room.IsIn("StrawberryPlant", BedName(2)));
+  EXPECT_FALSE(Bed(2).IsPlantReady());
+  EXPECT_EQ(room.Get<SpriteRenderer>(BedName(2)).sprite, Bed(2).cultivated) << "the bed is dug under its plant";
+
+  child.Relaunch();
+  EXPECT_EQ(room.Count("TomatoPlant"), 1);
+  EXPECT_EQ(room.Count("StrawberryPlant"), 1);
+  EXPECT_EQ(room.Count("FarmTomato"), 4);
+  Water(2, 10);
+  EXPECT_TRUE(Bed(2).IsPlantReady()) << "it grows on from where it was";
+  EXPECT_EQ(core::RescuedSoFar(), rescued) << "all kept by the holders' own records";
+}
+
+TEST_F(Farm, ACarrotIsPulledOutAtATouchAndCarriedAway) {
+  Dig(3);
+  Plant("CarrotSeeds", 3);
+  child.Tap("CarrotPlant");
+  EXPECT_EQ(room.Count("FarmCarrot"), 0) << "nothing to pull before it is grown";
+  Water(3, 8);
+  ASSERT_TRUE(Bed(3).IsPlantReady());
+  EXPECT_EQ(room.Get<IOPlant>("CarrotPlant").CurrentState(), 2);
+
+  child.PickUp("CarrotPlant");
+  child.CarryTo({30, -6.5F});
+  child.LetGo();
+  child.Wait(2);
+  EXPECT_EQ(room.Count("FarmCarrot"), 1);
+  EXPECT_FALSE(room.IsIn("FarmCarrot", BedName(3)));
+  EXPECT_NEAR(room.Position("FarmCarrot").x, 30, 1);
+  EXPECT_EQ(room.Count("CarrotPlant"), 0);
+
+  child.LeaveAndReturn();
+  EXPECT_EQ(room.Count("FarmCarrot"), 1);
+  EXPECT_FALSE(Bed(3).Growable());
+}
+
+TEST_F(Farm, TheHandSprinklerLetsGoOfABedWhosePlantIsComplete) {
+  Dig(4);
+  Plant("SeedPacket", 4);
+  HoldOver("HandSprinkler", BedName(4), 10);
+  EXPECT_TRUE(Bed(4).IsPlantReady());
+  EXPECT_FALSE(room.Get<core::IObject>("HandSprinkler").hoverInteractor) << "it let go when the plant was complete";
+  Put({12.6F, -6.5F});
+  EXPECT_EQ(Hanging(4), 3);
+}
+
+TEST_F(Farm, ThePickerPlucksFruitOffThePlantAndTheShovelDigsUpWhatWasBuried) {
+  Dig(2);
+  Plant("SeedPacket", 2);
+  Water(2, 10);
+  ASSERT_EQ(Hanging(2), 3);
+  HoldOver("FruitPicker", "FarmTomato", 0.5F);
+  Put({22.6F, -6.5F});
+  const int plucked = 3 - Hanging(2);
+  EXPECT_GE(plucked, 1) << "the plant no longer holds what was plucked";
+  EXPECT_EQ(room.Count("FarmTomato"), 3);
+  child.Wait(1);
+  const auto fallen = std::ranges::count_if(room.FindAll("FarmTomato"), [](const Ref<Node>& tomato) {
+    return !tomato->GetInParents<IOPlant>() && tomato->Position().y < -4;
+  });
+  EXPECT_EQ(fallen, plucked) << "what was plucked falls to the ground";
+
+  EXPECT_EQ(room.Count("Bone"), 0);
+  HoldOver("Shovel", "Pit", 1);
+  Put({8.4F, -6.5F});
+  EXPECT_EQ(Playing("Pit"), "anim1");
+  EXPECT_EQ(room.Count("Bone"), 1);
+  child.Drag("Bone", {29, -6.5F});
+  child.LeaveAndReturn();
+  EXPECT_EQ(room.Count("Bone"), 1) << "what was dug up and taken is kept";
+  EXPECT_EQ(room.Count("FarmTomato") - Hanging(2), plucked) << "what was plucked is kept where it fell";
+}
+
+TEST_F(Farm, TheTractorGathersAFullGrownPlantIntoABasketThatIsKept) {
+  const int rescued = core::RescuedSoFar();
+  Dig(4);
+  Plant("SeedPacket", 4);
+  Water(4, 10);
+  ASSERT_TRUE(Bed(4).IsPlantReady());
+
+  auto& tractor = room.Get<garden::IOTractor>("Tractor");
+  EXPECT_TRUE(tractor.isPointingRight);
+  HoldOver("Tractor", "TomatoPlant", 1.5F);
+  EXPECT_EQ(Playing("Tractor"), "anim1");
+  child.LetGo();
+  child.Wait(2);
+  EXPECT_EQ(Playing("Tractor"), "anim0");
+  ASSERT_EQ(room.Count("HarvestBasket"), 1);
+  EXPECT_EQ(room.Count("FarmTomato"), 3);
+  EXPECT_TRUE(room.IsIn("FarmTomato", "HarvestBasket"));
+  EXPECT_EQ(room.Count("TomatoPlant"), 0) << "the plant shrank away once its last fruit left";
+  EXPECT_FALSE(Bed(4).Growable());
+
+  // Driven left it turns to face left.
+  child.PickUp("Tractor");
+  child.CarryTo({5, -6.5F});
+  EXPECT_FALSE(tractor.isPointingRight);
+  EXPECT_LT(room.Find("Tractor").LocalScale().x, 0);
+  child.LetGo();
+
+  child.LeaveAndReturn();
+  EXPECT_EQ(room.Count("HarvestBasket"), 1);
+  EXPECT_EQ(room.Count("FarmTomato"), 3);
+  EXPECT_TRUE(room.IsIn("FarmTomato", "HarvestBasket"));
+  EXPECT_EQ(core::RescuedSoFar(), rescued) << "all kept by the holders' own records";
+}
+
+TEST_F(Farm, FruitFromTheMuddyCrateComesOutMuddy) {
+  child.Drag("MuddyCrate", {27, -6.5F});
+  int muddy = 0;
+  for (const char* name : {"GardenApple", "GardenPear", "GardenPeach", "GardenOrange"}) {
+    for (const Ref<Node>& fruit : room.FindAll(name)) {
+      const auto& garden = *fruit->Get<garden::IOFruits>();
+      EXPECT_TRUE(garden.isMuddy) << name;
+      ASSERT_TRUE(garden.mud.mask) << name;
+      EXPECT_EQ(garden.mud.mask->sprite, fruit->Get<SpriteRenderer>()->sprite) << "the mud shows only within the fruit";
+      ++muddy;
+    }
+  }
+  EXPECT_EQ(muddy, 1);
+}
+
+TEST_F(Farm, DamagedRecordsOfBedsAndPlantsLeaveTheFarmPlayable) {
+  Dig(1);
+  Plant("SeedPacket", 1);
+  Dig(2);
+  Plant("CarrotSeeds", 2);
+  const struct {
+    const char* stage;
+    int tomato;
+    int carrot;
+  } damaged[] = {{"99", 3, 2}, {"-7", 1, 0}, {"tall", 1, 0}};
+  for (const auto& [stage, tomato, carrot] : damaged) {
+    ReturnWithEditedFile(game, [stage](Json& file) {
+      EachPlant(file, [stage](const std::string& /*bed*/, Json plant) { plant.Set("CurrentState", stage); });
+    });
+    ASSERT_TRUE(Bed(1).Growable()) << stage;
+    EXPECT_EQ(Bed(1).Growable()->CurrentState(), tomato) << stage;
+    ASSERT_TRUE(Bed(2).Growable()) << stage;
+    EXPECT_EQ(Bed(2).Growable()->CurrentState(), carrot) << stage;
+  }
+
+  // A plant of no known kind, and a thing that is no plant, leave their beds empty and diggable.
+  ReturnWithEditedFile(game, [](Json& file) {
+    EachPlant(file, [](const std::string& bed, Json plant) {
+      plant.Set("guid", bed == "Bed1" ? "garden/NoSuchPlant" : "garden/Bucket");
+    });
+  });
+  EXPECT_FALSE(Bed(1).Growable());
+  EXPECT_FALSE(Bed(2).Growable());
+  Dig(1);
+  Plant("SeedPacket", 1);
+  EXPECT_TRUE(Bed(1).Growable());
+}
+
+}  // namespace
+}  // namespace lumo
