@@ -47,16 +47,35 @@ void IOWeirdMedicine::WeirdTabletBehaviour(float x, float y, float t) const {
   characters::CharacterWeirdBehaviour* weird = eater.weirdBehaviour.Get();
   if (!weird) return;
   switch (keyValue) {
-    case 1: weird->ScaleHead(x, y, t); break;
-    case 2: weird->TransparentCharacter(kSeeThrough, t); break;
-    case 3: weird->ScaleAnyTransform(eater.eyesTransform, x, y, t); break;
-    case 4: weird->ScaleHands(eater.leftHand, eater.rightHand, x, y, t); break;
-    case 5: weird->ScaleLegs(eater.leftLeg, eater.rightLeg, x, y, t); break;
-    case 6: weird->ScaleAnyTransform(eater.noseTransform, x, y, t); break;
-    case 7: weird->ScaleMouth(x, y, t); break;
-    case 8: weird->ScaleHands(eater.leftHand, eater.rightHand, x - 1, y - 1, t); break;
-    case 9: weird->ScaleLegs(eater.leftLeg, eater.rightLeg, x - 1, y - 1, t); break;
-    default: break;
+    case 1:
+      weird->ScaleHead(x, y, t);
+      break;
+    case 2:
+      weird->TransparentCharacter(kSeeThrough, t);
+      break;
+    case 3:
+      weird->ScaleAnyTransform(eater.eyesTransform, x, y, t);
+      break;
+    case 4:
+      weird->ScaleHands(eater.leftHand, eater.rightHand, x, y, t);
+      break;
+    case 5:
+      weird->ScaleLegs(eater.leftLeg, eater.rightLeg, x, y, t);
+      break;
+    case 6:
+      weird->ScaleAnyTransform(eater.noseTransform, x, y, t);
+      break;
+    case 7:
+      weird->ScaleMouth(x, y, t);
+      break;
+    case 8:
+      weird->ScaleHands(eater.leftHand, eater.rightHand, x - 1, y - 1, t);
+      break;
+    case 9:
+      weird->ScaleLegs(eater.leftLeg, eater.rightLeg, x - 1, y - 1, t);
+      break;
+    default:
+      break;
   }
 }
 

@@ -29,8 +29,21 @@ class IOWeirdMedicine : public core::IOSimple, public characters::ITablet {
   bool isNormal = true;
 };
 
-enum class FruitCategory { None, Apple, Bannas, Grape, Orange, Peach, Pear, Strawberry, Raspberry, Lemon, WaterMelon,
-                           Cherry, Pineapple };
+enum class FruitCategory {
+  None,
+  Apple,
+  Bannas,
+  Grape,
+  Orange,
+  Peach,
+  Pear,
+  Strawberry,
+  Raspberry,
+  Lemon,
+  WaterMelon,
+  Cherry,
+  Pineapple
+};
 LUMO_ENUM(FruitCategory, None, Apple, Bannas, Grape, Orange, Peach, Pear, Strawberry, Raspberry, Lemon, WaterMelon,
           Cherry, Pineapple)
 
