@@ -2,6 +2,7 @@
 
 #include "characters/Contacts.h"
 #include "core/entities/IOSimple.h"
+#include "objects/library/liquids/IORotatingFiller.h"
 
 namespace lumo {
 class Animator;
@@ -29,23 +30,8 @@ class IOWeirdMedicine : public core::IOSimple, public characters::ITablet {
   bool isNormal = true;
 };
 
-enum class FruitCategory {
-  None,
-  Apple,
-  Bannas,
-  Grape,
-  Orange,
-  Peach,
-  Pear,
-  Strawberry,
-  Raspberry,
-  Lemon,
-  WaterMelon,
-  Cherry,
-  Pineapple
-};
-LUMO_ENUM(FruitCategory, None, Apple, Bannas, Grape, Orange, Peach, Pear, Strawberry, Raspberry, Lemon, WaterMelon,
-          Cherry, Pineapple)
+// The fruits are those of the pouring bottles, which tell one kind from another in the same way.
+using library::FruitCategory;
 
 /// A fruit of the magical plant: eaten, it works as the tablet it is.
 class IOMagicalFruits : public IOWeirdMedicine {
