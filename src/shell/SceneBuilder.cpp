@@ -4,6 +4,7 @@
 
 #include "core/sound/IAudioSystem.h"
 #include "core/systems/InteractiveSystem.h"
+#include "engine/assets/Assets.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Define.h"
 #include "engine/system/Memory.h"
@@ -100,7 +101,9 @@ Routine SceneBuilder::Load(std::string sceneName, Json configData) {
 
   // From here on the next load may begin, and run beside the rest of this one.
   loadingRoutine = {};
+  // What the room that was left read of the packages and no longer needs is given back with it.
   GiveBackFreeMemory();
+  for (const auto& package : Service<Assets>().Packages()) package->GiveBackPages();
   GameManager_2::Instance().UpdateSoundPackPosition();
   platform::AnalyticsManager::Builder("Scene_Opened").Add("Time_to_load_in_secs", Now() - sceneStartTime).Send();
 

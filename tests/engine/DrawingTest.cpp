@@ -2,6 +2,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/Atlas.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/LineRenderer.h"
@@ -373,6 +374,37 @@ TEST_F(Drawing, StaysRightWhenMoreIsShownThanTheAtlasHolds) {
       ASSERT_THAT(shot.GetPixel(i % kSide * 64 + 32, i / kSide * 64 + 32), Is(colorOf(i))) << i;
     }
   }
+}
+
+TEST_F(Drawing, TheAtlasGrowsForAPictureThatNeedsMoreAndShrinksWhenPicturesNeedLittle) {
+  Service<Graphics>().CaptureScreen();  // for a current context
+  Atlas atlas([] {});
+  const Bitmap tile(200, 200, {9, 9, 9, 255});  // a block each
+  const int firstBlocks = Atlas::kColumns * Atlas::kFewestRows;
+  ASSERT_EQ(atlas.Height(), Atlas::kFewestRows * Atlas::kBlockSize);
+
+  atlas.OnPictureStarted();
+  std::vector<AtlasSlot> slots;
+  for (int i = 0; i < firstBlocks; ++i) slots.push_back(atlas.Add(tile));
+  EXPECT_EQ(atlas.Height(), Atlas::kFewestRows * Atlas::kBlockSize) << "as many tiles as it holds";
+  const AtlasSlot beyond = atlas.Add(tile);
+  EXPECT_EQ(atlas.Height(), 2 * Atlas::kFewestRows * Atlas::kBlockSize) << "one more than it holds";
+  EXPECT_TRUE(atlas.Use(beyond));
+  EXPECT_FALSE(atlas.Use(slots.front())) << "what it held before is unpacked again when next drawn";
+
+  // Pictures of a few tiles each, long enough: the atlas gives back half.
+  for (int picture = 1; picture <= Atlas::kCalmPictures; ++picture) {
+    atlas.OnPictureStarted();
+    if (picture < Atlas::kCalmPictures) EXPECT_TRUE(atlas.Use(beyond)) << picture;
+    atlas.OnFlushed();
+  }
+  EXPECT_EQ(atlas.Height(), Atlas::kFewestRows * Atlas::kBlockSize);
+  EXPECT_FALSE(atlas.Use(beyond));
+
+  // Never beyond its largest, where the stalest tiles make room.
+  atlas.OnPictureStarted();
+  for (int i = 0; i < 3 * Atlas::kColumns * Atlas::kMostRows; ++i) atlas.Add(tile);
+  EXPECT_EQ(atlas.Height(), Atlas::kMostRows * Atlas::kBlockSize);
 }
 
 TEST_F(Drawing, ATextureOutlivesTheRunThatDrewIt) {

@@ -12,6 +12,19 @@ TEST(Packages, EveryTruncationIsNoticed) {
   }
 }
 
+TEST(Packages, WhatWasReadStaysRightAfterTheMappedPagesAreGivenBack) {
+  const TemporaryDir dir;
+  const std::string big(3 << 20, 'x');  // pages enough to be worth giving back
+  WriteFile(dir.Path() + "/toys.pack", Package::Encode({{"big", big}, {"small", "ball"}}));
+  const std::unique_ptr<Package> package = Package::Open(dir.Path() + "/toys.pack");
+  const std::string_view small = package->Read("small").value();
+  ASSERT_EQ(package->Read("big"), big);
+  package->GiveBackPages();
+  EXPECT_EQ(small, "ball");
+  EXPECT_EQ(package->Read("big"), big);
+  Package::FromBytes("bytes", Package::Encode({{"a", "b"}}))->GiveBackPages();  // nothing to give back
+}
+
 TEST(Packages, AMissingOneStopsTheLaunchByName) {
   const TemporaryDir dir;
   WriteFile(dir.Path() + "/common.pack", Package::Encode({{"game.json", R"({"packages":["common","beach"]})"}}));

@@ -1,6 +1,9 @@
 #include "characters/CharacterState.h"
+#include "engine/physics/Collider.h"
 #include "engine/ui/Text.h"
 #include "objects/transport/station/CardGate.h"
+#include "objects/transport/station/Telephone.h"
+#include "objects/transport/station/TicketPrinter.h"
 #include "objects/transport/station/Train.h"
 #include "rooms/Guests.h"
 
@@ -13,6 +16,15 @@ struct StationPlatform : WithGuests {
   IETrain& Train() { return room.Get<IETrain>("Train"); }
   Vec2 OnPlatform(std::string_view platform, float along = 0) { return room.Position(platform) + Vec2(along, 2); }
   static std::string SeatOf(const Component& person) { return person.GetNode().Parent()->Name(); }
+  static Node& PartOf(std::string_view someone, std::string_view part) {
+    for (const Ref<Node>& node : play::Room::FindAll(part)) {
+      if (node->GetInParents<characters::CharacterBehaviour>()->Name() == someone) return *node;
+    }
+    throw play::PlayError(fmt::format("{} has no {}", someone, part));
+  }
+  static int Announcements() {
+    return play::Room::TimesHeard("announcement") + play::Room::TimesHeard("train whistle");
+  }
   void CallTheTrain() {
     child.Tap("Train/Signal");
     child.Wait(5.5F);
@@ -93,7 +105,7 @@ TEST_F(StationPlatform, AStaffCardHeldOverTheReaderOpensTheWaitingRoomForTenSeco
   CardScanner& gate = room.Get<CardScanner>("CardGate");
   const auto countdown = [&] { return room.Get<Text>("CardGate/Count").text; };
   child.Wait(1);
-  ASSERT_FALSE(IsInReach("Present")) << "the gate is shut";
+  ASSERT_FALSE(IsInReach("Newspaper")) << "the gate is shut";
 
   // Held over it, it opens the gate, and once let go it falls to the floor below: the gate takes nothing.
   child.Drag("StaffCard", {47.5F, -6.5F});
@@ -107,11 +119,12 @@ TEST_F(StationPlatform, AStaffCardHeldOverTheReaderOpensTheWaitingRoomForTenSeco
   EXPECT_EQ(room.TimesHeard("scanner"), 1);
   EXPECT_LT(room.Get<core::IObject>("StaffCard").Top(), room.Get<core::IObject>("CardGate").Bottom() + 0.5F);
   child.Wait(1.2F);
-  EXPECT_TRUE(IsInReach("Present"));
-  child.Drag("Present", {40, -6.5F});
-  EXPECT_EQ(room.HolderOf("Present"), "");
+  EXPECT_TRUE(IsInReach("Newspaper"));
+  child.Drag("Newspaper", {40, -6.5F});
+  EXPECT_EQ(room.HolderOf("Newspaper"), "");
 
   // Held over it again, it is read again but the count goes on.
+  ASSERT_NE(countdown(), "") << "the gate is open still";
   const int left = std::stoi(countdown());
   child.PickUp("LimeStaffCard");
   child.CarryTo("CardGate");
@@ -127,6 +140,88 @@ TEST_F(StationPlatform, AStaffCardHeldOverTheReaderOpensTheWaitingRoomForTenSeco
   EXPECT_EQ(room.TimesHeard("door close"), 1);
   EXPECT_FALSE(IsInReach("Handbag"));
   EXPECT_EQ(Playing("CardGate"), "anim2");
+}
+
+TEST_F(StationPlatform, TheHandsetGoesAsFarAsItsCordTalksToAMouthAndGoesBackOnItsHook) {
+  IOTelePhone& handset = room.Get<IOTelePhone>("WallPhone/Handset");
+  const Vec3 hung = handset.Position();
+  const Rect reach = room.Get<Collider>("WallPhone/Reach").ShapeBounds();
+
+  // Pulled past its cord it stops at the edge; let go, it slides back and hangs up.
+  child.PickUp(handset);
+  child.CarryTo(Vec2(reach.max.x + 4, reach.max.y - 1));
+  EXPECT_LE(handset.Position().x, reach.max.x + 0.01F);
+  child.LetGo();
+  child.Wait(1);
+  EXPECT_EQ(room.HolderOf("Handset"), "WallPhone");
+  EXPECT_LT(glm::distance(Vec2(handset.Position()), Vec2(hung)), 0.05F);
+  EXPECT_EQ(room.TimesHeard("phone reciever keeping back"), 1);
+
+  // Held to a mouth it calls out announcements one after another, never two at once (each lasts about two seconds).
+  Invite("Walter", 11);
+  child.PickUp(handset);
+  child.CarryTo(PartOf("Walter", "Mouth"));
+  const int heard = Announcements();
+  EXPECT_GE(heard, 1);
+  child.Wait(6);
+  EXPECT_GE(Announcements() - heard, 2);
+  EXPECT_LE(Announcements() - heard, 4);
+
+  // Given to a hand it stays there, until the hand is taken past the cord.
+  child.CarryTo(PartOf("Walter", "RightHand"));
+  child.LetGo();
+  child.Wait(0.5F);
+  ASSERT_TRUE(handset.parent);
+  EXPECT_EQ(handset.parent->id, core::ID::CHARACTER_HAND);
+  child.Drag("Walter", Vec2(reach.max.x + 5, -3));
+  child.Wait(1.5F);
+  EXPECT_EQ(room.HolderOf("Handset"), "WallPhone");
+  EXPECT_LT(glm::distance(Vec2(handset.Position()), Vec2(hung)), 0.05F);
+
+  // It is in its cradle after a visit, and once, whatever it was doing when the room was left.
+  child.PickUp(handset);
+  child.CarryTo(PartOf("Walter", "RightHand"));
+  child.LetGo();
+  for (const bool relaunch : {false, true}) {
+    relaunch ? child.Relaunch() : child.LeaveAndReturn();
+    EXPECT_EQ(room.Count("Handset"), 1) << relaunch;
+    EXPECT_EQ(room.HolderOf("Handset"), "WallPhone") << relaunch;
+  }
+}
+
+TEST_F(StationPlatform, ThePrinterGivesOneTicketATapWhichStaysInItsSlotAndOpensTheGate) {
+  TicketPrinter& printer = room.Get<TicketPrinter>("TicketPrinter");
+  child.Tap(printer);
+  EXPECT_TRUE(printer.IsPrinting());
+  printer.OnTap(printer.Position(), 0);  // while it prints, it takes no second order
+  child.Wait(1.2F);
+  EXPECT_FALSE(printer.IsPrinting());
+  EXPECT_EQ(room.Count("ticket"), 1);
+  EXPECT_EQ(room.HolderOf("ticket"), "TicketPrinter");
+  EXPECT_EQ(room.TimesHeard("printer"), 1);
+
+  // Left in the slot, it is there once after a visit and a relaunch.
+  for (const bool relaunch : {false, true}) {
+    relaunch ? child.Relaunch() : child.LeaveAndReturn();
+    EXPECT_EQ(room.Count("ticket"), 1) << relaunch;
+    EXPECT_EQ(room.HolderOf("ticket"), "TicketPrinter") << relaunch;
+  }
+
+  child.PickUp("ticket");
+  child.CarryTo("CardGate");
+  child.Wait(1.3F);
+  child.LetGo();
+  EXPECT_EQ(room.Get<CardScanner>("CardGate").State(), 1);
+}
+
+TEST_F(StationPlatform, ThePresentIsFoundOnlyBehindTheCupboardDoor) {
+  EXPECT_FALSE(IsInReach("Present"));
+  child.Tap("SmallCupboard/LeftDoor");
+  child.Wait(0.5F);
+  ASSERT_TRUE(IsInReach("Present"));
+  child.LeaveAndReturn();
+  EXPECT_EQ(room.Count("Present"), 1);
+  EXPECT_EQ(room.Get<core::IObject>("Present").GetNode().Parent()->Name(), "LeftFloor");
 }
 
 }  // namespace

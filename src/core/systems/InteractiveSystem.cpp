@@ -193,11 +193,16 @@ void InteractiveSystem::UnRegisterIEntity(IEntity& entity) {
 }
 
 void InteractiveSystem::RegisterIObject(IObject& object) {
-  stepListIsStale |= iObjects.emplace(object.GetTouchableInstanceID(), object).second;
+  if (iObjects.emplace(object.GetTouchableInstanceID(), object).second) OnObjectsChanged();
 }
 
 void InteractiveSystem::UnRegisterIObject(IObject& object) {
-  stepListIsStale |= iObjects.erase(object.GetTouchableInstanceID()) > 0;
+  if (iObjects.erase(object.GetTouchableInstanceID()) > 0) OnObjectsChanged();
+}
+
+void InteractiveSystem::OnObjectsChanged() {
+  stepListIsStale = true;
+  ++objectsVersion;
 }
 
 void InteractiveSystem::RegisterTouchCollider(Collider& touchCollider, IObject& object) {

@@ -98,6 +98,8 @@ class InteractiveSystem : public Component, public PointerListener {
   void UnRegisterIEntity(IEntity& entity);
   void RegisterIObject(IObject& object);
   void UnRegisterIObject(IObject& object);
+  /// Grows whenever an object joins the room or leaves it.
+  std::uint64_t ObjectsVersion() const { return objectsVersion; }
   virtual void RegisterTouchCollider(Collider& touchCollider, IObject& object);
   void UnRegisterTouchCollider(const Collider& touchCollider);
 
@@ -183,6 +185,7 @@ class InteractiveSystem : public Component, public PointerListener {
   void CreateServices();
   void SortTaggedByHeight();
   void StepObjects();
+  void OnObjectsChanged();
   void UpdateCamera();
   bool AcceptsPointers() const { return iInputSystem && !isShaking; }
   void DeliverMissedLifts();
@@ -198,6 +201,7 @@ class InteractiveSystem : public Component, public PointerListener {
   std::unordered_map<int, Ref<IObject>> touchColliders;
   std::vector<Ref<IObject>> stepList;
   bool stepListIsStale = true;
+  std::uint64_t objectsVersion = 0;
 
   std::bitset<kMaxPointers> missedLifts;
   Ref<ParticleSystem> bubbleSpawner;

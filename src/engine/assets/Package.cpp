@@ -75,7 +75,15 @@ std::unique_ptr<Package> Package::Open(const std::string& file) {
   close(descriptor);
   if (memory == MAP_FAILED) return FromBytes(name, {});
   std::shared_ptr<void> mapping(memory, [size](void* mapped) { munmap(mapped, size); });
-  return std::unique_ptr<Package>(new Package(name, std::move(mapping), {static_cast<const char*>(memory), size}));
+  auto package =
+      std::unique_ptr<Package>(new Package(name, std::move(mapping), {static_cast<const char*>(memory), size}));
+  package->mapped = {static_cast<const char*>(memory), size};
+  return package;
+}
+
+void Package::GiveBackPages() const {
+  // A private mapping that is only read holds nothing that the file does not: its pages can always be read again.
+  if (!mapped.empty()) madvise(const_cast<char*>(mapped.data()), mapped.size(), MADV_DONTNEED);
 }
 
 std::unique_ptr<Package> Package::FromBytes(std::string name, std::string bytes) {

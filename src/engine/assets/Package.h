@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -41,11 +42,16 @@ class Package {
   /// All entries' paths, sorted.
   std::vector<std::string_view> Paths() const;
 
+  /// Lets the system take back the pages of a mapped file that have been read: they are read again from the file
+  /// when next needed, and what Read gave stays valid.
+  void GiveBackPages() const;
+
  private:
   Package(std::string name, std::shared_ptr<const void> storage, std::string_view bytes);
 
   std::string name;
   std::shared_ptr<const void> storage;
+  std::span<const char> mapped;  // of a file, not of bytes in memory
   std::unordered_map<std::string_view, std::string_view> entries;
 };
 

@@ -31,18 +31,35 @@ void Upload(int x, int y, const Bitmap& pixels) {
 
 }  // namespace
 
-Atlas::Atlas(std::function<void()> flush) : flush(std::move(flush)), blocks(size_t{kColumns} * kRows) {
+Atlas::Atlas(std::function<void()> flush) : flush(std::move(flush)) { Make(kFewestRows); }
+
+Atlas::~Atlas() { glDeleteTextures(1, &texture); }
+
+void Atlas::Make(int rowCount) {
+  if (texture != 0) glDeleteTextures(1, &texture);
+  rows = rowCount;
+  calmPictures = 0;
+  blocks.assign(size_t{kColumns} * rows, {});
   glGenTextures(1, &texture);
   Bind();
-  glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, kWidth, kHeight);
+  glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, kWidth, Height());
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   Upload(kWidth - 16, 0, Bitmap(16, 16, {255, 255, 255, 255}));
+  ++changes;
 }
 
-Atlas::~Atlas() { glDeleteTextures(1, &texture); }
+void Atlas::OnPictureStarted() {
+  const auto used =
+      std::ranges::count_if(blocks, [this](const Block& block) { return block.lastBatch >= pictureStart; });
+  pictureStart = batch;
+  calmPictures = used * 4 <= std::ssize(blocks) ? calmPictures + 1 : 0;
+  if (calmPictures < kCalmPictures || rows <= kFewestRows) return;
+  calmPictures = 0;
+  Make(rows / 2);
+}
 
 void Atlas::Bind() const { glBindTexture(GL_TEXTURE_2D, texture); }
 
@@ -69,6 +86,12 @@ void Atlas::Overwrite(const AtlasSlot& slot, const Bitmap& tile) {
 Atlas::Block& Atlas::BlockWithRoom(int across, int down) {
   for (Block& block : blocks) {
     if (block.across == across && block.down == down && block.filled < across * down) return block;
+  }
+  if (const Block& stalest = *std::ranges::min_element(blocks, {}, &Block::lastBatch);
+      stalest.lastBatch >= pictureStart && rows < kMostRows) {
+    // Every block holds a tile of this very picture: what is queued is drawn, and the atlas starts again larger.
+    flush();
+    Make(std::min(rows * 2, kMostRows));
   }
   Block& stalest = *std::ranges::min_element(blocks, {}, &Block::lastBatch);
   if (stalest.lastBatch == batch) flush();

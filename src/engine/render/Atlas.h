@@ -15,14 +15,18 @@ struct AtlasSlot {
 };
 
 /// The one texture that everything is drawn from: a cache of the tiles lately on screen. Needs a current GL context.
+/// It grows, by rows of blocks, when one picture needs more tiles than it holds, and shrinks again when pictures have
+/// long needed only a small part of it (the loading screen after a room, say): the memory follows what is on screen.
 class Atlas {
  public:
   static constexpr int kBlockSize = 256;
   static constexpr int kColumns = 15;
-  static constexpr int kRows = 16;
+  static constexpr int kFewestRows = 4;  // 16 MB
+  static constexpr int kMostRows = 16;   // 63 MB
+  /// Pictures in a row that use at most a quarter of the blocks before the atlas halves.
+  static constexpr int kCalmPictures = 120;
 
   static constexpr int kWidth = kColumns * kBlockSize + 16;  // the last strip holds the white patch
-  static constexpr int kHeight = kRows * kBlockSize;
   /// The middle of a white patch, for plain colours.
   static constexpr float kWhiteX = kWidth - 8;
   static constexpr float kWhiteY = 8;
@@ -33,9 +37,11 @@ class Atlas {
   Atlas(const Atlas&) = delete;
   Atlas& operator=(const Atlas&) = delete;
 
+  int Height() const { return rows * kBlockSize; }
+
   /// Whether the slot still holds its tile; if so, it is kept until the next flush.
   bool Use(const AtlasSlot& slot) {
-    if (blocks[slot.block].lease != slot.lease) return false;
+    if (slot.block >= blocks.size() || blocks[slot.block].lease != slot.lease) return false;
     blocks[slot.block].lastBatch = batch;
     return true;
   }
@@ -43,6 +49,8 @@ class Atlas {
   void Overwrite(const AtlasSlot& slot, const Bitmap& tile);
   /// Tells that nothing queued refers to any slot now.
   void OnFlushed() { ++batch; }
+  /// Tells that a new picture begins, for the atlas to weigh how much of it the last one needed.
+  void OnPictureStarted();
   void Bind() const;
   /// Counts the tiles written so far.
   uint64_t Changes() const { return changes; }
@@ -56,10 +64,15 @@ class Atlas {
   };
 
   Block& BlockWithRoom(int across, int down);
+  /// A new texture of that many rows of blocks, empty but for the white patch: every tile is unpacked again.
+  void Make(int rowCount);
 
   std::function<void()> flush;
   std::vector<Block> blocks;
+  int rows = 0;
   uint64_t batch = 1;
+  uint64_t pictureStart = 1;  // the first batch of the picture being drawn
+  int calmPictures = 0;
   uint64_t changes = 0;
   unsigned texture = 0;
 };

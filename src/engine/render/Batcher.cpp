@@ -315,6 +315,7 @@ void Batcher::BeginOffscreen(int width, int height, Pixel background) {
 }
 
 void Batcher::Begin(const Rect& viewport, Pixel background, bool inWindow) {
+  atlas.OnPictureStarted();
   picture.viewport = viewport;
   picture.background = background;
   picture.vertices.clear();

@@ -72,7 +72,7 @@ void DrawList::Collect(const Node& node, DrawScope scope, int group) {
       groups[group].masks.push_back(mask);
     }
   }
-  for (int i = 0; i < node.ChildCount(); ++i) Collect(*node.Child(i), scope, group);
+  for (const std::unique_ptr<Node>& child : node.ChildNodes()) Collect(*child, scope, group);
 }
 
 void DrawList::Add(int group, int order, float z, const Item& item) {

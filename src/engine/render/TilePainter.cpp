@@ -8,7 +8,6 @@ namespace {
 
 /// Bilinear filtering stays smooth up to about here, and is sharper than the next level would be.
 constexpr float kMaxDensity = 2.25F;
-constexpr Vec2 kAtlasSize{Atlas::kWidth, Atlas::kHeight};
 
 /// A convex shape. Each corner is a place in the image's pixels (x, y) and in the target's (z, w).
 class Polygon {
@@ -63,17 +62,20 @@ Pixel Multiply(Pixel a, Pixel b) {
 
 /// From the image's pixels to the atlas's 0..1.
 Affine Fetch(Batcher& batcher, const TiledImage& image, int level, TiledImage::Tile& tile) {
-  if (tile.fill == PictureTile::Fill::kSolid)
-    return {Vec2(0), Vec2(0), Vec2(Atlas::kWhiteX, Atlas::kWhiteY) / kAtlasSize};
   Atlas& atlas = batcher.Tiles();
+  if (tile.fill == PictureTile::Fill::kSolid) {
+    return {Vec2(0), Vec2(0), Vec2(Atlas::kWhiteX, Atlas::kWhiteY) / Vec2(Atlas::kWidth, atlas.Height())};
+  }
   if (!atlas.Use(tile.slot)) {
     tile.slot = atlas.Add(image.Load(level, tile));
   } else if (tile.changed) {
     atlas.Overwrite(tile.slot, image.Load(level, tile));
   }
   tile.changed = false;
+  // After the tile is in: fetching it may have made the atlas larger.
+  const Vec2 size(Atlas::kWidth, atlas.Height());
   const Vec2 offset(tile.slot.x + kTileGutter - tile.x, tile.slot.y + kTileGutter - tile.y);
-  return {{1 / kAtlasSize.x, 0}, {0, 1 / kAtlasSize.y}, offset / kAtlasSize};
+  return {{1 / size.x, 0}, {0, 1 / size.y}, offset / size};
 }
 
 }  // namespace

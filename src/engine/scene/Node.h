@@ -92,6 +92,8 @@ class Node final : public Object {
 
   /// The children as they are now; the tree may change while the list is walked.
   std::vector<Ref<Node>> Children() const;
+  /// The children themselves, for a walk that cannot change the tree (drawing, say): no list is made.
+  std::span<const std::unique_ptr<Node>> ChildNodes() const { return children; }
 
   int SiblingIndex() const;
   void SetSiblingIndex(int index);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -27,8 +28,14 @@ class World {
   /// Puts a tree under a parent, else at the root of a scene (by default the active one), without waking it.
   Node& Insert(std::unique_ptr<Node> node, const Ref<Node>& parent, const Ref<Scene>& scene = nullptr);
   std::unique_ptr<Node> Extract(Node& node);
-  void OnTreeChanged() { treeIsNumbered = false; }
+  void OnTreeChanged() {
+    treeIsNumbered = false;
+    ++treeVersion;
+  }
   void NumberTree();
+  /// Grows whenever a node comes, goes or changes its place in the tree, so that a look over a part of the tree
+  /// can be kept until the tree changes.
+  std::uint64_t TreeVersion() const { return treeVersion; }
 
   /// Has the frame visit a component that was just enabled.
   void Enlist(Component& component);
@@ -58,6 +65,7 @@ class World {
   Ref<Scene> activeScene;
   std::optional<std::string> nextScene;
   bool treeIsNumbered = false;
+  std::uint64_t treeVersion = 0;
 
   std::vector<Ref<Component>> unstarted;
   std::vector<Ref<Component>> visited[kPhaseCount];

@@ -1,9 +1,11 @@
 #include "objects/library/doors/IOAnimatedDoor.h"
 
 #include "core/sound/SoundManager.h"
+#include "core/systems/InteractiveSystem.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Define.h"
+#include "engine/scene/World.h"
 
 namespace lumo::library {
 
@@ -24,12 +26,20 @@ bool IOAnimatedDoor::OnObstructInteractee(IObject& interactee) {
 }
 
 void IOAnimatedDoor::IUpdate() {
-  if (swing.Notice(currentState)) TakeShape(*this, currentState, closeDoorTouchCollider, openDoorTouchCollider);
-  // In every step, so that what comes into a compartment later follows the door too.
+  if (swing.Notice(currentState)) {
+    TakeShape(*this, currentState, closeDoorTouchCollider, openDoorTouchCollider);
+    reachSettled.reset();
+  }
+  // Again whenever something came into the tree or joined the room, so that what comes into a compartment later
+  // follows the door too; a look through a full cupboard in every step would cost more than the rest of the room.
   if (swing.IsOver(closeDuration, openDuration)) {
     const bool isOpen = currentState == kOpen;
-    for (const Ref<Node>& slot : Slots) {
-      if (slot && SetReachable(*slot, isOpen) && !obstructHandle) MainCollider().SetEnabled(isOpen);
+    const auto now = [&] { return std::tuple{isOpen, Service<World>().TreeVersion(), iSystem->ObjectsVersion()}; };
+    if (reachSettled != now()) {
+      for (const Ref<Node>& slot : Slots) {
+        if (slot && SetReachable(*slot, isOpen) && !obstructHandle) MainCollider().SetEnabled(isOpen);
+      }
+      reachSettled = now();
     }
   }
   IOSimpleTap::IUpdate();

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/entities/IOSimpleTap.h"
@@ -44,6 +46,8 @@ class IOAnimatedDoor : public core::IOSimpleTap {
 
   DoorSwing swing;
   RoutineHandle idleReturn;
+  // What the compartments were last made to follow: the door's state, the tree and the room's objects then.
+  std::optional<std::tuple<bool, std::uint64_t, std::uint64_t>> reachSettled;
 };
 
 /// A door that tells when it was tapped.
