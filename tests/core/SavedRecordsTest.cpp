@@ -34,12 +34,25 @@ struct SavedRecords : GameTest {
   /// The entity of that class in a fresh copy of the template.
   IEntity& Fresh(const std::string& guid, const TypeInfo& type) {
     Node& copy = room.Spawn(guid, {30, -6});
+    spawned.emplace_back(copy);
     game.Step();
     for (const Ref<IEntity>& entity : copy.GetAllInChildren<IEntity>(Search::All)) {
       if (&entity->Type() == &type) return *entity;
     }
     throw std::logic_error("no such entity");
   }
+
+  /// The copies of the classes tried before go, so that none takes in or uses up the next class's copies, which lie
+  /// in the same place: a mixer or a pot would swallow a food.
+  void ClearSpawned() {
+    for (const Ref<Node>& copy : spawned) {
+      if (copy) copy->Destroy();
+    }
+    spawned.clear();
+    game.Step();
+  }
+
+  std::vector<Ref<Node>> spawned;
 
   static Json SavedPart(const IEntity& entity, const Json& record) {
     Json fields = Json::Object();
@@ -58,6 +71,7 @@ TEST_F(SavedRecords, EveryDeclaredFieldBearsDamageAndComesBackAsItWasWritten) {
   const auto classes = SavedClasses();
   ASSERT_GT(classes.size(), 3U);
   for (const auto& [type, guid] : classes) {
+    ClearSpawned();
     IEntity& original = Fresh(guid, *type);
     const Json written = original.Record();
     if (written.IsNull()) continue;  // what is never kept by itself, such as a bubble that bursts

@@ -1,3 +1,7 @@
+#include <cmath>
+
+#include "engine/ui/Text.h"
+#include "minigames/CodeRoller.h"
 #include "objects/town_services/bank/IOBigLocker.h"
 #include "objects/town_services/bank/IOBigVault.h"
 #include "objects/town_services/bank/IOLocker.h"
@@ -6,6 +10,7 @@
 namespace lumo {
 namespace {
 
+using minigames::IORollingGame;
 using services::IOBigLocker;
 using services::IOBigVault;
 using services::IOLocker;
@@ -23,12 +28,45 @@ struct BankVault : WithGuests {
     child.Drag(key, hole);
     child.Wait(1.5F);
   }
+
+  // The code game
+  Node& Panel() { return room.Find("CodePanel", Search::All); }
+  IORollingGame& Game() { return *Panel().Get<IORollingGame>(); }
+  std::string Display() { return Panel().FindDeep("Display")->Get<Text>()->text; }
+  std::string Digit() { return Panel().FindDeep("Digit")->Get<Text>()->text; }
+  bool IsGameOut() { return Panel().IsActiveSelf(); }
+  void Type(std::string_view digits) {
+    for (const char digit : digits) {
+      child.Tap("Roll" + std::string(1, digit));
+      child.Wait(0.1F);
+    }
+  }
+  /// Pops up the game and types the code on the plaque.
+  void OpenVault() {
+    child.Tap("VaultDoor");
+    child.Wait(1);
+    Type(room.Get<Text>("PlaqueCode").text);
+    child.Tap("Check");
+    child.Wait(3.2F);
+  }
+  /// Turns the dial by a finger on its rim, counter-clockwise by so many degrees.
+  void TurnDial(float degrees) {
+    const Vec3 centre = room.Find("Dial").Position();
+    const auto rim = [&](float angle) {
+      const float radians = angle * 0.0174533F;
+      return Vec2(centre.x - (1.2F * std::sin(radians)), centre.y + (1.2F * std::cos(radians)));
+    };
+    child.Down(0, rim(0));
+    for (int step = 1; step <= 10; ++step) child.Move(0, rim(degrees * static_cast<float>(step) / 10));
+    child.Up(0);
+    child.Wait(0.1F);
+  }
 };
 
 TEST_F(BankVault, TheVaultDoorGatesItsShelves) {
   auto& door = room.Get<IOBigVault>("VaultDoor");
   EXPECT_FALSE(IsInReach("BlueKey"));
-  Press("VaultDoor");
+  OpenVault();
   EXPECT_TRUE(door.isOpen);
   EXPECT_EQ(Playing("VaultDoor"), "anim1");
   EXPECT_TRUE(IsInReach("BlueKey"));
@@ -45,15 +83,117 @@ TEST_F(BankVault, TheVaultDoorGatesItsShelves) {
   EXPECT_EQ(room.Count("Briefcase"), 1);
   EXPECT_TRUE(room.IsIn("Briefcase", "Lower"));
   EXPECT_FALSE(IsInReach("Briefcase"));
-  Press("VaultDoor");
+  OpenVault();
   EXPECT_TRUE(IsInReach("Briefcase"));
+}
+
+TEST_F(BankVault, TheCodeOnThePlaqueOpensTheVault) {
+  auto& door = room.Get<IOBigVault>("VaultDoor");
+  EXPECT_EQ(room.Get<Text>("PlaqueCode").text, Game().secretCode);
+  EXPECT_FALSE(IsGameOut());
+
+  // A tap on the shut door brings out the game, and leaves the door shut.
+  Press("VaultDoor");
+  EXPECT_TRUE(IsGameOut());
+  EXPECT_FALSE(door.isOpen);
+  EXPECT_EQ(Display(), "");
+
+  // A wrong code, or one too short, is cleared after a pause in which nothing is entered.
+  for (const std::string_view code : {"1234", "825"}) {
+    Type(code);
+    EXPECT_EQ(Display(), code);
+    child.Tap("Check");
+    child.Wait(0.2F);
+    EXPECT_EQ(Display(), "Wrong Code ");
+    Type("7");
+    EXPECT_EQ(Display(), "Wrong Code ");
+    child.Wait(2);
+    EXPECT_EQ(Display(), "");
+    EXPECT_FALSE(door.isOpen);
+  }
+
+  // The dial turned by hand to the 8, between two digits, and back to the 1.
+  TurnDial(45);
+  EXPECT_EQ(Digit(), "8");
+  TurnDial(30);
+  EXPECT_EQ(Digit(), "8");
+  child.Tap("Select");
+  child.Wait(0.1F);
+  EXPECT_EQ(Display(), "8");
+
+  // The digits around the dial turn it to themselves.
+  Type("2");
+  child.Wait(2);
+  EXPECT_NEAR(std::fmod(room.Find("Dial").Angle() + 360, 360.0F), 315, 4);
+  Type("51");
+  child.Tap("Check");
+  child.Wait(0.2F);
+  EXPECT_EQ(Display(), "Opening... ");
+  EXPECT_FALSE(door.isOpen);
+  child.Wait(2);
+  EXPECT_TRUE(door.isOpen);
+  EXPECT_FALSE(IsGameOut());
+  child.Wait(1);
+  EXPECT_TRUE(IsInReach("BlueKey"));
+  child.Drag("BlueKey", {14, -6});
+  EXPECT_FALSE(room.IsIn("BlueKey", "Lower"));
+
+  // Shut again, it asks for the code again, and the game starts afresh.
+  Press("VaultDoor");
+  EXPECT_FALSE(door.isOpen);
+  Press("VaultDoor");
+  EXPECT_TRUE(IsGameOut());
+  EXPECT_EQ(Display(), "");
+  EXPECT_EQ(Digit(), "1");
+}
+
+TEST_F(BankVault, TheCodeGameClosedMidwayLeavesTheVaultShut) {
+  auto& door = room.Get<IOBigVault>("VaultDoor");
+  // Put away while it opens, the vault stays shut.
+  OpenVault();
+  Press("VaultDoor");
+  Press("VaultDoor");
+  Type(room.Get<Text>("PlaqueCode").text);
+  child.Tap("Check");
+  child.Wait(0.5F);
+  child.Tap("Close");
+  child.Wait(3);
+  EXPECT_FALSE(IsGameOut());
+  EXPECT_FALSE(door.isOpen);
+
+  // A tap on the door while the game is out puts it away too.
+  Press("VaultDoor");
+  Type("82");
+  Press("VaultDoor");
+  EXPECT_FALSE(IsGameOut());
+
+  // The room comes back with the door shut and the game put away, and the game starts afresh each time.
+  child.LeaveAndReturn();
+  EXPECT_FALSE(IsGameOut());
+  EXPECT_FALSE(room.Get<IOBigVault>("VaultDoor").isOpen);
+  child.Relaunch();
+  child.Wait(2);
+  const int things = static_cast<int>(room.Touchables().size());
+  for (int time = 0; time < 20; ++time) {
+    Press("VaultDoor");
+    ASSERT_TRUE(IsGameOut());
+    ASSERT_EQ(Display(), "");
+    Type("3");
+    ASSERT_EQ(Display(), "3");
+    child.Tap("Close");
+    child.Wait(1);
+    ASSERT_FALSE(IsGameOut());
+  }
+  EXPECT_EQ(static_cast<int>(room.Touchables().size()), things);
+  OpenVault();
+  EXPECT_TRUE(room.Get<IOBigVault>("VaultDoor").isOpen);
 }
 
 TEST_F(BankVault, TheCabinetOpensOnlyWithEachKeyInItsOwnHole) {
   Press("CabinetDoor");
   EXPECT_FALSE(IsCabinetOpen());  // its holes are empty
 
-  Press("VaultDoor");
+  OpenVault();
   PutKey("RedKey", "Hole1");
   PutKey("BlueKey", "Hole3");  // the wrong way round
   PutKey("YellowKey", "Hole2");

@@ -46,7 +46,7 @@ struct Clinic : Visit {
 };
 
 TEST_F(Clinic, TheLiftCarriesSomeoneUpAndDownWithWhatTheyWear) {
-  Bring("Ben", {13, -3});
+  Bring("Ben", {29, -3});
   child.Drag("MaskBox", "Ben");
   const char* mask = room.Has("CatMask") ? "CatMask" : "FaceMask";
   child.Tap("EntranceButton");
@@ -58,9 +58,9 @@ TEST_F(Clinic, TheLiftCarriesSomeoneUpAndDownWithWhatTheyWear) {
   EXPECT_EQ(room.HolderOf("Ben"), "Lift");
   RideTo("EntranceButton");
   EXPECT_EQ(room.Name(), "Clinic_Entrance");
-  child.Drag("Ben", {42, -4});
+  child.Drag("Ben", {58, -4});
   child.Relaunch();
-  EXPECT_NEAR(room.Position("Ben").x, 42, 0.1F);
+  EXPECT_NEAR(room.Position("Ben").x, 58, 0.1F);
   EXPECT_TRUE(room.IsIn(mask, "Ben"));
 }
 
@@ -75,7 +75,7 @@ TEST_F(Clinic, TheSnackMachineGivesWhatItsScreenShows) {
 }
 
 TEST_F(Clinic, ASnackFromTheMachineIsGoneOnceEaten) {
-  Bring("Ben", {13, -3});
+  Bring("Ben", {29, -3});
   child.Tap("Choice");
   child.Tap("Delivery");
   child.Wait(1);

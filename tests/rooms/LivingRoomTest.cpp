@@ -3,6 +3,7 @@
 #include "core/entities/IObject.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/SpriteRenderer.h"
 #include "objects/care_home/apartment/DiscPlayer.h"
 #include "objects/care_home/apartment/FishTank.h"
 #include "objects/care_home/balcony_cinema/WeatherPanel.h"
@@ -392,6 +393,58 @@ TEST_F(LivingRoom, TheDusterUnfoldsInTheHandAndWipesTheDustAway) {
   EXPECT_EQ(cloth.TouchCollider().Size(), folded);
   EXPECT_TRUE(room.Find("Folded").IsActive());
   EXPECT_GT(room.TimesHeard("wipe"), 0);
+}
+
+TEST_F(LivingRoom, TheMirrorByTheDeckHidesACupcakeThatComesBackOnce) {
+  const auto front = [&](std::string_view name) {
+    const Ref<core::IObject> found = room.FrontAt(room.Get<core::IObject>(name).Bounds().Center());
+    return found ? found->Name() : "";
+  };
+  ASSERT_TRUE(room.IsIn("Cupcake", "Hideout"));
+  EXPECT_EQ(front("Cupcake"), "MirrorDoor") << "behind the shut mirror";
+  child.Tap("MirrorDoor");
+  child.Wait(1);
+  ASSERT_EQ(front("Cupcake"), "Cupcake");
+  child.Drag("Cupcake", kFloor);
+  child.Wait(1);
+  child.Drag("Teddy", "Hideout");
+  child.Wait(1);
+  ASSERT_TRUE(room.IsIn("Teddy", "Hideout"));
+  child.Tap("MirrorDoor");
+  child.Wait(1);
+  for (int visit = 1; visit <= 2; ++visit) {
+    if (visit == 1) child.LeaveAndReturn();
+    if (visit == 2) child.Relaunch();
+    EXPECT_TRUE(room.IsIn("Teddy", "Hideout")) << visit;
+    EXPECT_EQ(room.Count("Teddy"), 1) << visit;
+    EXPECT_EQ(room.Count("Cupcake"), 1) << visit;
+    EXPECT_EQ(front("Teddy"), "MirrorDoor") << visit;
+  }
+}
+
+TEST_F(LivingRoom, ColouredGlassesStillTintTheRoomAfterTheDisco) {
+  Invite("Maya", 21);
+  child.Drag(room.Spawn("characters/PinkTintGlasses", {14, -6.5F}),
+             Vec2(room.Find("Maya").FindDeep("EyeWear")->Position()));
+  child.Wait(1);
+  const auto tint = [&] { return room.Get<SpriteRenderer>("Overlay").color; };
+  ASSERT_TRUE(room.Find("Overlay", Search::All).IsActive()) << "the glasses tint the room";
+  const Color tinted = tint();
+  ASSERT_GT(tinted.a, 0);
+
+  child.Tap("Player");
+  child.Wait(1);
+  child.Drag("DiscoDisc", "Player");
+  child.Wait(1);
+  child.Tap("Player");
+  child.Wait(2.5F);
+  ASSERT_TRUE(room.Find("DiscoSheet").IsActive());
+  EXPECT_EQ(tint(), tinted) << "during the disco";
+  child.Tap("Player");
+  child.Wait(1);
+  ASSERT_FALSE(room.Find("DiscoSheet", Search::All).IsActive());
+  EXPECT_TRUE(room.Find("Overlay", Search::All).IsActive()) << "after it";
+  EXPECT_EQ(tint(), tinted) << "after it";
 }
 
 }  // namespace

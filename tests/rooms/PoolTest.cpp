@@ -97,7 +97,7 @@ TEST_F(PoolDeck, SomeoneLetGoOverTheTrampolineJumpsUntilLiftedOff) {
     child.Wait(1.5F);
     EXPECT_NEAR(Height("Nia"), standing, 0.01F);
   }
-  EXPECT_EQ(room.TimesHeard("boing"), 2);
+  EXPECT_EQ(room.TimesHeard("boing"), 4) << "at every landing: two in each stay of 2.5 s";
 }
 
 TEST_F(PoolDeck, TheSpongeWashesTheFootprintsAwayForGood) {

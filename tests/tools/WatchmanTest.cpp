@@ -133,8 +133,8 @@ struct WatchingTheClinic : WithGuests {
 
 // Whoever dances puts away what is in their hands, a baby too, until the dance is over.
 TEST_F(WatchingTheClinic, CountsABabyPutAwayByADancerAsInTheRoom) {
-  Invite("Amara", 34);
-  Invite("Eli", 37, "KidsTab");
+  Invite("Amara", 50);
+  Invite("Eli", 53, "KidsTab");
   child.Drag("Eli", "Amara/LeftHand");
   ASSERT_TRUE(room.IsIn("Eli", "Amara/LeftHand"));
   const Vec2 body = room.Position("Amara") + Vec2(0.5F, 2);  // clear of the baby, who takes no taps

@@ -16,11 +16,11 @@ class Tether {
   /// Sends the item home once its wearer has left the box, or it lies loose.
   void Pull(WornItem& item) const;
 
+  void Return(WornItem& item) const;
+
   Ref<Collider> restricCollid;
 
  private:
-  void Return(WornItem& item) const;
-
   Ref<core::IEntity> home;
   Vec3 initPos{0};
 };
@@ -35,6 +35,9 @@ class IOOxygenMask : public MaskWear, public Tether {
   Vec3 OnPositionUpdate(Vec3 newPosition) override { return MaskWear::OnPositionUpdate(Restrict(newPosition)); }
   bool OnHandleInteractor(IEntity& interactor) override;
   bool IsTethered() const override { return true; }
+
+  /// Back onto its hook, off whoever wears it.
+  void GoHome() { Return(*this); }
 
  private:
   Ref<IEntity> parentObj;

@@ -51,6 +51,8 @@ Routine IETrampoline::Jump(Ref<IObject> jumper, Vec3 rest) {
     const float fall = PingPong(time + kJumpTime);
     const float height = jumpHeight * (1 - fall * fall);
     jumper->GetNode().SetLocalPosition(rest + Vec3(0, height, 0));
+    // Up again, it will land again: the effects are due once more.
+    if (height > kLanding) landing = true;
     if (height < kLanding && landing) {
       landing = false;
       const Ref<characters::CharacterBehaviour> person = jumper.As<characters::CharacterBehaviour>();
