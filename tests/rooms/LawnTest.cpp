@@ -1,0 +1,104 @@
+#include "engine/physics/Collider.h"
+#include "engine/render/SpriteRenderer.h"
+#include "objects/food_garden/garden/Lawn.h"
+#include "rooms/Guests.h"
+
+namespace lumo {
+namespace {
+
+using garden::AlphaOnGrow;
+using garden::IOGrassSculpture;
+using garden::ScaleOnGrow;
+
+struct Lawn : WithGuests {
+  Lawn() : WithGuests("Garden_Lawn") {}
+
+  float LeavesScale(std::string_view hedge) { return room.Find(fmt::format("{}/Leaves", hedge)).LocalScale().x; }
+  std::string Shape(std::string_view hedge) {
+    return room.Get<SpriteRenderer>(fmt::format("{}/Leaves", hedge)).sprite.Name();
+  }
+
+  /// Waters a patch as the lawn's sprinklers do: one frame of water each frame, for so many seconds.
+  template <class Patch>
+  void Water(std::string_view name, float seconds) {
+    for (int frame = 0; frame < static_cast<int>(seconds * kFramesPerSecond); ++frame) {
+      room.Get<Patch>(name).CultivateGrowable();
+      child.Wait(kFrameTime);
+    }
+  }
+};
+
+TEST_F(Lawn, TheShearsReshapeAHedgeAWhileAfterTheyTouchIt) {
+  const std::string before = Shape("Hedge");
+  const Vec2 aside = Vec2(room.Position("Hedge")) + Vec2(-3.5F, 0.5F);
+  child.PickUp("HedgeShears");
+  child.CarryTo(aside);
+  child.Move(0, "Hedge");
+  child.Wait(0.1F);
+  EXPECT_EQ(Playing("HedgeShears"), "anim1") << "they snip while over the hedge";
+  EXPECT_GE(room.TimesHeard("shears"), 1);
+  child.Move(0, aside);
+  child.Wait(0.1F);
+  EXPECT_EQ(Playing("HedgeShears"), "anim0") << "and stop when they leave it";
+  child.Wait(1.5F);
+  EXPECT_NEAR(LeavesScale("Hedge"), 1, 1e-3F) << "nothing happens yet";
+  child.Wait(0.65F);  // two seconds after the touch it shrinks away within half a second
+  EXPECT_LT(LeavesScale("Hedge"), 0.5F);
+  child.Wait(1);
+  EXPECT_NEAR(LeavesScale("Hedge"), 1, 1e-3F) << "and grows back";
+  child.LetGo();
+  const Rect drawn = room.Get<SpriteRenderer>("Hedge/Leaves").Bounds();
+  const Rect box = room.Get<IOGrassSculpture>("Hedge").Bounds();
+  EXPECT_NEAR(box.Width(), drawn.Width(), 0.05F) << "the box fits the new shape";
+  EXPECT_NEAR(box.Center().y, drawn.Center().y, 0.05F) << "and stands on the leaves, not half underground";
+
+  // A hedge comes back in its first shape at every visit; the shears stay where they were put.
+  const Vec2 shears = room.Position("HedgeShears");
+  child.LeaveAndReturn();
+  EXPECT_EQ(Shape("Hedge"), before);
+  EXPECT_EQ(room.Count("HedgeShears"), 1);
+  EXPECT_THAT(room.Position("HedgeShears"), IsNear(shears));
+}
+
+TEST_F(Lawn, WateredGrassGrowsAndTheTrimmerCutsItBack) {
+  // A sprout closes a fixed share of its gap each second of water: about a quarter at the slowest speed.
+  auto& patch = room.Get<ScaleOnGrow>("GrassPatch");
+  EXPECT_NEAR(patch.GetNode().LocalScale().x, ScaleOnGrow::kStartScale, 1e-4F);
+  patch.growingSpeed = ScaleOnGrow::kMinSpeed;
+  Water<ScaleOnGrow>("GrassPatch", 1);
+  EXPECT_NEAR((patch.GetNode().LocalScale().x - ScaleOnGrow::kStartScale) / (1 - ScaleOnGrow::kStartScale), 0.26F,
+              0.01F);
+  Water<ScaleOnGrow>("GrassPatch", 9);
+  Water<AlphaOnGrow>("FadingGrass", 15);
+  ASSERT_TRUE(patch.IsPlantReady());
+  ASSERT_TRUE(room.Get<AlphaOnGrow>("FadingGrass").IsPlantReady());
+  EXPECT_TRUE(patch.CultivateGrowable()) << "grown grass takes no more water";
+
+  for (const std::string name : {"GrassPatch", "FadingGrass"}) {
+    child.PickUp("GrassTrimmer");
+    child.CarryTo(Vec2(room.Position(name)) + Vec2(0, 0.3F));
+    child.Wait(0.1F);
+    EXPECT_EQ(Playing("GrassTrimmer"), "anim1") << name;
+    EXPECT_FALSE(room.Get<ScaleOnGrow>(name).IsPlantReady()) << name << " is no longer grown at the first cut";
+    child.Wait(16);
+    child.LetGo();
+    EXPECT_EQ(Playing("GrassTrimmer"), "anim0");
+    EXPECT_TRUE(room.Get<ScaleOnGrow>(name).Trim()) << name << " is cut back to nothing";
+  }
+  EXPECT_LT(patch.GetNode().LocalScale().x, 0.06F);
+  EXPECT_LT(room.Get<SpriteRenderer>("FadingGrass/Tuft").color.a, AlphaOnGrow::kCutAlpha);
+
+  // Cut grass grows again under water.
+  Water<ScaleOnGrow>("GrassPatch", 0.5F);
+  EXPECT_GT(patch.GetNode().LocalScale().x, 0.06F);
+
+  // The lawn starts bare at every launch.
+  child.Relaunch();
+  child.Wait(1);
+  EXPECT_NEAR(room.Get<ScaleOnGrow>("GrassPatch").GetNode().LocalScale().x, ScaleOnGrow::kStartScale, 1e-4F);
+  EXPECT_FALSE(room.Get<AlphaOnGrow>("FadingGrass").IsPlantReady());
+  EXPECT_EQ(room.Count("GrassTrimmer"), 1);
+}
+
+}  // namespace
+}  // namespace lumo
