@@ -1,5 +1,6 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/SpriteRenderer.h"
+#include "objects/food_garden/garden/Irrigation.h"
 #include "objects/food_garden/garden/Lawn.h"
 #include "rooms/Guests.h"
 
@@ -98,6 +99,39 @@ TEST_F(Lawn, WateredGrassGrowsAndTheTrimmerCutsItBack) {
   EXPECT_NEAR(room.Get<ScaleOnGrow>("GrassPatch").GetNode().LocalScale().x, ScaleOnGrow::kStartScale, 1e-4F);
   EXPECT_FALSE(room.Get<AlphaOnGrow>("FadingGrass").IsPlantReady());
   EXPECT_EQ(room.Count("GrassTrimmer"), 1);
+}
+
+TEST_F(Lawn, TheMendedPipesSprinklersWaterBothKindsOfGrass) {
+  // Until the pipe is mended the sprinklers stay dry, and the grass does not grow.
+  child.Tap("LawnPipe/Sprinkler1/Valve");
+  child.Wait(2);
+  EXPECT_FALSE(room.Get<garden::GroundSprinkler>("LawnPipe/Sprinkler1").IsOn());
+  EXPECT_NEAR(room.Get<ScaleOnGrow>("GrassPatch").GetNode().LocalScale().x, ScaleOnGrow::kStartScale, 1e-4F);
+
+  child.PickUp("Wrench");
+  child.Wait(0.3F);
+  const auto& wrench = room.Get<core::IObject>("Wrench");
+  const Vec2 offset = Vec2(wrench.Position()) - wrench.InteracteeCollider().Bounds().Center();
+  child.CarryTo(room.Position("LawnPipe/Joint") + offset);
+  child.Wait(7);
+  ASSERT_TRUE(room.Get<garden::IOPipeLine>("LawnPipe").IsFixed());
+  child.CarryTo({25, -6.5F});
+  child.LetGo();
+
+  // Each sprinkler waters the patch beside it: the sprout grows to full size, the bare patch comes up.
+  for (const char* sprinkler : {"LawnPipe/Sprinkler1", "LawnPipe/Sprinkler2"}) {
+    EXPECT_TRUE(room.Get<garden::GroundSprinkler>(sprinkler).IsOn()) << sprinkler;
+    EXPECT_EQ(room.Get<garden::GroundSprinkler>(sprinkler).Watered().growingFields().size(), 1U) << sprinkler;
+  }
+  child.Wait(20);
+  EXPECT_TRUE(room.Get<ScaleOnGrow>("GrassPatch").IsPlantReady());
+  EXPECT_TRUE(room.Get<AlphaOnGrow>("FadingGrass").IsPlantReady());
+
+  // Neither the mending nor the grass is kept.
+  child.LeaveAndReturn();
+  EXPECT_FALSE(room.Get<garden::IOPipeLine>("LawnPipe").IsFixed());
+  EXPECT_FALSE(room.Get<AlphaOnGrow>("FadingGrass").IsPlantReady());
+  EXPECT_EQ(room.Count("Wrench"), 1);
 }
 
 }  // namespace
