@@ -2,6 +2,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "objects/food_garden/garden/Irrigation.h"
 #include "objects/food_garden/garden/Lawn.h"
+#include "objects/food_garden/garden/Trees.h"
 #include "rooms/Guests.h"
 
 namespace lumo {
@@ -132,6 +133,60 @@ TEST_F(Lawn, TheMendedPipesSprinklersWaterBothKindsOfGrass) {
   EXPECT_FALSE(room.Get<garden::IOPipeLine>("LawnPipe").IsFixed());
   EXPECT_FALSE(room.Get<AlphaOnGrow>("FadingGrass").IsPlantReady());
   EXPECT_EQ(room.Count("Wrench"), 1);
+}
+
+TEST_F(Lawn, FlowersHungInTheOldTreeFallWhenItIsShaken) {
+  auto& tree = room.Get<garden::IOTree>("OldTree");
+  const auto hung = [&] { return tree.Hung().size(); };
+  ASSERT_EQ(hung(), 3U) << "its three flowers hang in it from the start";
+
+  // A flower taken from the tree leaves it, swells in the hand and shrinks back; hung again, it stays in the crown.
+  child.PickUp("GardenRose");
+  child.Wait(0.5F);
+  EXPECT_EQ(hung(), 2U);
+  const float size = room.Get<garden::IOFlower>("GardenRose").RestScale().x;
+  EXPECT_NEAR(room.Find("GardenRose").LocalScale().x, 1.5F * size, 0.05F);
+  EXPECT_GE(room.TimesHeard("pluck"), 1);
+  child.CarryTo({8, -6.5F});
+  child.LetGo();
+  child.Wait(0.5F);
+  EXPECT_NEAR(room.Find("GardenRose").LocalScale().x, size, 0.05F);
+  EXPECT_FALSE(room.IsIn("GardenRose", "OldTree"));
+  child.Drag("GardenRose", Vec2(19.6F, 2.4F));
+  child.Wait(0.5F);
+  EXPECT_TRUE(room.IsIn("GardenRose", "OldTree"));
+  EXPECT_EQ(hung(), 3U);
+  child.Drag("Blossom", Vec2(8, 8));
+  child.Wait(0.5F);
+  EXPECT_FALSE(room.IsIn("Blossom", "OldTree")) << "let go outside the crown, it is not taken";
+  child.Drag("Blossom", Vec2(17, 3));
+  child.Wait(0.5F);
+  EXPECT_TRUE(room.IsIn("Blossom", "OldTree"));
+
+  // Hung flowers are kept.
+  child.LeaveAndReturn();
+  EXPECT_EQ(room.Get<garden::IOTree>("OldTree").Hung().size(), 3U);
+  EXPECT_EQ(room.Count("GardenRose"), 1);
+
+  // A tap shakes it, and everything in it falls to the ground, where it is kept too.
+  child.Tap("OldTree");
+  EXPECT_EQ(Playing("OldTree"), "anim1");
+  EXPECT_GE(room.TimesHeard("leaves"), 1);
+  child.Wait(2);
+  EXPECT_GE(room.TimesHeard("flowers fall"), 1);
+  EXPECT_EQ(room.Get<garden::IOTree>("OldTree").Hung().size(), 0U);
+  for (const char* flower : {"Blossom", "CherryBlossom", "GardenRose"}) {
+    EXPECT_FALSE(room.IsIn(flower, "OldTree")) << flower;
+    EXPECT_LT(room.Position(flower).y, -1) << flower << " lies below";
+  }
+  std::map<std::string, Vec2> fallen;
+  for (const char* flower : {"Blossom", "CherryBlossom", "GardenRose"}) fallen[flower] = room.Position(flower);
+  child.LeaveAndReturn();
+  EXPECT_EQ(room.Get<garden::IOTree>("OldTree").Hung().size(), 0U);
+  for (const auto& [flower, at] : fallen) {
+    EXPECT_EQ(room.Count(flower), 1) << flower;
+    EXPECT_THAT(room.Position(flower), IsNear(at)) << flower;
+  }
 }
 
 }  // namespace

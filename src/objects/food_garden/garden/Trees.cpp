@@ -145,16 +145,18 @@ void IOFlower::Init() {
   id = ID::FLOWER;
   onReleaseFilter.AddInteractors({ID::TREE});
   flowerPluckSound = SoundManager::GetAudioKey(flowerPluckSound, {});
+  // A picture is sized by its scale: the flower swells from that size, not from 1.
+  restScale = GetNode().LocalScale();
 }
 
 void IOFlower::OnSelected() {
-  SetLocalScaleLerped(Vec3(kHeldScale));
+  SetLocalScaleLerped(restScale * kHeldScale);
   PlaySound(flowerPluckSound);
   IOSimple::OnSelected();
 }
 
 void IOFlower::OnReleased() {
-  SetLocalScaleLerped(Vec3(1));
+  SetLocalScaleLerped(restScale);
   IOSimple::OnReleased();
 }
 

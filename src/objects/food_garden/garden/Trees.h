@@ -95,7 +95,13 @@ class IOFlower : public core::IOSimple {
   void OnSelected() override;
   void OnReleased() override;
 
+  /// Its size as it was made, which it swells from and goes back to.
+  Vec3 RestScale() const { return restScale; }
+
   Sound flowerPluckSound;
+
+ private:
+  Vec3 restScale{1};
 };
 
 }  // namespace lumo::garden
