@@ -3,6 +3,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
+#include "objects/food_garden/garden/HiddenCompartment.h"
 #include "objects/food_garden/garden/IEGrowableField.h"
 #include "objects/food_garden/garden/IOFruits.h"
 #include "objects/food_garden/garden/IOPlant.h"
@@ -413,6 +414,68 @@ TEST_F(FarmWater, TheHoseOnTheTapWatersABedAndSpringsBack) {
   EXPECT_FALSE(Tap().IsPlugged());
   EXPECT_THAT(room.Position("Coupling"), IsNear(Vec2(Coupling().RestPosition())));
   EXPECT_EQ(room.Count("TomatoPlant"), 1);
+}
+
+struct FarmSecret : Farm {
+  garden::HiddenCompartment& Crate() { return room.Get<garden::HiddenCompartment>("SecretCrate/Crate"); }
+  float CrateY() { return room.Position("SecretCrate/Crate").y; }
+  MaskInteraction Clip(std::string_view thing) { return room.Get<SpriteRenderer>(thing).maskInteraction; }
+};
+
+TEST_F(FarmSecret, TheCrateSinksWhenTheSeatIsSatOnAndItsThingsCannotBeTakenWhileItIsDown) {
+  const float up = CrateY();
+  ASSERT_TRUE(Crate().IsVisible());
+  EXPECT_TRUE(room.IsIn("TreasureCoin", "SecretCrate/Crate/Basket"));
+  EXPECT_TRUE(room.IsIn("Trowel", "SecretCrate/Crate/Rack"));
+  EXPECT_EQ(Clip("Trowel"), MaskInteraction::VisibleInsideMask) << "what hangs in it is seen only within the opening";
+
+  // Something seated sends it down a moment later, out of sight.
+  child.Drag("Hen", "SecretCrate/Seat/Top");
+  EXPECT_NEAR(CrateY(), up, 0.05F) << "not yet";
+  EXPECT_TRUE(room.IsIn("Hen", "SecretCrate/Seat/Top"));
+  child.Wait(4);
+  EXPECT_FALSE(Crate().IsVisible());
+  EXPECT_NEAR(CrateY(), up - Crate().moveDistance, 1e-3F);
+  EXPECT_GE(room.TimesHeard("crate slide"), 1);
+
+  // Down, its coin cannot be taken and its button does nothing.
+  child.Drag("TreasureCoin", {8, -6.5F});
+  EXPECT_TRUE(room.IsIn("TreasureCoin", "SecretCrate/Crate/Basket"));
+  child.Tap(Vec2(room.Position("SecretCrate/Crate/Button")) + Vec2(0, 0.3F));
+  child.Wait(4);
+  EXPECT_FALSE(Crate().IsVisible());
+
+  // The next thing seated brings it up, and then its coin comes out, drawn as anything else.
+  child.Drag("Hen", {7, -6.5F});
+  child.Drag("Rooster", "SecretCrate/Seat/Top");
+  child.Wait(4.5F);
+  ASSERT_TRUE(Crate().IsVisible());
+  EXPECT_NEAR(CrateY(), up, 1e-3F);
+  child.Drag("TreasureCoin", {8, -6.5F});
+  EXPECT_FALSE(room.IsIn("TreasureCoin", "SecretCrate/Crate/Basket"));
+  EXPECT_EQ(Clip("TreasureCoin"), MaskInteraction::None);
+
+  // Up, its button sends it down too; what is seated does not move it when the room comes back.
+  child.Tap("SecretCrate/Crate/Button");
+  child.Wait(4.5F);
+  EXPECT_FALSE(Crate().IsVisible());
+  child.LeaveAndReturn();
+  child.Wait(4);
+  EXPECT_TRUE(Crate().IsVisible()) << "every visit it starts up";
+  EXPECT_NEAR(CrateY(), up, 1e-3F);
+  EXPECT_TRUE(room.IsIn("Rooster", "SecretCrate/Seat/Top"));
+  EXPECT_TRUE(room.IsIn("LuckyClover", "SecretCrate/Crate/Basket"));
+  EXPECT_TRUE(room.IsIn("Trowel", "SecretCrate/Crate/Rack"));
+  EXPECT_EQ(Clip("Trowel"), MaskInteraction::VisibleInsideMask);
+  EXPECT_EQ(room.Count("TreasureCoin"), 1);
+  EXPECT_EQ(room.Count("Trowel"), 1);
+
+  // A trowel taken off its rack is drawn as anything else, and hung back, within the opening again.
+  child.Drag("Trowel", {9, -6.5F});
+  EXPECT_EQ(Clip("Trowel"), MaskInteraction::None);
+  child.Drag("Trowel", "SecretCrate/Crate/Rack");
+  EXPECT_TRUE(room.IsIn("Trowel", "SecretCrate/Crate/Rack"));
+  EXPECT_EQ(Clip("Trowel"), MaskInteraction::VisibleInsideMask);
 }
 
 }  // namespace
