@@ -163,10 +163,14 @@ TEST_F(Lawn, FlowersHungInTheOldTreeFallWhenItIsShaken) {
   child.Wait(0.5F);
   EXPECT_TRUE(room.IsIn("Blossom", "OldTree"));
 
-  // Hung flowers are kept.
+  // Hung flowers are kept, after a relaunch too.
   child.LeaveAndReturn();
   EXPECT_EQ(room.Get<garden::IOTree>("OldTree").Hung().size(), 3U);
   EXPECT_EQ(room.Count("GardenRose"), 1);
+  child.Relaunch();
+  child.Wait(1);
+  EXPECT_EQ(room.Get<garden::IOTree>("OldTree").Hung().size(), 3U);
+  EXPECT_TRUE(room.IsIn("GardenRose", "OldTree"));
 
   // A tap shakes it, and everything in it falls to the ground, where it is kept too.
   child.Tap("OldTree");
@@ -187,6 +191,21 @@ TEST_F(Lawn, FlowersHungInTheOldTreeFallWhenItIsShaken) {
     EXPECT_EQ(room.Count(flower), 1) << flower;
     EXPECT_THAT(room.Position(flower), IsNear(at)) << flower;
   }
+
+  // A hung thing of no known kind, or no record at all, is left out; the tree takes flowers as before.
+  child.Drag("Blossom", Vec2(17, 3));
+  child.Drag("GardenRose", Vec2(19.6F, 2.4F));
+  child.LeaveAndReturn();
+  ReturnWithEditedFile(game, [](Json& file) {
+    Json hung = file["parts"]["OldTree"]["children"];
+    ASSERT_EQ(hung.Size(), 2);
+    hung[0].Set("guid", "garden/NoSuchFlower");
+    hung[1].Set("pos", "high");
+  });
+  child.Wait(1);
+  EXPECT_LE(room.Get<garden::IOTree>("OldTree").Hung().size(), 1U);
+  child.Drag("CherryBlossom", Vec2(18, 3));
+  EXPECT_TRUE(room.IsIn("CherryBlossom", "OldTree"));
 }
 
 }  // namespace
