@@ -129,21 +129,21 @@ TEST_F(Imaging, ALightBoardTakesOnePrintAtATimeAndKeepsItOnce) {
 }
 
 TEST_F(Imaging, TheSkeletonDancesForWhoeverStandsOnTheStepAndNothingElse) {
-  EXPECT_FALSE(Shown("Skeleton"));
+  EXPECT_FALSE(Shown("Display/Skeleton"));
   child.Drag("ToyRabbit", "Step");
   child.Wait(1);
   EXPECT_FALSE(room.IsIn("ToyRabbit", "SkeletonStand"));
-  EXPECT_FALSE(Shown("Skeleton"));
+  EXPECT_FALSE(Shown("Display/Skeleton"));
 
   Invite("Ben", 35);
   child.Drag("Ben", "Step");
   child.Wait(1);
   EXPECT_TRUE(room.IsIn("Ben", "SkeletonStand"));
-  EXPECT_TRUE(Shown("Skeleton"));
+  EXPECT_TRUE(Shown("Display/Skeleton"));
   EXPECT_EQ(Playing("Skeleton"), "Idle") << "which is its dance";
   child.Drag("Ben", {30, -6});
   child.Wait(0.5F);
-  EXPECT_FALSE(Shown("Skeleton"));
+  EXPECT_FALSE(Shown("Display/Skeleton"));
 }
 
 TEST_F(Imaging, TheProbeShowsABabyOnlyInSomebodyExpectingOneAndGoesBackToItsHolder) {
