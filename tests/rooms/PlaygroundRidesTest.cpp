@@ -185,8 +185,12 @@ TEST_F(FairRides, ASkateboardTakesOneRiderStandingOnItAndCarriesThem) {
   child.Drag("Skateboard", {91, -7});
   child.Wait(1);
   EXPECT_NEAR(room.Position("Finn").x, room.Position("Skateboard").x, 0.6F) << "he rides along";
+  child.LeaveAndReturn();
+  child.Wait(1);
+  EXPECT_EQ(room.Count("Finn"), 1);
+  EXPECT_EQ(room.Get<IOSkateBoard>("Skateboard").Rider(), &room.Get<core::IObject>("Finn")) << "he is back on it";
   child.Drag("Finn", {82, -6.5F});
-  EXPECT_FALSE(board.Rider());
+  EXPECT_FALSE(room.Get<IOSkateBoard>("Skateboard").Rider());
 }
 
 TEST_F(FairRides, TheSignShowsEachPostureInTurn) {
