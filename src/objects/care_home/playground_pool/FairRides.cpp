@@ -19,10 +19,10 @@ using namespace core;
 
 namespace {
 
-constexpr float kFlickGain = 800;    // degrees a second for each square unit of the last finger step
-constexpr float kHubReach = 0.3F;    // nearer the hub than this, a finger turns nothing
-constexpr float kClimbStep = 0.1F;   // of the way to the top of the slide, each frame
-constexpr float kBelowBoard = 1;     // how far below the board's bottom a rider may stand and still be taken
+constexpr float kFlickGain = 800;   // degrees a second for each square unit of the last finger step
+constexpr float kHubReach = 0.3F;   // nearer the hub than this, a finger turns nothing
+constexpr float kClimbStep = 0.1F;  // of the way to the top of the slide, each frame
+constexpr float kBelowBoard = 1;    // how far below the board's bottom a rider may stand and still be taken
 constexpr float kRiderDepth = -1;
 
 }  // namespace

@@ -31,8 +31,8 @@ void IOToyCar::Init() {
   id = ID::TOYCAR;
   if (headLight) headLight->SetActive(false);
   onReleaseFilter.AddInteractors({ID::DELETE, ID::GROUND, ID::WALL, ID::GROUNDSURFACE, ID::CHARACTER_HAND,
-                                  ID::BOUNDARIES, ID::BASKET, ID::CHAIR, ID::DUSTBIN, ID::CONVEYOR_BELT,
-                                  ID::GIFTPAPER, ID::GAP});
+                                  ID::BOUNDARIES, ID::BASKET, ID::CHAIR, ID::DUSTBIN, ID::CONVEYOR_BELT, ID::GIFTPAPER,
+                                  ID::GAP});
 }
 
 void IOToyCar::IUpdate() {
