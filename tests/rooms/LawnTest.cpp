@@ -175,7 +175,7 @@ TEST_F(Lawn, FlowersHungInTheOldTreeFallWhenItIsShaken) {
   // A tap shakes it, and everything in it falls to the ground, where it is kept too.
   child.Tap("OldTree");
   EXPECT_EQ(Playing("OldTree"), "anim1");
-  EXPECT_GE(room.TimesHeard("leaves"), 1);
+  EXPECT_GE(room.TimesHeard("tree rustle"), 1);
   child.Wait(2);
   EXPECT_GE(room.TimesHeard("flowers fall"), 1);
   EXPECT_EQ(room.Get<garden::IOTree>("OldTree").Hung().size(), 0U);
