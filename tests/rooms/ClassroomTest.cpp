@@ -174,6 +174,7 @@ TEST_F(ClassroomProjector, ADiscShowsItsSlideUntilTheLampIsPutOutAndComesBackAsI
   child.Wait(2);
   EXPECT_FALSE(InProjector("ShapesDisc")) << "one disc at a time, even a hidden one";
   EXPECT_EQ(SlideShown(), "SlideAnimals");
+  // It fell to the wall behind the cart, where a finger on the projector, which only takes taps, would pick it up.
   child.Drag("ShapesDisc", {19.4F, -7.4F});
 
   // Left shining, it shines on return, once; left off, the disc is seen in it.
