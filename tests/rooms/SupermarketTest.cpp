@@ -5,6 +5,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/Text.h"
+#include "objects/town_services/shop/IOScrollingShelf.h"
 #include "objects/town_services/shop/ShopFittings.h"
 #include "rooms/Guests.h"
 
@@ -122,6 +123,68 @@ TEST_F(Supermarket, OneCharacterStandsOnTheMat) {
   child.Wait(1);
   EXPECT_FALSE(room.IsIn("Maya", "StandingMat"));
   EXPECT_TRUE(maya.GetNode().IsActive());
+}
+
+TEST_F(Supermarket, TheShelfTowerSlidesWithinItsShelvesAndKeepsWhereItWasLeft) {
+  const auto content = [&] { return room.Find("ShelfTower/Content").LocalPosition().y; };
+  auto& tower = room.Get<services::IOScrollingShelf>("ShelfTower");
+  // Beside the goods, which take a finger themselves.
+  const Vec2 middle{tower.Position().x + 0.8F, 2};
+  child.ScrollTo(middle.x);
+  EXPECT_EQ(content(), -4) << "it sinks to show the top shelves, and stops at the last";
+
+  // A slow drag moves it by as much, and never beyond its shelves.
+  child.Down(0, middle);
+  child.Move(0, middle + Vec2(0, 1.5F));
+  EXPECT_NEAR(content(), -2.5F, 1e-3F);
+  child.Move(0, middle + Vec2(0, 4.5F));
+  EXPECT_EQ(content(), 0);
+  child.Move(0, middle + Vec2(0, 3.5F));
+  child.Wait(0.2F);
+  child.Up(0);
+  child.Wait(1);
+  EXPECT_NEAR(content(), -1, 1e-3F) << "no glide after a pause";
+
+  // A flick glides on, slowing down, until the end stops it.
+  child.Down(0, middle);
+  child.Move(0, middle + Vec2(0, -0.5F));
+  child.Up(0);
+  child.Wait(0.1F);
+  const float gliding = content();
+  EXPECT_LT(gliding, -1.5F);
+  child.Wait(3);
+  EXPECT_EQ(content(), -4);
+  EXPECT_EQ(tower.velocity, 0);
+
+  child.Down(0, middle);
+  child.Move(0, middle + Vec2(0, 2));
+  child.Wait(0.2F);
+  child.Up(0);
+  EXPECT_NEAR(content(), -2, 1e-3F);
+  const size_t jams = room.FindAll("StrawberryJam", Search::All).size();
+  const auto aboveItsShelf = [&] {
+    const auto held = room.Get<core::IEntity>("Board5").HeldObjects();
+    return held.size() == 1 ? held.front()->Position().y - room.Find("Board5").Position().y : -99;
+  };
+  const float standing = aboveItsShelf();
+  for (int visit = 0; visit < 2; ++visit) {
+    child.LeaveAndReturn();
+    child.Wait(4);
+    EXPECT_NEAR(content(), -2, 1e-3F) << "once slid, it no longer sinks: " << visit;
+    EXPECT_NEAR(aboveItsShelf(), standing, 0.01F) << "it stands on its shelf: " << visit;
+    EXPECT_EQ(room.FindAll("StrawberryJam", Search::All).size(), jams) << visit;
+  }
+
+  // A damaged height is brought within the shelves.
+  for (const float damaged : {-99.0F, 40.0F}) {
+    room.Get<services::IOScrollingShelf>("ShelfTower").Restore(Json::Object({{"contentY", damaged}}));
+    EXPECT_EQ(content(), damaged < 0 ? -4 : 0) << damaged;
+  }
+
+  // Back freezes it, and still leaves the room.
+  child.Back();
+  child.Wait(2);
+  EXPECT_NE(play::Room::Name(), "Supermarket_Aisles");
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #include "objects/town_services/shop/ShopFittings.h"
 
-#include <cmath>
-
 #include <fmt/format.h>
+
+#include <cmath>
 
 #include "core/sound/SoundManager.h"
 #include "core/systems/InteractiveSystem.h"
