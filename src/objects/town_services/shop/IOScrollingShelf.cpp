@@ -82,8 +82,17 @@ bool IOScrollingShelf::OnBackButton() {
   return false;
 }
 
+// The sink is only a hint, which each visit gives again until the child has slid the shelves once: the shelves are
+// kept where it began.
 void IOScrollingShelf::OnSaving() {
-  if (transformToMove) contentY = transformToMove->LocalPosition().y;
+  if (!transformToMove) return;
+  if (!isTouched && !stopMoving) {
+    Vec3 place = transformToMove->LocalPosition();
+    place.y = highest;
+    transformToMove->SetLocalPosition(place);
+    idleTime = 0;
+  }
+  contentY = transformToMove->LocalPosition().y;
 }
 
 // The shelves' things came back where they were seen, with the shelves where they were then: the shelves go back
