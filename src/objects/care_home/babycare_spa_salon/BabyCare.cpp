@@ -205,24 +205,28 @@ void MilkBottle::Init() {
   onReleaseFilter.AddInteractors({ID::NEW_BORN_BABY_CHARACTER, ID::NEW_BORN_BABY_MOUTH});
   if (filler && milk.a > 0) {
     filler->color = milk;
-    filling = Start(FillIt());
+    FillUp();
   }
 }
 
-void MilkBottle::OnRestored() {
-  filling.Stop();
-  IOGlass::OnRestored();
+namespace {
+
+/// An ordinary mouth does not drink from a baby's bottle, and a baby drinks with its mouth, not its body.
+bool IsRefusedByBottle(const IEntity& partner) {
+  return partner.id == ID::CHARACTER_MOUTH || partner.id == ID::NEW_BORN_BABY_CHARACTER;
 }
 
+}  // namespace
+
 bool MilkBottle::OnHoverEnter(IEntity& interactor) {
-  if (interactor.id == ID::CHARACTER_MOUTH) return false;  // it is for babies
+  if (IsRefusedByBottle(interactor)) return false;
   if (interactor.id != ID::NEW_BORN_BABY_MOUTH) return IOGlass::OnHoverEnter(interactor);
   DrinkIt();
   return true;
 }
 
 bool MilkBottle::OnHover(IEntity& interactor) {
-  if (interactor.id == ID::CHARACTER_MOUTH) return false;
+  if (IsRefusedByBottle(interactor)) return false;
   if (interactor.id != ID::NEW_BORN_BABY_MOUTH) return IOGlass::OnHover(interactor);
   if (!HasLiquid()) return false;
   DrinkIt();

@@ -121,13 +121,11 @@ class MilkBottle : public library::IOGlass {
 
  public:
   void Init() override;
-  void OnRestored() override;
   bool OnHoverEnter(IEntity& interactor) override;
   bool OnHover(IEntity& interactor) override;
 
  private:
   Color milk = kClear;  // what a new bottle is full of; a saved one keeps what it had
-  RoutineHandle filling;
 };
 
 /// A baby scale. It shows the weight of whoever lies on its bed: always the same for one kind of baby while the room
