@@ -6,6 +6,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "objects/care_home/babycare_spa_salon/BabyCare.h"
 #include "rooms/Guests.h"
+#include "shell/SceneBuilder.h"
 
 namespace lumo {
 namespace {
@@ -175,6 +176,55 @@ TEST_F(Nursery, APacifierBoxBecomesOnePacifierThatIsKept) {
   child.Wait(2);
   EXPECT_EQ(room.Count("Pacifier"), pacifiers + 1);
   EXPECT_EQ(room.Count("PacifierBox"), boxes - 1);
+}
+
+}  // namespace
+}  // namespace lumo
+
+namespace lumo {
+namespace {
+
+// The lift's two lower floors take the clinic's beds and wheelchairs with their riders, as the others do.
+struct LiftToTheNewFloors : WithGuests {
+  LiftToTheNewFloors() : WithGuests("Clinic_Entrance") {}
+
+  int InLift(std::string_view name) {
+    return static_cast<int>(std::ranges::count_if(
+        room.FindAll(name), [](const Ref<Node>& each) { return each->Parent() && each->Parent()->Name() == "Lift"; }));
+  }
+
+  void RideTo(const char* floorButton) {
+    child.Tap(floorButton);
+    game.WaitUntil(shell::SceneBuilder::IsSceneLoading, "the departure", 10);
+    game.WaitForScene();
+    child.Wait(4);
+  }
+};
+
+TEST_F(LiftToTheNewFloors, ABedAndTwoWheelchairsRideToTheDentistAndTheNurseryAndBack) {
+  Invite("Ben", 16, "AdultsTab");
+  child.Drag("Ben", "Mattress");
+  Invite("Amara", 22, "AdultsTab");
+  child.Drag("Amara", "Seat#2");
+  Invite("Leo", 25, "KidsTab");
+  child.Drag("Leo", "Seat#3");
+  child.ScrollTo(64);
+  child.Tap("Lift");
+  child.Wait(2);
+  for (const char* cargo : {"HospitalBed", "WheelChair", "WheelChair", "WheelChair"}) child.Drag(cargo, "Lift");
+  ASSERT_EQ(InLift("WheelChair"), 2) << "a third wheelchair finds no bay";
+
+  for (const char* floor : {"DentistButton", "NurseryButton", "EntranceButton"}) {
+    RideTo(floor);
+    EXPECT_EQ(room.Count("HospitalBed"), 1) << floor;
+    EXPECT_EQ(room.Count("WheelChair"), room.Name() == "Clinic_Entrance" ? 3 : 2) << floor;
+    EXPECT_EQ(InLift("WheelChair"), 2) << floor;
+    for (const char* rider : {"Ben", "Amara", "Leo"}) {
+      EXPECT_EQ(room.Count(rider), 1) << rider << " at " << floor;
+      EXPECT_EQ(room.HolderOf(rider), "Lift") << rider << " at " << floor;
+    }
+    EXPECT_TRUE(room.IsIn("Ben", "HospitalBed")) << floor;
+  }
 }
 
 }  // namespace
