@@ -108,6 +108,22 @@ TEST_F(Dentist, AToothThatTheDishRefusesFallsFreeAndOneTakenOutWhileGrowingIsWho
   child.LetGo();
 }
 
+TEST_F(Dentist, AToothLeftInThePliersIsThereOnceOnReturn) {
+  SeatBen();
+  child.PickUp("Pliers");
+  HoldAt(MouthOf("Ben"), 4);
+  child.CarryTo({24, -6});
+  child.LetGo();
+  child.Wait(1);
+  ASSERT_TRUE(Pliers().HoldsTooth());
+  child.LeaveAndReturn();
+  child.Wait(2);
+  EXPECT_EQ(room.Count("PulledTooth"), 1);
+  EXPECT_EQ(room.HolderOf("PulledTooth"), "Pliers");
+  EXPECT_TRUE(Pliers().HoldsTooth());
+  EXPECT_NEAR(room.Find("PulledTooth").LocalScale().x, 1, 0.01F);
+}
+
 TEST_F(Dentist, AWiredToolWorksOnAMouthAndGoesBackToItsCup) {
   SeatBen();
   const Vec2 home = room.Position("Drill");
