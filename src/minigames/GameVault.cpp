@@ -22,6 +22,8 @@ void GameVault::Init() {
   openSound.Key = core::SoundManager::GetAudioKey(openSound.Key, "");
   closeSound.Key = core::SoundManager::GetAudioKey(closeSound.Key, "");
   panelNode = FindPanel();
+  // Out of sight from the first frame; its buttons join the hub once the room is built.
+  if (panelNode && !PanelIsMine()) panelNode->SetActive(false);
   Start(Waiting());
 }
 

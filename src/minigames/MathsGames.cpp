@@ -322,7 +322,7 @@ MathsGame_2* IOMathsGameVault::Panel() const { return panelNode ? panelNode->Get
 
 Ref<Node> IOMathsGameVault::FindPanel() const {
   if (!iSystem) return {};
-  const Ref<MathsGame_2> found = iSystem->GetNode().GetInChildren<MathsGame_2>();
+  const Ref<MathsGame_2> found = iSystem->GetNode().GetInChildren<MathsGame_2>(Search::All);
   return found ? found->GetNode() : Ref<Node>();
 }
 

@@ -125,7 +125,7 @@ NumberGame* IONumberGameVault::Panel() const { return panelNode ? panelNode->Get
 
 Ref<Node> IONumberGameVault::FindPanel() const {
   if (!iSystem) return {};
-  const Ref<NumberGame> found = iSystem->GetNode().GetInChildren<NumberGame>();
+  const Ref<NumberGame> found = iSystem->GetNode().GetInChildren<NumberGame>(Search::All);
   return found ? found->GetNode() : Ref<Node>();
 }
 
