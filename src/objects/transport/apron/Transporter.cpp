@@ -9,7 +9,6 @@
 #include "engine/scene/Define.h"
 #include "engine/system/Clock.h"
 #include "objects/library/containers/IOBasket.h"
-#include "objects/transport/terminal/SendAway.h"
 
 namespace lumo::apron {
 
@@ -27,6 +26,7 @@ namespace {
 constexpr float kArrivedWithin = 0.1F;
 constexpr float kDegreesPerUnit = 57.29578F;
 constexpr int kLargestSeed = 9999;
+constexpr float kTipOutDrop = 1.6F;  // below the transporter's foot, in front of it
 
 }  // namespace
 
@@ -67,15 +67,16 @@ void IOTransportProvider::ChangePosition() {
 }
 
 void IOTransportProvider::EmptyBasket(library::IOBasket& basket) const {
-  // What the child left in it goes where a bin sends it: a thing of the room's back to its place. Stock goes.
+  // What the child put in it is tipped out onto the floor below; only the stock it was loaded with goes.
   for (const Ref<IObject>& held : std::exchange(basket.Child, {})) {
     if (!held) continue;
-    if (held->belongsToChild) {
-      held->SetParent(nullptr);
-      terminal::SendAway(*held, basket);
-    } else {
+    if (!held->belongsToChild) {
       held->DestroySceneObject();
+      continue;
     }
+    held->SetParent(nullptr);
+    held->SetPosition(WithY(held->Position(), Bottom() - kTipOutDrop));
+    held->OnReleased();
   }
   for (const Ref<IObject>& left : HeldObjects(basket.slot)) left->DestroySceneObject();
 }
@@ -114,6 +115,9 @@ void IOTransportProvider::OnChildRemoved(IEntity& child) {
   // Only once it stands at its stop is it empty for good; a load taken off on its way in still counts.
   if (childCount <= 0 && parked) {
     childCount = 0;
+    for (const Ref<library::IOBasket>& basket : trolleys) {
+      if (basket) EmptyBasket(*basket);
+    }
     if (anim) anim->Play("anim1");
     MoveTrolley();
   }
