@@ -164,8 +164,16 @@ bool IOLuggageCarrier::OnHandleInteractee(IObject& interactee) {
   interactee.ToggleAllColliders(false);
   interactee.SetParent(this);
   PlaySound(swallowSound);
+  std::erase_if(swallowing, [](const auto& each) { return !each.first; });
+  swallowing.emplace_back(interactee, interactee.GetNode().LocalScale());
   Start(ScaleDown(interactee, interactee.GetNode().LocalScale()));
   return true;
+}
+
+void IOLuggageCarrier::OnSaving() {
+  for (const auto& [thing, size] : swallowing) {
+    if (thing && thing->parent.Get() == this) thing->GetNode().SetLocalScale(size);
+  }
 }
 
 Routine IOLuggageCarrier::ScaleDown(Ref<IObject> interactee, Vec3 startScale) {

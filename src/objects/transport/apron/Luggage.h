@@ -1,5 +1,8 @@
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include "core/entities/IOSimple.h"
 
 namespace lumo::apron {
@@ -55,14 +58,17 @@ class IOLuggage : public core::IOSimple {
 };
 
 /// A hatch or hold that swallows a suitcase or a person let go over it: it shrinks into the middle and is gone, a
-/// person back to the drawer and a thing of the room's back to its place, as from a bin.
+/// person back to the drawer and a thing of the room's back to its place, as from a bin. A thing on its way in when the
+/// room is left is let go over it again on return, and goes in then.
 class IOLuggageCarrier : public core::IObject {
   LUMO_COMPONENT(IOLuggageCarrier, core::IObject, MatchWidth, MatchHeight, MatchArea, characterOnly, luggageOnly,
-                 center, swallowSound)
+                 center, swallowSound, holds(GetNode, "children", Offered))
 
  public:
   void Init() override;
   bool OnHandleInteractee(core::IObject& interactee) override;
+  /// What is on its way in is written at its full size.
+  void OnSaving() override;
   Ref<core::IObject> OnPointerDown(Vec2 /*worldPoint*/, int /*pointerId*/) override { return nullptr; }
 
   bool MatchWidth = true;
@@ -76,6 +82,8 @@ class IOLuggageCarrier : public core::IObject {
  private:
   bool Fits(const core::IObject& interactee) const;
   Routine ScaleDown(Ref<core::IObject> interactee, Vec3 startScale);
+
+  std::vector<std::pair<Ref<core::IObject>, Vec3>> swallowing;  // and the size each had
 };
 
 }  // namespace lumo::apron
