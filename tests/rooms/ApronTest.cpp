@@ -62,7 +62,7 @@ TEST_F(Apron, CartsHookOnBehindTheTugFollowItAndComeBackNestedInTheirChain) {
     // Take the chain whole again, then save.
     relaunch ? child.Relaunch() : child.LeaveAndReturn();
     child.Wait(1);
-    ASSERT_EQ(room.Count("LuggageCart"), 2) << relaunch;
+    ASSERT_EQ(room.Count("LuggageCart"), 3) << relaunch;
     EXPECT_EQ(room.Count("PinkCase"), 1) << relaunch;
   }
 }
@@ -73,7 +73,7 @@ TEST_F(Apron, AChainComesBackNestedAndACartTakenOffShrinksTheTouchAreaAhead) {
   for (const bool relaunch : {false, true}) {
     relaunch ? child.Relaunch() : child.LeaveAndReturn();
     child.Wait(1);
-    ASSERT_EQ(room.Count("LuggageCart"), 2) << relaunch;
+    ASSERT_EQ(room.Count("LuggageCart"), 3) << relaunch;
     ASSERT_TRUE(Cart("CartTug").ChildTrolley()) << relaunch;
     EXPECT_TRUE(Cart("CartTug").ChildTrolley()->ChildTrolley()) << relaunch;
     EXPECT_NEAR(Cart("CartTug").TouchCollider().Bounds().Width(), chained, 0.05F) << relaunch;
@@ -133,14 +133,14 @@ TEST_F(Apron, TheTransporterBringsLuggageWaitsUntilAllIsTakenAndComesBackWithMor
   EXPECT_EQ(std::ranges::adjacent_find(loaded), loaded.end()) << "no template twice in one load";
   EXPECT_TRUE(IsInReach(loaded.front()));
 
-  // Taken off and put back, a thing still counts as taken.
-  const auto firstOn = room.Find("Basket1").Find("Inside")->Child(0);
-  const std::string first = firstOn->Name();
-  child.Drag(*firstOn, {20, -7});
+  // Taken off and put back, a thing still counts as taken. The transporter's loads may share their names with the
+  // room's own suitcases, so they are followed by reference.
+  Node& first = *room.Find("Basket1").Find("Inside")->Child(0);
+  child.Drag(first, {23.5F, -6.2F});
   EXPECT_EQ(Transporter().ItemsOnBoard(), 2);
   child.Drag(first, room.Position("Basket1") + Vec2(0, 1.5F));
   child.Wait(0.5F);
-  EXPECT_TRUE(room.IsIn(first, "Basket1"));
+  EXPECT_TRUE(first.IsWithin(room.Find("Basket1")));
   EXPECT_EQ(Transporter().ItemsOnBoard(), 2);
   for (const char* basket : {"Basket2", "Basket3"}) {
     child.Drag(*room.Find(basket).Find("Inside")->Child(0), {26, -7});
@@ -156,9 +156,9 @@ TEST_F(Apron, TheTransporterBringsLuggageWaitsUntilAllIsTakenAndComesBackWithMor
 }
 
 TEST_F(Apron, AirsideTakesSuitcasesSendsOtherThingsBackAndShrinksPeopleWhileThere) {
-  child.Drag("GreenCase", {60, -6.8F});
+  child.Drag("TealCase", {60, -6.8F});
   child.Wait(1);
-  EXPECT_THAT(room.Position("GreenCase"), IsNear(Vec2(60, room.Position("GreenCase").y)));
+  EXPECT_THAT(room.Position("TealCase"), IsNear(Vec2(60, room.Position("TealCase").y)));
   child.Drag("Sandwich", {56, -6.5F});
   child.Wait(2);
   const float x = room.Position("Sandwich").x;

@@ -40,7 +40,7 @@ TEST_F(PlaneCabin, ATowelUnfoldsInTheHandAndFoldsWhereItIsPutAndNobodyTakesIt) {
   child.Wait(1);
   child.LeaveAndReturn();
   EXPECT_EQ(room.Count("PinkTowel"), 2);
-  EXPECT_EQ(room.Count("Towel"), 1);
+  EXPECT_EQ(room.Count("Towel"), 2);
   EXPECT_FALSE(room.Get<IOTowel>("Towel").IsOpen());
 }
 
@@ -119,10 +119,16 @@ TEST_F(PlaneCabin, ABagOpensAtATapAndGoesIntoABinShutWhereTapsLeaveItShut) {
   // A pillow goes in too; both are there once after leaving and returning.
   child.Drag("Pillow", InBin(3) + Vec2(-1, 0));
   child.Wait(1);
+  ASSERT_EQ(
+      room.Get<apron::IEAirplaneShelf>("OverheadBin#3").HeldObjects(room.Find("OverheadBin#3").Find("Inside")).size(),
+      3U);
   child.LeaveAndReturn();
   EXPECT_EQ(room.Count("BlueCabinBag"), 2);
-  EXPECT_EQ(room.Count("Pillow"), 1);
-  EXPECT_TRUE(room.IsIn("Pillow", "OverheadBin#3"));
+  EXPECT_EQ(room.Count("Pillow"), 2);
+  EXPECT_EQ(
+      room.Get<apron::IEAirplaneShelf>("OverheadBin#3").HeldObjects(room.Find("OverheadBin#3").Find("Inside")).size(),
+      3U)
+      << "its own bag and pillow, and the pillow put in";
   EXPECT_EQ(room.Get<apron::AP2_IOBag>("CabinBag").currentState, 1);
 }
 
