@@ -125,7 +125,7 @@ TEST_F(Apron, TheTransporterBringsLuggageWaitsUntilAllIsTakenAndComesBackWithMor
   std::vector<std::string> loaded;
   for (const char* basket : {"Basket1", "Basket2", "Basket3"}) {
     const std::vector<Ref<core::IObject>> held =
-        room.Get<library::IOBasket>(basket).HeldObjects(room.Find(basket).Find("Inside"));
+        room.Get<library::IOBasket>(basket).HeldObjects(room.Find(basket).FindDeep("Load"));
     ASSERT_EQ(held.size(), 1U) << basket;
     loaded.push_back(held.front()->GetNode().Name());
   }
@@ -135,7 +135,7 @@ TEST_F(Apron, TheTransporterBringsLuggageWaitsUntilAllIsTakenAndComesBackWithMor
 
   // Taken off and put back, a thing still counts as taken. The transporter's loads may share their names with the
   // room's own suitcases, so they are followed by reference.
-  Node& first = *room.Find("Basket1").Find("Inside")->Child(0);
+  Node& first = *room.Find("Basket1").FindDeep("Load")->Child(0);
   child.Drag(first, {23.5F, -6.2F});
   EXPECT_EQ(Transporter().ItemsOnBoard(), 2);
   child.Drag(first, room.Position("Basket1") + Vec2(0, 1.5F));
@@ -143,7 +143,7 @@ TEST_F(Apron, TheTransporterBringsLuggageWaitsUntilAllIsTakenAndComesBackWithMor
   EXPECT_TRUE(first.IsWithin(room.Find("Basket1")));
   EXPECT_EQ(Transporter().ItemsOnBoard(), 2);
   for (const char* basket : {"Basket2", "Basket3"}) {
-    child.Drag(*room.Find(basket).Find("Inside")->Child(0), {26, -7});
+    child.Drag(*room.Find(basket).FindDeep("Load")->Child(0), {26, -7});
     child.Wait(0.2F);
   }
   EXPECT_FALSE(Transporter().IsParked()) << "all taken, it drives off";

@@ -52,8 +52,9 @@ void IOTrolleyConnect::Init() {
 }
 
 Vec3 IOTrolleyConnect::OnPositionUpdate(Vec3 newPosition) {
-  // Only the head of a chain keeps to the limits; the carts behind it follow it.
-  if (!parent) newPosition = limits.Clamp(newPosition);
+  // A finger keeps the head of a chain within the limits; the carts behind it follow it. Whatever comes back with the
+  // room or rides on something is placed by its holder.
+  if (!parent && draggingPointerId != EMPTY) newPosition = limits.Clamp(newPosition);
   return IObject::OnPositionUpdate(newPosition);
 }
 
@@ -134,7 +135,7 @@ void IOLuggage::Init() {
 }
 
 Vec3 IOLuggage::OnPositionUpdate(Vec3 newPosition) {
-  if (!parent) newPosition = limits.Clamp(newPosition);
+  if (!parent && draggingPointerId != EMPTY) newPosition = limits.Clamp(newPosition);
   return IOSimple::OnPositionUpdate(newPosition);
 }
 

@@ -26,7 +26,7 @@ namespace {
 constexpr float kArrivedWithin = 0.1F;
 constexpr float kDegreesPerUnit = 57.29578F;
 constexpr int kLargestSeed = 9999;
-constexpr float kTipOutDrop = 1.6F;  // below the transporter's foot, in front of it
+constexpr std::string_view kLoad = "Load";
 
 }  // namespace
 
@@ -66,19 +66,17 @@ void IOTransportProvider::ChangePosition() {
   }
 }
 
-void IOTransportProvider::EmptyBasket(library::IOBasket& basket) const {
-  // What the child put in it is tipped out onto the floor below; only the stock it was loaded with goes.
-  for (const Ref<IObject>& held : std::exchange(basket.Child, {})) {
-    if (!held) continue;
-    if (!held->belongsToChild) {
-      held->DestroySceneObject();
-      continue;
-    }
-    held->SetParent(nullptr);
-    held->SetPosition(WithY(held->Position(), Bottom() - kTipOutDrop));
-    held->OnReleased();
-  }
-  for (const Ref<IObject>& left : HeldObjects(basket.slot)) left->DestroySceneObject();
+Node& IOTransportProvider::LoadOf(library::IOBasket& basket) {
+  // Its stock lies a level below what the basket holds, so that the basket, which the room keeps, does not keep it too:
+  // a new load comes at each visit.
+  Node& slot = basket.slot ? *basket.slot : basket.GetNode();
+  const Ref<Node> load = slot.Find(kLoad);
+  return load ? *load : Node::Create(std::string(kLoad), Ref<Node>(slot));
+}
+
+void IOTransportProvider::EmptyBasket(library::IOBasket& basket) {
+  // Only the stock goes; what the child put in the basket rides on in it.
+  for (const Ref<IObject>& left : HeldObjects(LoadOf(basket))) left->DestroySceneObject();
 }
 
 Routine IOTransportProvider::FillLuggage() {
@@ -88,11 +86,11 @@ Routine IOTransportProvider::FillLuggage() {
     const Ref<library::IOBasket> basket = trolleys[i];
     if (!basket) continue;
     EmptyBasket(*basket);
-    const Ref<Node> slot = basket->slot ? basket->slot : Ref<Node>(basket->GetNode());
-    IObject& item = SpawnStock(shuffled[i], slot->Position());
-    item.OnReleased();
-    item.SetParent(this, slot);
-    item.SetPosition(WithZ(item.PositionAfterSettingBottom(slot->Position().y), slot->Position().z));
+    // Loaded outside the room, it is not let go there: the floor would pull it in.
+    Node& load = LoadOf(*basket);
+    IObject& item = SpawnStock(shuffled[i], load.Position());
+    item.SetParent(this, load);
+    item.SetPosition(WithZ(item.PositionAfterSettingBottom(load.Position().y), load.Position().z));
     ++childCount;
   }
   co_await Seconds(outsideWaitTime);
@@ -115,9 +113,6 @@ void IOTransportProvider::OnChildRemoved(IEntity& child) {
   // Only once it stands at its stop is it empty for good; a load taken off on its way in still counts.
   if (childCount <= 0 && parked) {
     childCount = 0;
-    for (const Ref<library::IOBasket>& basket : trolleys) {
-      if (basket) EmptyBasket(*basket);
-    }
     if (anim) anim->Play("anim1");
     MoveTrolley();
   }

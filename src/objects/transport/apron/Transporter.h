@@ -49,7 +49,8 @@ class IOTransportProvider : public core::IObject {
   void MoveTrolley();
   void ChangePosition();
   Routine FillLuggage();
-  void EmptyBasket(library::IOBasket& basket) const;
+  static Node& LoadOf(library::IOBasket& basket);
+  void EmptyBasket(library::IOBasket& basket);
 
   Vec3 start{0};
   Vec3 end{0};
