@@ -27,6 +27,7 @@ constexpr float kArrivedWithin = 0.1F;
 constexpr float kDegreesPerUnit = 57.29578F;
 constexpr int kLargestSeed = 9999;
 constexpr std::string_view kLoad = "Load";
+constexpr float kLeftBelow = 1.6F;  // below its foot, in front of it
 
 }  // namespace
 
@@ -34,8 +35,12 @@ constexpr std::string_view kLoad = "Load";
 
 void IOTransportProvider::Init() {
   isStatic = true;
-  start = startPoint ? startPoint->Position() : Position();
-  end = endPoint ? Vec3(endPoint->Position().x, start.y, start.z) : start;
+  // Its two points go with it: they are read once, where it stands as the room is built.
+  if (!placed) {
+    start = startPoint ? startPoint->Position() : Position();
+    end = endPoint ? Vec3(endPoint->Position().x, start.y, start.z) : start;
+    placed = true;
+  }
   newPos = start;
   flipPosition = false;
   parked = false;
@@ -75,8 +80,15 @@ Node& IOTransportProvider::LoadOf(library::IOBasket& basket) {
 }
 
 void IOTransportProvider::EmptyBasket(library::IOBasket& basket) {
-  // Only the stock goes; what the child put in the basket rides on in it.
   for (const Ref<IObject>& left : HeldObjects(LoadOf(basket))) left->DestroySceneObject();
+  // What the child put in it is left at the stop, on the floor below the basket, where the child can reach it.
+  const float fromStop = end.x - Position().x;
+  for (const Ref<IObject>& held : std::exchange(basket.Child, {})) {
+    if (!held) continue;
+    held->SetParent(nullptr);
+    held->SetPosition(WithY(held->Position() + Vec3(fromStop, 0, 0), Bottom() - kLeftBelow));
+    held->OnReleased();
+  }
 }
 
 Routine IOTransportProvider::FillLuggage() {
@@ -113,6 +125,9 @@ void IOTransportProvider::OnChildRemoved(IEntity& child) {
   // Only once it stands at its stop is it empty for good; a load taken off on its way in still counts.
   if (childCount <= 0 && parked) {
     childCount = 0;
+    for (const Ref<library::IOBasket>& basket : trolleys) {
+      if (basket) EmptyBasket(*basket);
+    }
     if (anim) anim->Play("anim1");
     MoveTrolley();
   }

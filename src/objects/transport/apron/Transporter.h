@@ -57,6 +57,7 @@ class IOTransportProvider : public core::IObject {
   Vec3 newPos{0};
   bool flipPosition = false;
   bool parked = false;
+  bool placed = false;
   int childCount = 0;
   float lastX = 0;
   Ref<Animator> anim;
