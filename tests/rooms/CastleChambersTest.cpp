@@ -157,7 +157,7 @@ TEST_F(CastleChambers, TheCupboardShowsItsShelvesOnlyWhileOpenAndKeepsWhatIsOnTh
   const int rescued = core::RescuedSoFar();
   auto& cupboard = room.Get<IOCupboard_Princess>("CastleCupboard");
   ASSERT_TRUE(cupboard.ShelvesShown());
-  ASSERT_TRUE(room.IsIn("Crown", "CastleCupboard"));
+  ASSERT_TRUE(room.IsIn("HeartGlasses", "CastleCupboard"));
 
   // Closing hides the shelves after 0.3 s, and the doors swing shut after the delay.
   child.Tap({room.Position("CastleCupboard").x, -0.6F});
@@ -165,7 +165,7 @@ TEST_F(CastleChambers, TheCupboardShowsItsShelvesOnlyWhileOpenAndKeepsWhatIsOnTh
   EXPECT_TRUE(cupboard.ShelvesShown());
   child.Wait(0.2F);
   EXPECT_FALSE(cupboard.ShelvesShown());
-  EXPECT_EQ(room.Count("Crown"), 0) << "out of sight and reach";
+  EXPECT_EQ(room.Count("HeartGlasses"), 0) << "out of sight and reach";
 
   for (int visit = 0; visit < 2; ++visit) {
     if (visit == 0) child.LeaveAndReturn();
@@ -174,8 +174,8 @@ TEST_F(CastleChambers, TheCupboardShowsItsShelvesOnlyWhileOpenAndKeepsWhatIsOnTh
     EXPECT_EQ(back.currentState, 0) << visit;
     EXPECT_FALSE(back.ShelvesShown()) << visit;
     EXPECT_TRUE(room.Find("CastleCupboard/Shut").IsActive()) << visit;
-    EXPECT_EQ(room.Count("Crown"), 0) << "hidden with its shelf" << visit;
-    EXPECT_EQ(room.FindAll("Crown", Search::All).size(), 1U) << visit;
+    EXPECT_EQ(room.Count("HeartGlasses"), 0) << "hidden with its shelf" << visit;
+    EXPECT_EQ(room.FindAll("HeartGlasses", Search::All).size(), 1U) << visit;
   }
 
   // Opening shows the doors at once and the shelves after the delay, with what was on them.
@@ -183,8 +183,8 @@ TEST_F(CastleChambers, TheCupboardShowsItsShelvesOnlyWhileOpenAndKeepsWhatIsOnTh
   EXPECT_TRUE(room.Find("CastleCupboard/Open").IsActive());
   child.Wait(0.5F);
   EXPECT_TRUE(room.Get<IOCupboard_Princess>("CastleCupboard").ShelvesShown());
-  EXPECT_TRUE(IsInReach("Crown"));
-  EXPECT_TRUE(room.IsIn("Crown", "CastleCupboard"));
+  EXPECT_TRUE(IsInReach("HeartGlasses"));
+  EXPECT_TRUE(room.IsIn("HeartGlasses", "CastleCupboard"));
   EXPECT_EQ(core::RescuedSoFar(), rescued);
 }
 

@@ -75,6 +75,9 @@ class IOShower_Princess : public IOSObject_Princess {
   void OnMoved(Vec2 moveVector) override;
   void OnReleased() override;
 
+  /// It is a part of its shower, which hangs it on its hook again at each visit, wherever it was left.
+  core::SavedBy Keeper() const override { return core::SavedBy::Nobody; }
+
   void CatmulRom();
   float GetT(float t, Vec2 p0, Vec2 p1) const;
   const std::vector<Vec2>& Samples() const { return newPoints; }
