@@ -59,6 +59,7 @@ void Engine::Step(const std::function<void()>& draw) {
   if (draw) draw();
   scheduler.ResumeAtEndOfFrame();
   world.DestroyDoomed();
+  Service<Assets>().GiveBackPagesRead();
 }
 
 void Engine::RunFixedSteps() {

@@ -20,7 +20,7 @@
 namespace lumo::shell {
 namespace {
 
-constexpr int kMinimumRoomLoadSeconds = 5;
+constexpr float kMinimumRoomLoadSeconds = 5;
 constexpr int kDecember = 12;
 constexpr float kSnowEmitterWidth = 20;
 constexpr float kSnowDepth = 10;  // beyond the camera
@@ -94,10 +94,11 @@ Routine SceneBuilder::Load(std::string sceneName, Json configData) {
   if (RateUsPrompt() && !IsRoom(configData)) RateUsPrompt()->StopTimer();
 
   const Ref<SceneTransition> transition = LoadingScreenTemplate.Instantiate();
+  const int shownAtFrame = FrameCount();
   co_await transition->OnEnter();
   const DateTime sceneStartTime = Now();
   co_await sceneDelegate.OnSceneUnload();
-  co_await ReplaceScene(sceneName, configData);
+  co_await ReplaceScene(sceneName, configData, shownAtFrame);
 
   // From here on the next load may begin, and run beside the rest of this one.
   loadingRoutine = {};
@@ -113,10 +114,9 @@ Routine SceneBuilder::Load(std::string sceneName, Json configData) {
   if (thisLoad == loadCount) Settle(configData, month);
 }
 
-Routine SceneBuilder::ReplaceScene(std::string sceneName, Json configData) {
+Routine SceneBuilder::ReplaceScene(std::string sceneName, Json configData, int shownAtFrame) {
   GameManager_2::ShowBackButton(false);
   GameManager_2::ShowGlobalVolumeButton(false);
-  const int startFrame = FrameCount();
   const Ref<Scene> oldScene = ActiveScene();
   // The new scene must not meet the old one's colliders and tagged layers as it wakes.
   for (const Ref<Node>& root : oldScene->Roots()) root->SetActive(false);
@@ -129,8 +129,11 @@ Routine SceneBuilder::ReplaceScene(std::string sceneName, Json configData) {
   sceneDelegate.iSystem = FetchObjectFromScene<core::InteractiveSystem>(*newScene);
   co_await sceneDelegate.OnSceneLoaded(configData);
 
-  const int secondsLeft = kMinimumRoomLoadSeconds - (FrameCount() - startFrame) / kFramesPerSecond;
-  if (IsRoom(configData) && secondsLeft > 0) co_await Seconds(static_cast<float>(secondsLeft));
+  // A room's loading screen stays its least time from when it began to cover the screen, to the frame: counted in
+  // whole seconds from the end of its entrance, it stayed up to a second and a half longer.
+  const float secondsLeft =
+      kMinimumRoomLoadSeconds - static_cast<float>(FrameCount() - shownAtFrame) / static_cast<float>(kFramesPerSecond);
+  if (IsRoom(configData) && secondsLeft > 0) co_await Seconds(secondsLeft);
 }
 
 void SceneBuilder::Settle(const Json& configData, int month) {

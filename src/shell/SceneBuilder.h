@@ -71,7 +71,7 @@ class SceneBuilder : public Component {
 
  private:
   Routine Load(std::string sceneName, Json configData);
-  Routine ReplaceScene(std::string sceneName, Json configData);
+  Routine ReplaceScene(std::string sceneName, Json configData, int shownAtFrame);
   void Settle(const Json& configData, int month);
   void SwitchMenuMusic(const Json& configData);
 

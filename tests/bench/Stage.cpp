@@ -31,7 +31,11 @@ std::vector<std::string> Cast() {
 
 }  // namespace
 
-play::Game MakeGame(const std::string& dataDir) { return play::Game(play::ScriptedEnvironment(dataDir)); }
+play::Game MakeGame(const std::string& dataDir) {
+  Environment environment = play::ScriptedEnvironment(dataDir);
+  environment.recordsRestoredPerFrame.reset();  // as fast as the machine allows, as the program restores
+  return play::Game(environment);
+}
 
 Survey SurveyRooms(play::Game& game) {
   Survey survey;

@@ -1,8 +1,28 @@
+#include <fstream>
+#include <numeric>
+
 #include "engine/assets/Assets.h"
 #include "support/EngineTest.h"
 
 namespace lumo {
 namespace {
+
+/// How much of the file the process holds in memory, as /proc/self/smaps tells, in kB.
+long ResidentKilobytesOf(const std::string& file) {
+  std::ifstream smaps("/proc/self/smaps");
+  long kilobytes = 0;
+  bool ours = false;
+  for (std::string line; std::getline(smaps, line);) {
+    if (!line.empty() && std::isxdigit(static_cast<unsigned char>(line[0])) && line.find('-') < line.find(' ')) {
+      ours = line.ends_with(file);
+    } else if (ours && line.starts_with("Rss:")) {
+      kilobytes += std::stol(line.substr(4));
+    }
+  }
+  return kilobytes;
+}
+
+long Sum(std::string_view bytes) { return std::accumulate(bytes.begin(), bytes.end(), 0L); }
 
 TEST(Packages, EveryTruncationIsNoticed) {
   const std::string whole = Package::Encode({{"a", "first"}, {"b/c", "second"}});
@@ -23,6 +43,26 @@ TEST(Packages, WhatWasReadStaysRightAfterTheMappedPagesAreGivenBack) {
   EXPECT_EQ(small, "ball");
   EXPECT_EQ(package->Read("big"), big);
   Package::FromBytes("bytes", Package::Encode({{"a", "b"}}))->GiveBackPages();  // nothing to give back
+}
+
+TEST(Packages, OnlyWhatWasReadSinceLastIsGivenBackAndFindingAnEntryReadsNothing) {
+  const TemporaryDir dir;
+  const std::string file = dir.Path() + "/toys.pack";
+  WriteFile(file, Package::Encode({{"big", std::string(3 << 20, 'x')}, {"small", "ball"}}));
+  const std::unique_ptr<Package> package = Package::Open(file);
+  EXPECT_EQ(ResidentKilobytesOf(file), 0) << "the index stays in memory after opening";
+  const std::string_view big = package->Read("big").value();
+  EXPECT_TRUE(package->Read("small"));
+  EXPECT_EQ(ResidentKilobytesOf(file), 0) << "finding entries read the file";
+
+  EXPECT_EQ(Sum(big), 'x' * long{3 << 20});
+  EXPECT_GT(ResidentKilobytesOf(file), 1024);
+  package->GiveBackPagesIfRead();
+  EXPECT_EQ(ResidentKilobytesOf(file), 0);
+
+  EXPECT_EQ(Sum(big), 'x' * long{3 << 20});  // read in place, as a tune that plays is, without asking again
+  package->GiveBackPagesIfRead();
+  EXPECT_GT(ResidentKilobytesOf(file), 1024) << "nothing was asked for since the pages were last given back";
 }
 
 TEST(Packages, AMissingOneStopsTheLaunchByName) {

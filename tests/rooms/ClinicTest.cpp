@@ -1,6 +1,7 @@
 // The clinic's street end: the ambulance that fetches patients, and the beds and wheelchairs that ride in the lift.
 
 #include "characters/CharacterBehaviour.h"
+#include "characters/slots/WearablesData.h"
 #include "core/entities/IEBed.h"
 #include "core/entities/IOSimpleTap.h"
 #include "engine/render/Renderer.h"
@@ -193,6 +194,30 @@ TEST_F(Street, TheBandAidBoxBecomesOneBandAidThatIsKept) {
   child.Wait(2);
   EXPECT_EQ(room.Count("BandAid"), 1);
   EXPECT_FALSE(room.Has("BandAidBox"));
+}
+
+TEST_F(Street, TheChangingBoothDressesWhoeverStepsInAndSendsThemOut) {
+  const auto wearing = [this](std::string_view who) -> std::string {
+    auto* slots = dynamic_cast<characters::WearablesData*>(room.Get<characters::CharacterBehaviour>(who).Wearables());
+    const Ref<core::IOSimple> clothes = slots ? slots->bodyWearHandler.current : nullptr;
+    return clothes ? std::string(clothes->Name()) : "";
+  };
+  child.Drag("Teddy", "ChangingBooth");
+  child.Wait(1);
+  EXPECT_FALSE(room.IsIn("Teddy", "ChangingBooth")) << "only people change";
+
+  Invite("Ben", 58, "AdultsTab");
+  ASSERT_NE(wearing("Ben"), "Pyjamas");
+  const float booth = room.Position("ChangingBooth").x;
+  child.Drag("Ben", "ChangingBooth");
+  child.Wait(2);
+  EXPECT_EQ(wearing("Ben"), "Pyjamas");
+  EXPECT_NEAR(room.Position("Ben").x, booth - 5, 0.1F);
+  EXPECT_EQ(Playing("ChangingBooth"), "idle") << "the curtain is open again";
+  child.LeaveAndReturn();
+  child.Wait(2);
+  EXPECT_EQ(room.Count("Ben"), 1);
+  EXPECT_EQ(wearing("Ben"), "Pyjamas");
 }
 
 struct WardDrip : WithGuests {

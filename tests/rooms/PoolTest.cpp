@@ -35,7 +35,8 @@ struct PoolDeck : WithGuests {
 
 constexpr float kWaterLine = -4.12F;
 constexpr float kPoolFloor = -7.45F;
-constexpr float kBob = 0.15F;  // a little more than a floater's rise and fall
+constexpr float kBob = 0.15F;      // a little more than a floater's rise and fall from where it rests
+constexpr float kBobSpan = 0.25F;  // from the lowest to the highest point of a bob, and a little more
 
 TEST_F(PoolDeck, ADuckFloatsAndACrabSinksAndBothStayWhereTheyCameToRest) {
   child.Drag("RubberDuck", {26, 1});
@@ -52,7 +53,8 @@ TEST_F(PoolDeck, ADuckFloatsAndACrabSinksAndBothStayWhereTheyCameToRest) {
     child.LeaveAndReturn();
     child.Wait(2);
     EXPECT_NEAR(room.Position("RubberDuck#3").x, duck.x, 0.05F) << "visit " << visit;
-    EXPECT_NEAR(room.Position("RubberDuck#3").y, duck.y, kBob) << "visit " << visit;
+    // Two moments can lie a whole bob apart.
+    EXPECT_NEAR(room.Position("RubberDuck#3").y, duck.y, kBobSpan) << "visit " << visit;
     EXPECT_NEAR(room.Position("ToyCrab").x, crab.x, 0.05F) << "visit " << visit;
     // It bobs on the bed as a floater does on the surface, so two moments can lie a whole bob apart.
     EXPECT_NEAR(room.Get<core::IEntity>("ToyCrab").Bottom(), kPoolFloor, kBob) << "visit " << visit;

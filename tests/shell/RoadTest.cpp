@@ -121,7 +121,7 @@ TEST_F(Road, ARoomStaysCoveredForFiveSecondsDuringWhichBackAndOtherLoadsAreIgnor
     GameManager_2::LoadScene("SelectionScreen");
     child.Back();
   }
-  EXPECT_THAT(GameTime() - start, testing::AllOf(testing::Gt(5.5F), testing::Lt(6.7F)));
+  EXPECT_THAT(GameTime() - start, testing::AllOf(testing::Ge(4.99F), testing::Lt(5.5F)));
   EXPECT_EQ(room.Name(), kKitchen);
   EXPECT_EQ(History(), 2);
 

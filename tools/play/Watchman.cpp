@@ -163,7 +163,14 @@ void Watchman::FollowRoom() {
   }
   if (!entered) {
     const Ref<core::InteractiveSystem> hub = Room::FindHub();
-    if (IsLoading() || !hub || !hub->currentHandler || hub->IsRestoring() || hub->IsUnloaded()) return;
+    if (!hub || !hub->currentHandler || hub->IsRestoring() || hub->IsUnloaded()) return;
+    // What the room was left with is looked for as soon as it is back, before its machines carry on with it behind
+    // the loading screen: a dough that was baking is a bread by the time the screen goes.
+    if (hub != restored) {
+      restored = hub;
+      if (asLeft.contains(hub->sceneId)) CompareThingsWithLastVisit(*hub);
+    }
+    if (IsLoading()) return;
     Enter(hub);
   }
   const bool isCalm = Service<Input>().PointerCount() == 0 && entered->IsPlayMode() && entered->gameplay.Tab;
@@ -179,7 +186,7 @@ void Watchman::Enter(const Ref<core::InteractiveSystem>& hub) {
     for (const Ref<IObject>& object : hub->Objects()) known.emplace(object.Get(), object);
   }
   CheckSavedTabs();
-  if (asLeft.contains(hub->sceneId)) CompareWithLastVisit(*hub);
+  if (asLeft.contains(hub->sceneId)) CompareCompanyWithLastVisit(*hub);
 }
 
 void Watchman::NoteTouches() {
@@ -262,7 +269,7 @@ Watchman::Company Watchman::CompanyIn(const core::InteractiveSystem& hub) {
   return company;
 }
 
-void Watchman::CompareWithLastVisit(const core::InteractiveSystem& hub) const {
+void Watchman::CompareThingsWithLastVisit(const core::InteractiveSystem& hub) const {
   const Inventory& before = asLeft.at(hub.sceneId);
   const Inventory after = TakeInventory(hub);
   for (const auto& [guid, count] : before.owned) {
@@ -282,6 +289,9 @@ void Watchman::CompareWithLastVisit(const core::InteractiveSystem& hub) const {
                                   CountOf(before.all, guid), guid, count));
     }
   }
+}
+
+void Watchman::CompareCompanyWithLastVisit(const core::InteractiveSystem& hub) const {
   // From another room the child may have fetched anybody.
   if (lastLeft == hub.sceneId && company && hub.IsPlayMode() && *company != CompanyIn(hub)) {
     throw PlayError(

@@ -60,7 +60,8 @@ class Watchman final : public Game::Observer {
   void Enter(const Ref<core::InteractiveSystem>& hub);
   void NoteTouches();
   void NoteWhatIsMade();
-  void CompareWithLastVisit(const core::InteractiveSystem& hub) const;
+  void CompareThingsWithLastVisit(const core::InteractiveSystem& hub) const;
+  void CompareCompanyWithLastVisit(const core::InteractiveSystem& hub) const;
   void CheckNothingIsStuck();
   void CheckCharacters();
 
@@ -70,6 +71,7 @@ class Watchman final : public Game::Observer {
   Game& game;
   Counting counting;
   Ref<core::InteractiveSystem> entered;
+  Ref<core::InteractiveSystem> restored;    // the last room whose things were compared with what it was left with
   std::map<std::string, Inventory> asLeft;  // by scene id
   std::string lastLeft;
   std::optional<Company> company;  // none while something is in the air, and so may yet go anywhere

@@ -30,15 +30,27 @@ constexpr float kLongestLanding = 0.7F;  // seconds
 /// again.
 constexpr int kFormat = 2;
 
-/// The share of a frame that restoring a room may take, counted from when the frame's work on it began.
+/// The share of a frame that restoring a room may take, counted from when the frame's work on it began, or in
+/// records where the environment asks for the same run every time.
 class FrameBudget {
  public:
-  bool IsSpent() const { return std::chrono::steady_clock::now() - start > kLength; }
-  void Renew() { start = std::chrono::steady_clock::now(); }
+  /// Whether this frame has room for no more records; where it has, the record is counted in it.
+  bool IsSpent() {
+    const bool spent = perFrame ? records >= *perFrame : std::chrono::steady_clock::now() - start > kLength;
+    if (!spent) ++records;
+    return spent;
+  }
+  /// A new frame, with the record that the last one had no room for.
+  void Renew() {
+    start = std::chrono::steady_clock::now();
+    records = 1;
+  }
 
  private:
   static constexpr std::chrono::microseconds kLength{4000};
+  std::optional<int> perFrame = Env().recordsRestoredPerFrame;
   std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+  int records = 0;
 };
 
 std::string SceneFile(const std::string& sceneId) { return sceneId + ".json"; }

@@ -44,6 +44,10 @@ Json Assets::ReadJson(std::string_view path) const {
   return text ? Json::Parse(*text).value_or(Json()) : Json();
 }
 
+void Assets::GiveBackPagesRead() const {
+  for (const auto& package : packages) package->GiveBackPagesIfRead();
+}
+
 std::vector<std::string> Assets::List(std::string_view extension) const {
   std::vector<std::string> names;
   for (const auto& package : packages) {

@@ -42,6 +42,11 @@ class Assets {
   /// Null when it is missing.
   Json ReadJson(std::string_view path) const;
 
+  /// Lets the system take back the pages of the packages' files that were read since this was last done: what was
+  /// read has been turned into pictures, sounds or objects of their own, and what is still read in place (a tune as
+  /// it plays) is read again from the file when needed.
+  void GiveBackPagesRead() const;
+
   /// The paths that end in this extension, without it: all template GUIDs or all scene names, say.
   std::vector<std::string> List(std::string_view extension) const;
 

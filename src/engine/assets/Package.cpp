@@ -61,8 +61,15 @@ Package::Package(std::string name, std::shared_ptr<const void> storage, std::str
     const std::string_view path = cursor.Bytes(cursor.Number());
     index.emplace_back(path, cursor.Number());
   }
+  std::size_t pathBytes = 0;
+  for (const auto& [path, size] : index) pathBytes += path.size();
+  paths.reserve(pathBytes);  // never grown again, so the keys below stay where they are
   entries.reserve(index.size());
-  for (const auto& [path, size] : index) entries[path] = cursor.Bytes(size);
+  for (const auto& [path, size] : index) {
+    const std::string_view key(paths.data() + paths.size(), path.size());
+    paths += path;
+    entries[key] = cursor.Bytes(size);
+  }
   cursor.Expect(cursor.AtEnd());
 }
 
@@ -78,12 +85,19 @@ std::unique_ptr<Package> Package::Open(const std::string& file) {
   auto package =
       std::unique_ptr<Package>(new Package(name, std::move(mapping), {static_cast<const char*>(memory), size}));
   package->mapped = {static_cast<const char*>(memory), size};
+  // The index has been copied out; the file's pages are read again as its entries are.
+  package->GiveBackPages();
   return package;
 }
 
 void Package::GiveBackPages() const {
   // A private mapping that is only read holds nothing that the file does not: its pages can always be read again.
+  readSinceGivenBack = false;
   if (!mapped.empty()) madvise(const_cast<char*>(mapped.data()), mapped.size(), MADV_DONTNEED);
+}
+
+void Package::GiveBackPagesIfRead() const {
+  if (readSinceGivenBack.exchange(false)) GiveBackPages();
 }
 
 std::unique_ptr<Package> Package::FromBytes(std::string name, std::string bytes) {
@@ -106,6 +120,7 @@ std::string Package::Encode(const std::map<std::string, std::string>& entries) {
 std::optional<std::string_view> Package::Read(std::string_view path) const {
   const auto found = entries.find(path);
   if (found == entries.end()) return std::nullopt;
+  readSinceGivenBack = true;
   return found->second;
 }
 

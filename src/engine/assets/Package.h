@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <map>
 #include <memory>
 #include <optional>
@@ -46,12 +47,17 @@ class Package {
   /// when next needed, and what Read gave stays valid.
   void GiveBackPages() const;
 
+  /// The same, only if something was read since the pages were last given back.
+  void GiveBackPagesIfRead() const;
+
  private:
   Package(std::string name, std::shared_ptr<const void> storage, std::string_view bytes);
 
   std::string name;
   std::shared_ptr<const void> storage;
   std::span<const char> mapped;  // of a file, not of bytes in memory
+  mutable std::atomic<bool> readSinceGivenBack = false;
+  std::string paths;  // of the entries, so that finding one reads nothing of the file
   std::unordered_map<std::string_view, std::string_view> entries;
 };
 

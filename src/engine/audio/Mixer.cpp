@@ -11,6 +11,7 @@ namespace {
 constexpr float kGlidePerSample = 1 / (0.01F * kSampleRate);
 constexpr float kRecoveryPerSample = 1 / (0.5F * kSampleRate);
 constexpr float kCeiling = 0.95F;
+constexpr float kPerStep = 1 / 32767.0F;  // of a sixteen-bit sample
 
 void Glide(float& level, float target) { level += std::clamp(target - level, -kGlidePerSample, kGlidePerSample); }
 
@@ -39,14 +40,15 @@ void Mixer::Mix(std::span<float> out) {
   std::ranges::fill(out, 0.0F);
   for (Channel& channel : channels) {
     Voice& voice = channel.voice;
-    const std::vector<float>& samples = *voice.samples;
+    const std::vector<std::int16_t>& samples = *voice.samples;
     for (size_t i = 0; i + 1 < out.size(); i += 2) {
       Glide(channel.left, voice.left);
       Glide(channel.right, voice.right);
       if (voice.loop && voice.position >= samples.size()) voice.position = 0;
       if (voice.position >= samples.size()) continue;
-      out[i] += samples[voice.position] * channel.left;
-      out[i + 1] += samples[voice.position] * channel.right;
+      const float sample = samples[voice.position] * kPerStep;
+      out[i] += sample * channel.left;
+      out[i + 1] += sample * channel.right;
       ++voice.position;
     }
   }

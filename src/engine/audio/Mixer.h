@@ -14,8 +14,8 @@ class Mixer {
  public:
   struct Voice {
     uint64_t id = 0;
-    std::shared_ptr<const std::vector<float>> samples;
-    size_t position = 0;  // where to begin, if the voice is new
+    std::shared_ptr<const std::vector<std::int16_t>> samples;  // at full scale 32767
+    size_t position = 0;                                       // where to begin, if the voice is new
     bool loop = false;
     float left = 1, right = 1;
   };

@@ -21,7 +21,7 @@ Sound Sound::Find(std::string_view key) { return Service<Assets>().Read(SoundEnt
 Sound Sound::FromSamples(std::string key, std::vector<float> samples) {
   Sound sound;
   sound.key = std::move(key);
-  sound.own = std::make_shared<SoundClip>(std::move(samples));
+  sound.own = std::make_shared<SoundClip>(samples);
   return sound;
 }
 

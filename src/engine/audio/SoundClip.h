@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -9,11 +10,14 @@ namespace lumo {
 /// The samples of one sound, decoded only once something listens.
 class SoundClip {
  public:
-  using Samples = std::shared_ptr<const std::vector<float>>;
+  /// Sixteen bits, as a sound file has them, in half the memory of floats: music is long.
+  using Sample = std::int16_t;
+  using Samples = std::shared_ptr<const std::vector<Sample>>;
+  static constexpr float kFullScale = 32767;
 
   /// The package entry must outlive the clip.
   explicit SoundClip(std::string_view entry);
-  explicit SoundClip(std::vector<float> samples);
+  explicit SoundClip(const std::vector<float>& samples);
 
   size_t SampleCount() const { return count; }
 

@@ -35,6 +35,10 @@ struct Environment {
 
   int memoryMegabytes = 4096;
 
+  /// When set, a room's saved things are restored this many a frame, so that a run goes the same however busy the
+  /// device is. Otherwise, as many as fit a few milliseconds of each frame.
+  std::optional<int> recordsRestoredPerFrame;
+
   /// Whether a person sits in front of this run. Without one, no sound device is opened and no browser started.
   bool interactive = false;
 };

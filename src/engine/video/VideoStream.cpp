@@ -13,6 +13,7 @@ extern "C" {
 
 #include "engine/audio/SoundFormat.h"
 #include "engine/render/Bitmap.h"
+#include "engine/system/Memory.h"
 
 namespace lumo {
 namespace {
@@ -139,7 +140,11 @@ class VideoStream::Track {
 VideoStream::VideoStream(std::string file)
     : bytes(std::move(file)), pictures(std::make_unique<Track>(bytes, AVMEDIA_TYPE_VIDEO)) {}
 
-VideoStream::~VideoStream() = default;
+VideoStream::~VideoStream() {
+  pictures.reset();
+  // A decoder's frames are large and freed all at once: give them back rather than keep them for what comes next.
+  GiveBackFreeMemory();
+}
 
 std::unique_ptr<VideoStream> VideoStream::Open(std::string bytes) {
   std::unique_ptr<VideoStream> video(new VideoStream(std::move(bytes)));

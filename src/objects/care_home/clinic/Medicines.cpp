@@ -2,6 +2,7 @@
 
 #include "characters/CharacterBehaviour.h"
 #include "characters/CharacterWeirdBehaviour.h"
+#include "characters/wear/BodyWear.h"
 #include "core/systems/InteractiveSystem.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/Define.h"
@@ -17,6 +18,7 @@ constexpr float kWeirdScale = 1.5F;
 constexpr float kWeirdTime = 120;  // seconds
 constexpr float kSeeThrough = 0.75F;
 constexpr float kPoofTime = 0.2F;  // seconds before the band-aid is there
+constexpr float kStepOut = -5;     // where the changed one comes out, from the booth
 
 }  // namespace
 
@@ -24,6 +26,7 @@ LUMO_DEFINE(IOWeirdMedicine);
 LUMO_DEFINE(IOMagicalFruits);
 LUMO_DEFINE(IOInvisibleTablet);
 LUMO_DEFINE(BandAidBox);
+LUMO_DEFINE(IOClothesChanger);
 
 void IOWeirdMedicine::Init() {
   IOSimple::Init();
@@ -123,6 +126,28 @@ Routine BandAidBox::ShowBandAid() {
   IObject& made = Spawn(bandAid, Position());
   made.GetNode().SetRotation(Quat(1, 0, 0, 0));
   DestroySceneObject();
+}
+
+void IOClothesChanger::Init() {
+  IOWrapper::Init();
+  id = ID::CLOTHESCHANGER;
+  onReleaseFilter.AddInteractors({ID::CHARACTER});
+}
+
+bool IOClothesChanger::OnHandleInteractee(IObject& interactee) {
+  if (interactee.id != ID::CHARACTER) return false;
+  interactee.SetParent(this);
+  interactee.SetLocalPosition({0, 0, 0.01F});
+  if (clothes) {
+    // Let go over the one standing inside, the new clothes dress them, as any clothes would.
+    IObject& made = Spawn(clothes, Position());
+    made.GetNode().SetRotation(Quat(1, 0, 0, 0));
+    made.SetParent(this);
+    made.OnReleased();
+  }
+  interactee.MoveTo(Position() + Vec3(kStepOut, 0, 0));
+  if (const Ref<Animator> animator = Get<Animator>()) animator->Replay("change");
+  return true;
 }
 
 }  // namespace lumo::clinic

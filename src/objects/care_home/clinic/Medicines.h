@@ -3,9 +3,14 @@
 #include "characters/Contacts.h"
 #include "core/entities/IOSimple.h"
 #include "objects/library/liquids/IORotatingFiller.h"
+#include "objects/library/wrappers/IOWrapper.h"
 
 namespace lumo {
 class Animator;
+}
+
+namespace lumo::characters {
+class BodyWear;
 }
 
 namespace lumo::clinic {
@@ -63,6 +68,17 @@ class BandAidBox : public core::IOSimple {
   Template<core::IObject> bandAid;
   Ref<Animator> poof;
   bool isOpening = false;
+};
+
+/// A changing booth: whoever steps in comes out a few steps away in its clothes.
+class IOClothesChanger : public library::IOWrapper {
+  LUMO_COMPONENT(IOClothesChanger, library::IOWrapper, clothes)
+
+ public:
+  void Init() override;
+  bool OnHandleInteractee(core::IObject& interactee) override;
+
+  Template<characters::BodyWear> clothes;
 };
 
 }  // namespace lumo::clinic
