@@ -67,14 +67,14 @@ TEST_F(MonsterHouseThings, TheHatchSlidesOpenAtATapAndOnlyThenIsItsShelfReached)
 
 TEST_F(MonsterHouseThings, SoapRubbedOverSomeoneFoamsThemAndTheSprayPuffsWhenPickedUp) {
   TapHatch();
-  characters::CharacterBehaviour& momo = Invite("Momo", 12, "AdultsTab");
+  characters::CharacterBehaviour& tom = Invite("Tom", 12, "AdultsTab");
   child.PickUp("Soap");
-  const Vec2 middle(momo.Position().x, momo.Position().y + momo.Height() / 2);
+  const Vec2 middle(tom.Position().x, tom.Position().y + tom.Height() / 2);
   for (int rub = 0; rub < 12; ++rub) {
     child.CarryTo(middle + Vec2(rub % 2 ? 0.6F : -0.6F, 0));
     child.Wait(0.1F);
   }
-  const Ref<ParticleSystem> foam = momo.GetNode().GetInChildren<ParticleSystem>(Search::All);
+  const Ref<ParticleSystem> foam = tom.GetNode().GetInChildren<ParticleSystem>(Search::All);
   ASSERT_TRUE(foam);
   EXPECT_GT(foam->ParticleCount(), 0);
   child.CarryTo({13, -6.8F});
@@ -98,17 +98,17 @@ TEST_F(MonsterHouseThings, TissuesComeFromTheirPackAndTheBinTakesThemForGood) {
 
 TEST_F(MonsterHouseThings, TheBasketTakesThingsOnlyWithItsLidOpenAndKeepsThemOutOfReachWhenShut) {
   const int rescued = core::RescuedSoFar();
-  child.Drag("MonsterTissue", Vec2(room.Position("LidBasket")) + Vec2(0, 0.6F));
+  child.Drag("MonsterTissue", Vec2(room.Position("LidBasket")) + Vec2(0.7F, 0.6F));
   child.Wait(1);
   EXPECT_FALSE(room.IsIn("MonsterTissue", "LidBasket")) << "shut, it takes nothing";
-  child.Drag("MonsterTissue", {31.4F, -7.4F});
+  child.Drag("MonsterTissue", {16.4F, -7.4F});
   child.Wait(1);
 
   child.Tap("LidBasket");
   child.Wait(0.5F);
   EXPECT_TRUE(room.Get<IOMonsterBasket>("LidBasket").IsOpen());
   EXPECT_EQ(room.Get<Animator>("LidBasket").CurrentState(), "OpenBasket");
-  child.Drag("MonsterTissue", Vec2(room.Position("LidBasket")) + Vec2(0, 0.6F));
+  child.Drag("MonsterTissue", Vec2(room.Position("LidBasket")) + Vec2(0.7F, 0.6F));
   child.Wait(1);
   ASSERT_TRUE(room.IsIn("MonsterTissue", "LidBasket"));
   EXPECT_TRUE(IsInReach("MonsterTissue"));
@@ -137,7 +137,7 @@ TEST_F(MonsterHouseThings, TheMagicHatMakesOneMoreAtEachTapAndTheyStay) {
   }
   ASSERT_EQ(room.Count("Squishy"), 3);
   EXPECT_TRUE(IsInReach("Squishy"));
-  child.Drag("Squishy", {31, -7.2F});
+  child.Drag("Squishy", {22.6F, -7.4F});
   child.Wait(1);
   for (int visit = 0; visit < 2; ++visit) {
     if (visit == 0) child.LeaveAndReturn();
