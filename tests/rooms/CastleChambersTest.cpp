@@ -141,10 +141,13 @@ TEST_F(CastleChambers, TheTrolleyRollsOnlyAlongItsRunnerAndKeepsWhatIsOnIt) {
   child.Drag("PlushUnicorn", Vec2(room.Position("TrolleyTrack/Trolley/Low")) + Vec2(-0.9F, 1));
   ASSERT_TRUE(room.IsIn("PlushUnicorn", "TrolleyTrack/Trolley"));
 
-  for (int visit = 0; visit < 2; ++visit) {
-    if (visit == 0) child.LeaveAndReturn();
-    if (visit == 1) child.Relaunch();
+  const float teapotOn = room.Position("Teapot").x - left.x;
+  for (int visit = 0; visit < 3; ++visit) {
+    if (visit < 2) child.LeaveAndReturn();
+    if (visit == 2) child.Relaunch();
     EXPECT_NEAR(room.Find("Trolley").Position().x, left.x, 0.01F) << visit;
+    EXPECT_NEAR(room.Position("Teapot").x - left.x, teapotOn, 0.01F)
+        << "it stays where it stood on the trolley" << visit;
     EXPECT_EQ(room.Count("PlushUnicorn"), 1) << visit;
     EXPECT_EQ(room.Count("Teapot"), 1) << visit;
     EXPECT_TRUE(room.IsIn("PlushUnicorn", "TrolleyTrack/Trolley")) << visit;

@@ -256,10 +256,23 @@ Vec3 IOTrolly_Princess::OnPositionUpdate(Vec3 newPosition) {
   return IOSimple::OnPositionUpdate({x, line.y, line.z});
 }
 
-// Its track is built anew at each visit, where the trolley stood at first; it rolls back to where it was left.
+// Its track is built anew at each visit, where the trolley stood at first; it rolls back to where it was left. What its
+// shelves held came back before, at the places where it was left with it, so it stays there.
 void IOTrolly_Princess::FromJSON(const Json& record) {
   IOSimple::FromJSON(record);
-  if (record["pos"].IsArray()) SetPosition(record["pos"].AsVec3());
+  if (!record["pos"].IsArray()) return;
+  std::vector<std::pair<Ref<IObject>, Vec3>> carried;
+  for (const Ref<IObject>& thing : GetNode().GetAllInChildren<IObject>(Search::All)) {
+    const bool onAShelf = thing->parent && thing->parent->GetNode().Parent() == &GetNode();
+    if (thing.Get() != this && onAShelf) carried.emplace_back(thing, thing->Position());
+  }
+  SetPosition(record["pos"].AsVec3());
+  // Each settles on its shelf again from where it was, now that the shelf is there too.
+  for (const auto& [thing, at] : carried) {
+    thing->moveRoutine.Stop();
+    thing->GetNode().SetPosition(at);
+    thing->SettleOn(*thing->parent);
+  }
 }
 
 // It stays on its line: let go, it rolls no further and stands where it is, back in its track as a part of it, which
