@@ -59,6 +59,12 @@ TEST_F(CastleChambers, TheRailScrollsSpringsBackAndHandsOutItsClothesWhichHangAg
   child.CarryTo(bar + Vec2(9, 0));
   child.Wait(0.2F);
   EXPECT_FLOAT_EQ(RailX(), 5.6F);
+  // A second finger on it meanwhile is not taken: it neither scrolls it nor lets it spring back.
+  child.Down(1, bar + Vec2(-2, 0));
+  child.Move(1, bar + Vec2(-6, 0));
+  child.Wait(0.2F);
+  child.Up(1);
+  EXPECT_FLOAT_EQ(RailX(), 5.6F);
   child.LetGo();
   child.Wait(2);
   EXPECT_NEAR(RailX(), 0, 0.01F);
