@@ -19,13 +19,14 @@ struct Imaging : WithGuests {
 
 TEST_F(Imaging, TheTableHeadShowsAnAdultsOrAChildsBonesOnlyOverSomebodyLyingThere) {
   Node& head = room.Find("XrayTable/Head");
+  const auto playing = [&head] { return std::string(head.Get<Animator>()->CurrentState()); };
   // Nobody on the table: no scan, but the head still switches off when let go.
   child.PickUp(head);
   child.CarryTo({9, 2});
-  EXPECT_NE(Playing("XrayTable"), "ON");
+  EXPECT_NE(playing(), "ON");
   child.LetGo();
   child.Wait(0.5F);
-  EXPECT_EQ(Playing("XrayTable"), "OFF");
+  EXPECT_EQ(playing(), "OFF");
   EXPECT_FALSE(Shown("XrayTable/Screen/Bones"));
 
   Invite("Ben", 11);
@@ -34,7 +35,7 @@ TEST_F(Imaging, TheTableHeadShowsAnAdultsOrAChildsBonesOnlyOverSomebodyLyingTher
   ASSERT_TRUE(room.Get<core::IEBed>("XrayTable/Mattress").IsCharacterPresent());
   const int hums = room.TimesHeard("scan hum");
   child.PickUp(head);
-  EXPECT_EQ(Playing("XrayTable"), "ON");
+  EXPECT_EQ(playing(), "ON");
   EXPECT_GT(room.TimesHeard("scan hum"), hums);
   const float rail = head.Position().y;
   child.CarryTo(*room.Find("Ben").FindDeep("Head"));
@@ -128,21 +129,21 @@ TEST_F(Imaging, ALightBoardTakesOnePrintAtATimeAndKeepsItOnce) {
 }
 
 TEST_F(Imaging, TheSkeletonDancesForWhoeverStandsOnTheStepAndNothingElse) {
-  EXPECT_FALSE(Shown("Skeleton"));
+  EXPECT_FALSE(Shown("Display/Skeleton"));
   child.Drag("ToyRabbit", "Step");
   child.Wait(1);
   EXPECT_FALSE(room.IsIn("ToyRabbit", "SkeletonStand"));
-  EXPECT_FALSE(Shown("Skeleton"));
+  EXPECT_FALSE(Shown("Display/Skeleton"));
 
   Invite("Ben", 35);
   child.Drag("Ben", "Step");
   child.Wait(1);
   EXPECT_TRUE(room.IsIn("Ben", "SkeletonStand"));
-  EXPECT_TRUE(Shown("Skeleton"));
+  EXPECT_TRUE(Shown("Display/Skeleton"));
   EXPECT_EQ(Playing("Skeleton"), "Idle") << "which is its dance";
   child.Drag("Ben", {30, -6});
   child.Wait(0.5F);
-  EXPECT_FALSE(Shown("Skeleton"));
+  EXPECT_FALSE(Shown("Display/Skeleton"));
 }
 
 TEST_F(Imaging, TheProbeShowsABabyOnlyInSomebodyExpectingOneAndGoesBackToItsHolder) {

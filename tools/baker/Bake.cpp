@@ -34,6 +34,7 @@ void Bake::Run() {
 
   // These stages play the game on the packages.
   if (!mistakes.Any()) RecordFilms(*this, films);
+  packages.Write(cache, mistakes);  // rooms that show films find them as they settle
   if (!mistakes.Any()) BakeLayouts(*this);
   packages.Write(cache, mistakes);
   if (!mistakes.Any()) TakeRoomPictures(*this);

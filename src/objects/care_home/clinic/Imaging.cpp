@@ -104,6 +104,8 @@ Ref<IObject> XRayRotator::OnPointerUp(Vec2 worldPoint, int pointerId) {
 
 Vec3 XRayRotator::OnPositionUpdate(Vec3 newPosition) {
   const Vec3 clamped = Clamped(newPosition, area);
+  // Read where the furniture now stands: it is set up before the room puts it in its place.
+  if (reference) referencePos = reference->Position().x;
   diff = Position().x - referencePos;
   if (movement) {
     const Vec3 at = movement->Position();
@@ -134,7 +136,7 @@ void StandingXrayPrint::Init() {
   id = ID::XRAY;
   onReleaseFilter.AddInteractors({ID::CHARACTER});
   onReleaseFilter.RemoveInteractors({ID::CHARACTER_HAND});
-  if (scannerMachine) initPos = scannerMachine->Position();
+  if (scannerMachine) initLocal = scannerMachine->GetNode().LocalPosition();
   audioS = GetNode().Add<AudioSource>();
 }
 
@@ -157,11 +159,17 @@ void StandingXrayPrint::OnChildRemoved(IEntity& removed) {
   StopAllRoutines();
   if (scannerMachine) {
     scannerMachine->StopAllRoutines();
-    scannerMachine->SetPosition(initPos);
+    scannerMachine->SetPosition(ScannerHome());
   }
 }
 
+Vec3 StandingXrayPrint::ScannerHome() const {
+  const Ref<Node> holder = scannerMachine ? scannerMachine->GetNode().Parent() : nullptr;
+  return holder ? holder->ToWorld(initLocal) : Position();
+}
+
 Routine StandingXrayPrint::ComeDown() {
+  const Vec3 initPos = ScannerHome();
   const Rect range = area ? area->ShapeBounds() : Rect{Vec2(initPos), Vec2(initPos)};
   const Ref<IObject> scanner = scannerMachine;
   if (scanner)

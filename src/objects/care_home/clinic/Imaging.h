@@ -86,8 +86,9 @@ class StandingXrayPrint : public core::IObject {
 
  private:
   Routine ComeDown();
+  Vec3 ScannerHome() const;
 
-  Vec3 initPos{0};  // of the scanner, in the world
+  Vec3 initLocal{0};  // where the scanner rests, in its holder's space
   Ref<core::IObject> child;
   Ref<AudioSource> audioS;
   RoutineHandle scanning;

@@ -36,15 +36,19 @@ class SecretToy : public core::IObject {
   Ref<IObject> instantiatetoy;
 };
 
-/// The outline of one toy, which that toy settles into.
+/// The outline of one toy, which that toy settles into. It keeps the piece that has settled.
 class AnimatedToy : public core::IObject {
-  LUMO_COMPONENT(AnimatedToy, IObject, silvet, silvet_number)
+  LUMO_COMPONENT(AnimatedToy, IObject, silvet, silvet_number, holds(piece, "child", Offered))
 
  public:
   void Init() override { id = core::ID::TOY_ANIM; }
+  void OnChildRemoved(IEntity& removed) override {
+    if (piece == &removed) piece = nullptr;
+  }
 
   Ref<SpriteRenderer> silvet;
   int silvet_number = 0;
+  Ref<IObject> piece;  // set by the piece as it settles
 };
 
 }  // namespace lumo::library
