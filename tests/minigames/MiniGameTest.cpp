@@ -1,8 +1,7 @@
-#include "minigames/MiniGame.h"
-
 #include <string>
 
 #include "engine/ui/Button.h"
+#include "minigames/MiniGame.h"
 #include "support/EngineTest.h"
 
 namespace lumo::minigames {
