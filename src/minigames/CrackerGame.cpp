@@ -21,7 +21,7 @@ LUMO_DEFINE(Collector);
 
 namespace {
 
-constexpr float kBelowTop = 1;       // where a cracker starts, under the area's top edge
+constexpr float kBelowTop = 1;         // where a cracker starts, under the area's top edge
 constexpr float kBucketSpread = 0.3F;  // how far from the bucket's middle a caught cracker is let go
 constexpr float kAboveBucket = 0.3F;
 
@@ -117,7 +117,8 @@ Routine CrackerMiniGame::DropBucket(int caught) {
   made->OnReleased();
   for (int i = 0; i < caught; ++i) {
     if (!made) co_return;
-    IObject& cracker = InstantiateIObject(sceneCracker, at + Vec3(Random().Range(-kBucketSpread, kBucketSpread), kAboveBucket, 0), true);
+    IObject& cracker = InstantiateIObject(
+        sceneCracker, at + Vec3(Random().Range(-kBucketSpread, kBucketSpread), kAboveBucket, 0), true);
     // Whatever the bucket will not take lands in the room beside it.
     if (!made->OnHandleInteractee(cracker)) cracker.OnReleased();
     co_await NextFrame();
@@ -141,7 +142,8 @@ void CrackerMiniGame::OnCrackerCollected(Cracker_MiniGame& cracker) {
 
 void Cracker_MiniGame::Init() {
   id = core::ID::CRACKER;
-  moveSpeed = Random().Range(std::min(moveSpeedRange.x, moveSpeedRange.y), std::max(moveSpeedRange.x, moveSpeedRange.y));
+  moveSpeed =
+      Random().Range(std::min(moveSpeedRange.x, moveSpeedRange.y), std::max(moveSpeedRange.x, moveSpeedRange.y));
 }
 
 void Cracker_MiniGame::IUpdate() {

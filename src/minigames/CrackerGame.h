@@ -97,7 +97,7 @@ class Collector : public core::IObject {
 
  public:
   static constexpr int kMostInZone = 5;
-  static constexpr float kStripLow = 1;    // above the area's bottom
+  static constexpr float kStripLow = 1;  // above the area's bottom
   static constexpr float kStripHigh = 2.5F;
 
   void Init() override;

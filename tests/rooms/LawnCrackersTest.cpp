@@ -39,7 +39,8 @@ struct LawnCrackers : WithGuests {
     for (int frame = 0; frame < static_cast<int>(seconds * kFramesPerSecond); ++frame) {
       Ref<Cracker_MiniGame> lowest;
       for (const Ref<Cracker_MiniGame>& cracker : Game().Pool()) {
-        if (cracker->GetNode().IsActive() && (!lowest || cracker->Position().y < lowest->Position().y)) lowest = cracker;
+        if (cracker->GetNode().IsActive() && (!lowest || cracker->Position().y < lowest->Position().y))
+          lowest = cracker;
       }
       if (lowest) finger.x += lowest->Position().x - basket.Position().x;
       child.Move(0, finger);
