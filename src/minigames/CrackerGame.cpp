@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/entities/Overlaps.h"
+#include "core/sound/SoundManager.h"
 #include "core/systems/InteractiveSystem.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Define.h"
@@ -136,6 +137,7 @@ void CrackerMiniGame::OnCrackerDropped(Cracker_MiniGame& cracker) { Park(cracker
 void CrackerMiniGame::OnCrackerCollected(Cracker_MiniGame& cracker) {
   Park(cracker);
   ++count;
+  if (_soundManager && catchSound) _soundManager->PlayOneShot(catchSound);
 }
 
 // A falling cracker

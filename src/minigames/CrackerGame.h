@@ -19,7 +19,7 @@ class Cracker_MiniGame;
 /// the room.
 class CrackerMiniGame : public MiniGame {
   LUMO_COMPONENT(CrackerMiniGame, MiniGame, objToSpawn, bucket, sceneCracker, boxCollider, content, timerText,
-                 controller, bucketPos)
+                 controller, bucketPos, catchSound)
 
  public:
   static constexpr float kPlayTime = 20;    // seconds
@@ -55,6 +55,7 @@ class CrackerMiniGame : public MiniGame {
   Ref<Text> timerText;
   Ref<MiniGameController> controller;
   Vec3 bucketPos{0};
+  Sound catchSound;  // at each cracker caught
 
  private:
   Routine SpawnCrackers();

@@ -74,6 +74,7 @@ TEST_F(LawnCrackers, CaughtCrackersAreLeftInTheChildsBucketWhichStaysWithThem) {
   Chase(8);
   const int caught = Game().Caught();
   EXPECT_GE(caught, 3) << "a basket held under them catches what falls";
+  EXPECT_EQ(room.TimesHeard("plop"), caught);
   EXPECT_LT(std::stoi(Timer()), 13);
 
   // Put away midway: play ends, and the catch comes down in a bucket.
