@@ -62,8 +62,8 @@ class TennisCourt : public core::IObject {
 /// A rally that plays itself while both ends of the court are ready: the ball runs along a closed path through the
 /// two rackets and bounces with a sound at set spots.
 class TennisGame : public core::IObject {
-  LUMO_COMPONENT(TennisGame, IObject, bounceSound, leftCourt, rightCourt, pathPlacer, ball, leftBallPoint,
-                 endBallPoint, rightBallPoint, hitTransform)
+  LUMO_COMPONENT(TennisGame, IObject, bounceSound, leftCourt, rightCourt, pathPlacer, ball, leftBallPoint, endBallPoint,
+                 rightBallPoint, hitTransform)
 
  public:
   void Init() override;

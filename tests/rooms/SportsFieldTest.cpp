@@ -14,7 +14,9 @@ using minigames::TennisGame;
 struct SportsField : WithGuests {
   SportsField() : WithGuests("School_SportsField") {}
 
-  static ScoreBoard& Board(std::string_view side) { return play::Room::Get<ScoreBoard>(fmt::format("BlueCourt/{}", side)); }
+  static ScoreBoard& Board(std::string_view side) {
+    return play::Room::Get<ScoreBoard>(fmt::format("BlueCourt/{}", side));
+  }
   static std::string Score(std::string_view side) { return Board(side).scoreText->text; }
   std::string Face(std::string_view side) { return Playing(fmt::format("BlueCourt/{}", side)); }
 
