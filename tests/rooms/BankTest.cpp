@@ -220,6 +220,52 @@ TEST_F(Bank, TheCashMachineGivesOneBundleFromEachSlotThenShuts) {
   EXPECT_EQ(slotsShown(), 3);
 }
 
+TEST_F(Bank, TheCashPointShowsAndHidesOnlyWhatIsStillInIt) {
+  const auto all = [&](std::string_view name) { return room.FindAll(name, Search::All).size(); };
+  const size_t bundles = all("NoteBundle");
+  const auto shownInside = [&] {
+    const Node& cashPoint = room.Get<services::IOAnimatedATM>("WallCashPoint").GetNode();
+    int shown = 0;
+    for (const char* name : {"BankCard", "Receipt", "NoteBundle"}) {
+      for (const Ref<Node>& thing : room.FindAll(name)) shown += thing->IsWithin(cashPoint) ? 1 : 0;
+    }
+    return shown;
+  };
+  EXPECT_EQ(shownInside(), 0);
+  Press("WallCashPoint");
+  EXPECT_EQ(shownInside(), 3);
+  EXPECT_EQ(Playing("WallCashPoint"), "anim1");
+
+  // What was taken stays out when the shutter comes down; the rest is hidden again.
+  child.Drag("BankCard", {5, -6});
+  Press("WallCashPoint");
+  EXPECT_EQ(shownInside(), 0);
+  EXPECT_EQ(room.Count("BankCard"), 1);
+  EXPECT_TRUE(IsInReach("BankCard"));
+
+  // The two left behind the shutter are kept, hidden as they were, and the card stays where it was put.
+  for (int visit = 0; visit < 2; ++visit) {
+    child.LeaveAndReturn();
+    child.Wait(1);
+    EXPECT_EQ(all("BankCard"), 1);
+    EXPECT_EQ(room.Count("BankCard"), 1);
+    EXPECT_EQ(all("Receipt"), 1);
+    EXPECT_EQ(all("NoteBundle"), bundles);
+  }
+  EXPECT_EQ(shownInside(), 0);
+  Press("WallCashPoint");
+  EXPECT_EQ(shownInside(), 2);
+  child.Drag("Receipt", {6, -6});
+  child.Drag("WallCashPoint/NoteBundle", {7, -6});
+  Press("WallCashPoint");
+  Press("WallCashPoint");
+  EXPECT_EQ(shownInside(), 0);
+  child.Relaunch();
+  child.Wait(1);
+  EXPECT_EQ(room.Count("Receipt"), 1);
+  EXPECT_EQ(all("NoteBundle"), bundles);
+}
+
 TEST_F(Bank, TheAlarmRingsAndBlinksUntilTheNextTap) {
   for (const bool on : {true, false, true, false}) {
     Press("Alarm");

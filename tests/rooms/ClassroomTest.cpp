@@ -1,6 +1,8 @@
 #include "characters/parts/CharacterHand.h"
+#include "engine/animation/Animator.h"
 #include "objects/library/drawing/Drawable.h"
 #include "objects/library/stacks/IOBookStack.h"
+#include "objects/town_services/classroom/Projector.h"
 #include "support/GameTest.h"
 
 namespace lumo::library {
@@ -142,6 +144,96 @@ TEST_F(Classroom, PaperPlanesAreGoneAtTheNextVisitWhereverTheyLie) {
   EXPECT_EQ(planes(), 2);
   child.LeaveAndReturn();
   EXPECT_EQ(planes(), 0);
+}
+
+struct ClassroomProjector : Classroom {
+  services::IOProjector_Presentation& Projector() { return room.Get<services::IOProjector_Presentation>("Projector"); }
+  bool Shown(std::string_view name) { return room.Find(name, Search::All).IsActive(); }
+  bool InProjector(std::string_view disc) {
+    return room.Find(disc, Search::All).IsWithin(room.Find("Projector", Search::All));
+  }
+  std::string SlideShown() {
+    std::string shown;
+    for (const char* slide : {"SlidePlanets", "SlideAnimals", "SlideShapes"}) {
+      if (Shown(slide)) shown += slide;
+    }
+    return shown;
+  }
+};
+
+TEST_F(ClassroomProjector, ADiscShowsItsSlideUntilTheLampIsPutOutAndComesBackAsItWasLeft) {
+  child.Drag("AnimalsDisc", "Projector");
+  child.Wait(0.3F);
+  EXPECT_EQ(SlideShown(), "") << "it warms up first";
+  EXPECT_TRUE(Shown("AnimalsDisc"));
+  child.Wait(1.6F);
+  EXPECT_EQ(SlideShown(), "SlideAnimals");
+  EXPECT_FALSE(Shown("AnimalsDisc"));
+  EXPECT_EQ(Projector().currentState, 1);
+  child.Drag("ShapesDisc", "Projector");
+  child.Wait(2);
+  EXPECT_FALSE(InProjector("ShapesDisc")) << "one disc at a time, even a hidden one";
+  EXPECT_EQ(SlideShown(), "SlideAnimals");
+  // It fell to the wall behind the cart, where a finger on the projector, which only takes taps, would pick it up.
+  child.Drag("ShapesDisc", {19.4F, -7.4F});
+
+  // Left shining, it shines on return, once; left off, the disc is seen in it.
+  for (const bool shining : {true, false}) {
+    child.LeaveAndReturn();
+    child.Wait(1);
+    EXPECT_EQ(room.FindAll("AnimalsDisc", Search::All).size(), 1U) << shining;
+    EXPECT_TRUE(InProjector("AnimalsDisc")) << shining;
+    EXPECT_EQ(SlideShown(), shining ? "SlideAnimals" : "") << shining;
+    EXPECT_EQ(Shown("AnimalsDisc"), !shining) << shining;
+    if (shining) {
+      child.Tap("Projector");
+      child.Wait(0.5F);
+      EXPECT_EQ(SlideShown(), "");
+      EXPECT_TRUE(Shown("AnimalsDisc"));
+    }
+  }
+  child.Tap("Projector");
+  child.Wait(2);
+  EXPECT_EQ(SlideShown(), "SlideAnimals");
+  child.Tap("Projector");
+  child.Wait(0.5F);
+  child.Drag("AnimalsDisc", kFreeFloor);
+  child.Wait(1);
+  EXPECT_FALSE(InProjector("AnimalsDisc"));
+  child.Tap("Projector");
+  child.Wait(2);
+  EXPECT_EQ(SlideShown(), "") << "nothing to show";
+}
+
+TEST_F(ClassroomProjector, ADiscTakenWhileItWarmsUpStaysAndFreesIt) {
+  child.Drag("SlideDisc", "Projector");
+  child.Wait(0.8F);
+  child.Drag("SlideDisc", kFreeFloor);
+  child.Wait(2);
+  EXPECT_TRUE(Shown("SlideDisc"));
+  EXPECT_FALSE(InProjector("SlideDisc"));
+  EXPECT_EQ(SlideShown(), "");
+  EXPECT_EQ(Projector().currentState, 0);
+  EXPECT_EQ(room.Get<Animator>("Projector").CurrentState(), "anim0");
+
+  child.Drag("ShapesDisc", "Projector");
+  child.Wait(2);
+  EXPECT_EQ(SlideShown(), "SlideShapes");
+
+  // A quick tap back and forth leaves it shining, with the disc hidden.
+  child.Tap("Projector");
+  child.Tap("Projector");
+  child.Wait(2);
+  EXPECT_EQ(SlideShown(), "SlideShapes");
+  EXPECT_FALSE(Shown("ShapesDisc"));
+}
+
+TEST_F(ClassroomProjector, TappedOnWhileEmptyItTakesNoDisc) {
+  child.Tap("Projector");
+  child.Drag("SlideDisc", "Projector");
+  child.Wait(2);
+  EXPECT_FALSE(InProjector("SlideDisc"));
+  EXPECT_EQ(SlideShown(), "");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "objects/library/photos/Blur.h"
+#include "objects/town_services/shop/Hangers.h"
 #include "rooms/Guests.h"
 #include "shell/SceneBuilder.h"
 #include "support/GameTest.h"
@@ -197,6 +198,68 @@ TEST_F(ClothShop, FacePaintLeavesAnotherDesignEachTime) {
   const Sprite first = paint();
   EXPECT_TRUE(first);
   EXPECT_NE(paint(), first);
+}
+
+// The turning rack spins under a finger and keeps going after a flick, its hangers upright; it keeps what hangs on it.
+TEST_F(ClothShop, TheTurningRackSpinsWithItsClothesUprightAndKeepsThem) {
+  auto wheel = [&]() -> services::IORotatingHanger& { return room.Get<services::IORotatingHanger>("Wheel"); };
+  const auto upright = [&] {
+    for (const char* hanger : {"Hanger1", "Hanger2", "Hanger3", "Hanger4"}) {
+      const Quat turned = room.Find(hanger).Rotation();
+      if (std::abs(std::abs(turned.w) - 1) > 1e-3F) return false;
+    }
+    return true;
+  };
+  const auto angle = [&] { return glm::degrees(glm::angle(wheel().GetNode().LocalRotation())); };
+  const Vec2 hub = wheel().Position();
+  child.ScrollTo(hub.x);
+
+  // A drag about the hub turns it by the angle swept; one through the hub itself, where there is no angle, not at all.
+  const float before = angle();
+  child.Down(0, hub + Vec2(0.6F, 0));
+  child.Move(0, hub + Vec2(0, 0.6F));
+  EXPECT_NEAR(angle(), before + 90, 2);
+  child.Move(0, hub);
+  child.Move(0, hub + Vec2(0, -0.6F));
+  EXPECT_FALSE(std::isnan(angle()));
+  child.Up(0);
+  EXPECT_TRUE(upright());
+  const float flicked = angle();
+  child.Wait(0.5F);
+  EXPECT_GT(std::abs(angle() - flicked), 1) << "it keeps turning";
+  EXPECT_TRUE(upright());
+  EXPECT_LE(wheel().force, 800);
+
+  // One garment to a hanger; the empty ones take one, the full ones refuse another.
+  EXPECT_TRUE(room.IsIn("SpottyDress", "Wheel"));
+  EXPECT_TRUE(room.IsIn("StarClothes", "Wheel"));
+  child.Wait(5);
+  child.Drag("StarClothes", {18, -6.8F});
+  child.Wait(1);
+  EXPECT_FALSE(room.IsIn("StarClothes", "Wheel"));
+  const auto emptyHanger = [&]() -> std::string {
+    for (const char* hanger : {"Hanger1", "Hanger2", "Hanger3", "Hanger4"}) {
+      if (!room.Get<services::IOHanger>(hanger).child) return hanger;
+    }
+    return "";
+  };
+  child.Drag("StarClothes", emptyHanger());
+  child.Wait(1);
+  EXPECT_TRUE(room.IsIn("StarClothes", "Wheel"));
+  int onHangers = 0;
+  for (const char* hanger : {"Hanger1", "Hanger2", "Hanger3", "Hanger4"}) {
+    onHangers += room.Get<services::IOHanger>(hanger).child ? 1 : 0;
+  }
+  EXPECT_EQ(onHangers, 2);
+
+  for (int visit = 0; visit < 2; ++visit) {
+    child.LeaveAndReturn();
+    child.Wait(1);
+    EXPECT_TRUE(room.IsIn("SpottyDress", "Wheel")) << visit;
+    EXPECT_TRUE(room.IsIn("StarClothes", "Wheel")) << visit;
+    EXPECT_EQ(room.FindAll("StarClothes", Search::All).size(), 1U) << visit;
+    EXPECT_TRUE(upright()) << visit;
+  }
 }
 
 struct HairSalon : Visit {

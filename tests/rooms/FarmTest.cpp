@@ -1,11 +1,14 @@
 #include "core/systems/SceneItems.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
+#include "objects/food_garden/garden/HiddenCompartment.h"
 #include "objects/food_garden/garden/IEGrowableField.h"
 #include "objects/food_garden/garden/IOFruits.h"
 #include "objects/food_garden/garden/IOPlant.h"
 #include "objects/food_garden/garden/IOTractor.h"
+#include "objects/food_garden/garden/Irrigation.h"
 #include "rooms/Guests.h"
 
 namespace lumo {
@@ -266,6 +269,213 @@ TEST_F(Farm, DamagedRecordsOfBedsAndPlantsLeaveTheFarmPlayable) {
   Dig(1);
   Plant("SeedPacket", 1);
   EXPECT_TRUE(Bed(1).Growable());
+}
+
+using garden::GroundSprinkler;
+using garden::IOPipe;
+using garden::IOPipeConnector;
+using garden::IOPipeLine;
+
+struct FarmWater : Farm {
+  IOPipeLine& Pipe() { return room.Get<IOPipeLine>("FarmPipe"); }
+  GroundSprinkler& Sprinkler(int n) { return room.Get<GroundSprinkler>(fmt::format("FarmPipe/Sprinkler{}", n)); }
+  float Leak() { return room.Get<ParticleSystem>("FarmPipe/Leak").rate; }
+  Vec2 Joint() { return room.Position("FarmPipe/Joint"); }
+  IOPipe& Nozzle() { return room.Get<IOPipe>("Nozzle"); }
+  IOPipe& Coupling() { return room.Get<IOPipe>("Coupling"); }
+  IOPipeConnector& Tap() { return room.Get<IOPipeConnector>("GardenTap"); }
+  Vec2 Spout() { return room.Position("GardenTap/Spout") + Vec2(0, 0.5F); }
+};
+
+TEST_F(FarmWater, TheWrenchMendsTheLeakStepByStepAndTheSprinklersThenWaterTheBeds) {
+  Dig(1);
+  Plant("SeedPacket", 1);
+  const float leak = Leak();
+  ASSERT_GT(leak, 0);
+
+  // A valve turned before the pipe is mended only turns.
+  child.Tap("FarmPipe/Sprinkler1/Valve");
+  child.Wait(0.5F);
+  EXPECT_FALSE(Sprinkler(1).IsOn());
+  EXPECT_GE(room.TimesHeard("valve"), 1);
+  child.Tap("FarmPipe/Sprinkler1/Valve");
+
+  // Less than a second on the joint, taken off and put back: the count starts again.
+  child.PickUp("Wrench");
+  child.Wait(0.3F);
+  auto& wrench = room.Get<garden::IOWrench>("Wrench");
+  const Vec2 offset = Vec2(wrench.Position()) - wrench.InteracteeCollider().Bounds().Center();
+  const Vec2 onJoint = Joint() + offset;
+  const Vec2 away = onJoint + Vec2(0, 4);
+  child.CarryTo(away);
+  child.Wait(0.2F);
+  child.Move(0, onJoint);
+  child.Wait(0.6F);
+  EXPECT_EQ(Playing("Wrench"), "anim1");
+  EXPECT_GT(wrench.rotationTime, 0.2F);
+  child.Move(0, away);
+  child.Wait(0.2F);
+  EXPECT_EQ(Playing("Wrench"), "anim0");
+  EXPECT_EQ(wrench.rotationTime, 0);
+  child.Move(0, onJoint);
+  child.Wait(0.6F);
+  EXPECT_EQ(Pipe().StepsDone(), 0);
+
+  // Each full second is a step: the joint changes and the leak thins by a third.
+  child.Wait(0.7F);
+  EXPECT_EQ(Pipe().StepsDone(), 1);
+  EXPECT_NEAR(Leak(), leak * 2 / 3, 1e-3F);
+  EXPECT_EQ(room.Get<SpriteRenderer>("FarmPipe/Joint").sprite.Name(), "JointFix1");
+  EXPECT_FALSE(Pipe().IsFixed());
+  child.Wait(6);
+  EXPECT_EQ(Pipe().StepsDone(), 3);
+  EXPECT_TRUE(Pipe().IsFixed());
+  EXPECT_NEAR(Leak(), 0, 1e-3F);
+  EXPECT_EQ(room.Get<SpriteRenderer>("FarmPipe/Joint").sprite.Name(), "JointFixed");
+  EXPECT_GE(room.TimesHeard("pipe mended"), 1);
+  child.CarryTo({19, -6});
+  child.LetGo();
+
+  // Both sprinklers spray at once, and the first waters the young plant in the bed under its spray.
+  EXPECT_TRUE(Sprinkler(1).IsOn());
+  EXPECT_TRUE(Sprinkler(2).IsOn());
+  EXPECT_TRUE(room.Get<ParticleSystem>("FarmPipe/Sprinkler1/Spray").IsPlaying());
+  EXPECT_EQ(Sprinkler(1).Watered().growingFields().size(), 2U) << "the beds on either side";
+  child.Wait(12);
+  EXPECT_TRUE(Bed(1).IsPlantReady());
+
+  // Its valve still looks shut; its next turn stops the water, and the one after starts it again.
+  child.Tap("FarmPipe/Sprinkler1/Valve");
+  child.Wait(0.2F);
+  EXPECT_FALSE(Sprinkler(1).IsOn());
+  EXPECT_TRUE(Sprinkler(1).Watered().growingFields().empty());
+  child.Tap("FarmPipe/Sprinkler1/Valve");
+  child.Wait(0.2F);
+  EXPECT_TRUE(Sprinkler(1).IsOn());
+
+  // The water is not kept: at the next visit the pipe leaks again and the grown plant is still there, once.
+  child.LeaveAndReturn();
+  EXPECT_EQ(Pipe().StepsDone(), 0);
+  EXPECT_NEAR(Leak(), leak, 1e-3F);
+  EXPECT_FALSE(Sprinkler(1).IsOn());
+  EXPECT_EQ(room.Count("TomatoPlant"), 1);
+  EXPECT_EQ(room.Count("Wrench"), 1);
+}
+
+TEST_F(FarmWater, TheHoseOnTheTapWatersABedAndSpringsBack) {
+  Dig(1);
+  Plant("SeedPacket", 1);
+
+  // Water flows only while the coupling is on the tap and the tap is on.
+  child.Tap("GardenTap/Handle");
+  child.Wait(0.3F);
+  EXPECT_FALSE(Nozzle().IsOn());
+  child.Drag("Coupling", Spout());
+  child.Wait(0.5F);
+  ASSERT_TRUE(Tap().IsPlugged());
+  EXPECT_TRUE(Nozzle().IsOn()) << "plugged while the tap is on, it flows at once";
+  EXPECT_FALSE(room.Find("GardenTap/Hint", Search::All).IsActiveSelf());
+  child.Tap("GardenTap/Handle");
+  child.Wait(0.3F);
+  EXPECT_FALSE(Nozzle().IsOn());
+  child.Tap("GardenTap/Handle");
+  child.Wait(0.3F);
+  ASSERT_TRUE(Nozzle().IsOn());
+  EXPECT_TRUE(room.Get<ParticleSystem>("Nozzle/Jet").IsPlaying());
+
+  // The nozzle waters a bed as the can does, and springs back when it is let go.
+  HoldOver("Nozzle", BedName(1), 10);
+  EXPECT_TRUE(Bed(1).IsPlantReady());
+  child.LetGo();
+  child.Wait(1);
+  EXPECT_THAT(room.Position("Nozzle"), IsNear(Vec2(Nozzle().RestPosition())));
+
+  // It reaches no further than its hose.
+  child.PickUp("Nozzle");
+  child.CarryTo({Nozzle().RestPosition().x + 2 * Nozzle().pipeLength, -5});
+  child.Wait(0.5F);
+  EXPECT_NEAR(glm::length(Vec2(room.Position("Nozzle")) - Vec2(Nozzle().RestPosition())), Nozzle().pipeLength, 0.05F);
+  child.LetGo();
+
+  // Pulled off the tap, the coupling stops the water; let go away from it, it goes back to its place.
+  child.PickUp("Coupling");
+  child.Wait(0.2F);
+  EXPECT_FALSE(Nozzle().IsOn());
+  EXPECT_FALSE(Tap().IsPlugged());
+  EXPECT_TRUE(room.Find("GardenTap/Hint", Search::All).IsActiveSelf());
+  child.CarryTo({3, -6});
+  child.LetGo();
+  child.Wait(1);
+  EXPECT_THAT(room.Position("Coupling"), IsNear(Vec2(Coupling().RestPosition())));
+
+  // Nothing of the hose is kept; the bed keeps its plant.
+  child.Drag("Coupling", Spout());
+  child.LeaveAndReturn();
+  EXPECT_FALSE(Tap().IsPlugged());
+  EXPECT_THAT(room.Position("Coupling"), IsNear(Vec2(Coupling().RestPosition())));
+  EXPECT_EQ(room.Count("TomatoPlant"), 1);
+}
+
+struct FarmSecret : Farm {
+  garden::HiddenCompartment& Crate() { return room.Get<garden::HiddenCompartment>("SecretCrate/Crate"); }
+  float CrateY() { return room.Position("SecretCrate/Crate").y; }
+  MaskInteraction Clip(std::string_view thing) { return room.Get<SpriteRenderer>(thing).maskInteraction; }
+};
+
+TEST_F(FarmSecret, TheCrateSinksWhenTheSeatIsSatOnAndItsThingsCannotBeTakenWhileItIsDown) {
+  const float up = CrateY();
+  ASSERT_TRUE(Crate().IsVisible());
+  EXPECT_TRUE(room.IsIn("TreasureCoin", "SecretCrate/Crate/Basket"));
+  EXPECT_TRUE(room.IsIn("Trowel", "SecretCrate/Crate/Rack"));
+  EXPECT_EQ(Clip("Trowel"), MaskInteraction::VisibleInsideMask) << "what hangs in it is seen only within the opening";
+
+  // Something seated sends it down a moment later, out of sight.
+  child.Drag("Hen", "SecretCrate/Seat/Top");
+  EXPECT_NEAR(CrateY(), up, 0.05F) << "not yet";
+  EXPECT_TRUE(room.IsIn("Hen", "SecretCrate/Seat/Top"));
+  child.Wait(4);
+  EXPECT_FALSE(Crate().IsVisible());
+  EXPECT_NEAR(CrateY(), up - Crate().moveDistance, 1e-3F);
+  EXPECT_GE(room.TimesHeard("crate slide"), 1);
+
+  // Down, its coin cannot be taken and its button does nothing.
+  child.Drag("TreasureCoin", {8, -6.5F});
+  EXPECT_TRUE(room.IsIn("TreasureCoin", "SecretCrate/Crate/Basket"));
+  child.Tap(Vec2(room.Position("SecretCrate/Crate/Button")) + Vec2(0, 0.3F));
+  child.Wait(4);
+  EXPECT_FALSE(Crate().IsVisible());
+
+  // The next thing seated brings it up, and then its coin comes out, drawn as anything else.
+  child.Drag("Hen", {7, -6.5F});
+  child.Drag("Rooster", "SecretCrate/Seat/Top");
+  child.Wait(4.5F);
+  ASSERT_TRUE(Crate().IsVisible());
+  EXPECT_NEAR(CrateY(), up, 1e-3F);
+  child.Drag("TreasureCoin", {8, -6.5F});
+  EXPECT_FALSE(room.IsIn("TreasureCoin", "SecretCrate/Crate/Basket"));
+  EXPECT_EQ(Clip("TreasureCoin"), MaskInteraction::None);
+
+  // Up, its button sends it down too; what is seated does not move it when the room comes back.
+  child.Tap("SecretCrate/Crate/Button");
+  child.Wait(4.5F);
+  EXPECT_FALSE(Crate().IsVisible());
+  child.LeaveAndReturn();
+  child.Wait(4);
+  EXPECT_TRUE(Crate().IsVisible()) << "every visit it starts up";
+  EXPECT_NEAR(CrateY(), up, 1e-3F);
+  EXPECT_TRUE(room.IsIn("Rooster", "SecretCrate/Seat/Top"));
+  EXPECT_TRUE(room.IsIn("LuckyClover", "SecretCrate/Crate/Basket"));
+  EXPECT_TRUE(room.IsIn("Trowel", "SecretCrate/Crate/Rack"));
+  EXPECT_EQ(Clip("Trowel"), MaskInteraction::VisibleInsideMask);
+  EXPECT_EQ(room.Count("TreasureCoin"), 1);
+  EXPECT_EQ(room.Count("Trowel"), 1);
+
+  // A trowel taken off its rack is drawn as anything else, and hung back, within the opening again.
+  child.Drag("Trowel", {9, -6.5F});
+  EXPECT_EQ(Clip("Trowel"), MaskInteraction::None);
+  child.Drag("Trowel", "SecretCrate/Crate/Rack");
+  EXPECT_TRUE(room.IsIn("Trowel", "SecretCrate/Crate/Rack"));
+  EXPECT_EQ(Clip("Trowel"), MaskInteraction::VisibleInsideMask);
 }
 
 }  // namespace

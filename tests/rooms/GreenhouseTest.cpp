@@ -1,6 +1,7 @@
 #include "core/systems/SceneItems.h"
 #include "engine/physics/Collider.h"
 #include "objects/food_garden/garden/IOHarvestField.h"
+#include "objects/food_garden/garden/Trees.h"
 #include "rooms/Guests.h"
 
 namespace lumo {
@@ -91,6 +92,45 @@ TEST_F(Greenhouse, ASeedOfManyKindsBloomsWithOneForEachPoint) {
   EXPECT_EQ(room.Count("HibiscusBlossom"), 1);
   EXPECT_EQ(room.Count("BerryBlossom"), 1);
   EXPECT_EQ(room.Count("TulipBlossom"), 1);
+}
+
+TEST_F(Greenhouse, TheOrangeTreeGrowsItsFruitAgainAWhileAfterItIsBare) {
+  auto& crown = room.Get<garden::IOTreeTop>("OrangeTree/Crown");
+  const auto oranges = [&] {
+    std::vector<Ref<Node>> hanging;
+    for (const Ref<Node>& orange : room.FindAll("GardenOrange")) {
+      if (orange->IsWithin(crown.GetNode())) hanging.push_back(orange);
+    }
+    return hanging;
+  };
+  child.Wait(4);
+  ASSERT_EQ(crown.Hanging(), 3);
+  EXPECT_EQ(oranges().size(), 3U);
+
+  // Picked one by one, the last one taken makes it grow three new ones three seconds later.
+  child.Drag(*oranges().front(), Vec2(35, -6.5F));
+  child.Drag(*oranges().front(), Vec2(36, -6.5F));
+  EXPECT_EQ(crown.Hanging(), 1);
+  child.PickUp(*oranges().front());
+  child.Wait(2.5F);
+  EXPECT_EQ(crown.Hanging(), 0);
+  child.CarryTo({37, -6.5F});
+  child.LetGo();
+  child.Wait(1);
+  EXPECT_EQ(crown.Hanging(), 3);
+
+  // Fruit that goes without being taken, merged away or eaten, is missed all the same; it regrows once.
+  for (const Ref<Node>& orange : oranges()) orange->Destroy();
+  child.Wait(4);
+  EXPECT_EQ(crown.Hanging(), 3);
+  EXPECT_EQ(oranges().size(), 3U);
+
+  // The picked ones are the child's and stay; the tree starts bare at the next visit.
+  child.LeaveAndReturn();
+  child.Wait(4);
+  auto& regrown = room.Get<garden::IOTreeTop>("OrangeTree/Crown");
+  EXPECT_EQ(regrown.Hanging(), 3);
+  EXPECT_EQ(room.Count("GardenOrange") - regrown.Hanging(), 4) << "the three picked, and the one that lay on the floor";
 }
 
 }  // namespace

@@ -4,9 +4,11 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/video/VideoPlayer.h"
 #include "objects/care_home/apartment/DiscPlayer.h"
 #include "objects/care_home/apartment/FishTank.h"
 #include "objects/care_home/balcony_cinema/WeatherPanel.h"
+#include "objects/town_services/classroom/Projector.h"
 #include "rooms/Guests.h"
 
 namespace lumo {
@@ -163,6 +165,51 @@ TEST_F(LivingRoom, ThePlayerKeepsItsDiscAndItsTrayAcrossVisits) {
   child.Wait(1);
   EXPECT_FALSE(room.IsIn("FilmDisc", "Player"));
   EXPECT_FALSE(DiscInPlayer()) << "a film disc taken out clears the player";
+}
+
+TEST_F(LivingRoom, AFilmDiscShutInThePlayerPlaysItsFilmOnTheTelevision) {
+  const auto film = [&]() -> VideoPlayer& { return room.Get<VideoPlayer>("FilmScreen/Film"); };
+  const auto playing = [&]() -> std::string {
+    const Node& screen = room.Find("FilmScreen/Film", Search::All);
+    return screen.IsActive() && film().IsPlaying() ? film().clip.Name() : "";
+  };
+  EXPECT_EQ(playing(), "");
+  child.Tap("Player");
+  child.Wait(1);
+  child.Drag("FilmDisc", "Player");
+  child.Tap("Player");
+  child.Wait(1);
+  EXPECT_EQ(playing(), "ABC_video");
+  EXPECT_TRUE(room.Get<AudioSource>("FilmScreen/Film").IsPlaying()) << "with its sound";
+  child.Wait(2);
+  EXPECT_GT(film().Time(), 1.5F);
+
+  child.Tap("Player");
+  child.Wait(1);
+  EXPECT_EQ(playing(), "");
+  child.Drag("FilmDisc", kFloor);
+  child.Drag("SecondFilmDisc", "Player");
+  child.Tap("Player");
+  child.Wait(1);
+  EXPECT_EQ(playing(), "123_video");
+
+  child.LeaveAndReturn();
+  child.Wait(1);
+  EXPECT_TRUE(room.IsIn("SecondFilmDisc", "Player"));
+  child.Tap("Player");
+  child.Wait(1);
+  child.Tap("Player");
+  child.Wait(1);
+  EXPECT_EQ(playing(), "123_video");
+
+  // A start-up still waiting for its film is stopped by the next, and all by a stop.
+  auto& screen = room.Get<services::ProjectorPlayer>("FilmScreen");
+  screen.PlayVideo(apartment::ClipID::One);
+  screen.PlayVideo(apartment::ClipID::Two);
+  screen.StopVideo();
+  child.Wait(1);
+  EXPECT_EQ(playing(), "");
+  EXPECT_FALSE(room.Find("FilmScreen/Film", Search::All).IsActive());
 }
 
 TEST_F(LivingRoom, TheDiscoColoursTheRoomAndLeavesItsOverlayAlone) {

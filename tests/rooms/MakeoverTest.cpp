@@ -107,5 +107,25 @@ TEST_F(Cabin, DressesWhoeverStepsInAndKeepsWhatTheyWoreWithoutPilingUpItsOwn) {
   EXPECT_EQ(room.HolderOf(ownClothes.substr(ownClothes.find('/') + 1)), "ChangingCabin");
 }
 
+TEST_F(Cabin, ABabyThatStepsInComesOutAsItWentAndTheCabinDressesWhoeverComesNext) {
+  for (const std::string baby : {"Bo"}) {
+    Invite(baby, 62, "KidsTab", 1);  // after the shop's and the castle's own
+    child.Drag(baby, "ChangingCabin/Floor");
+    child.Wait(0.5F);
+    ASSERT_TRUE(room.IsIn(baby, "ChangingCabin"));
+    child.Wait(2);
+    EXPECT_TRUE(IsInReach(baby)) << baby << ": a baby has none of the cabin's clothes, and is not kept in for them";
+    child.Drag(baby, {58, -6});
+    child.Wait(1);
+  }
+  Invite("Rose", 62, "AdultsTab");
+  const std::string ownClothes = Wearing("Rose", 0);
+  child.Drag("Rose", "ChangingCabin/Floor");
+  child.Wait(2.5F);
+  EXPECT_EQ(Playing("ChangingCabin/Door"), "anim1");
+  EXPECT_NE(Wearing("Rose", 0), ownClothes) << "the cabin still dresses";
+  EXPECT_TRUE(IsInReach("Rose"));
+}
+
 }  // namespace
 }  // namespace lumo

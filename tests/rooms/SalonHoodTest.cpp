@@ -69,6 +69,32 @@ TEST_F(Salon, TheHoodStylesWhoeverSitsUnderItOnlyWhenItIsAllTheWayDown) {
   EXPECT_EQ(Hair("Rose"), shown);
 }
 
+TEST_F(Salon, ABabyUnderTheHoodIsLeftAsItWasAndTheHoodStylesWhoeverComesNext) {
+  Invite("Bo", 52, "KidsTab");
+  child.Drag("Bo", "HoodStation/Seat");
+  child.Wait(1);
+  ASSERT_TRUE(room.IsIn("Bo", "HoodStation"));
+  const float x = room.Position("HoodStation/Rail/Hood").x;
+  child.Drag("HoodStation/Rail/Hood", {x, Hood().min - 2});
+  child.Wait(1.5F);
+  EXPECT_TRUE(IsInReach("Bo")) << "a baby has no hair to style, and is not kept out of reach for it";
+  child.Drag("HoodStation/Rail/Hood", {x, Hood().max + 2});
+  child.Drag("Bo", {48, -6});
+  child.Wait(1);
+
+  Invite("Rose", 52, "AdultsTab");
+  child.Drag("Rose", "HoodStation/Seat");
+  child.Wait(1);
+  ASSERT_TRUE(room.IsIn("Rose", "HoodStation"));
+  child.Tap(room.Find("HoodStation/Rail/Hood/Right"));
+  child.Wait(0.2F);
+  const Sprite shown = room.Get<SpriteRenderer>("HoodStation/Rail/Hood/Preview").sprite;
+  child.Drag("HoodStation/Rail/Hood", {x, Hood().min - 2});
+  child.Wait(1);
+  EXPECT_EQ(Hair("Rose"), shown);
+  EXPECT_TRUE(IsInReach("Rose"));
+}
+
 TEST_F(Salon, ThePreviewStepsBothWaysAndWrapsRound) {
   auto& hood = Hood();
   const int count = static_cast<int>(hood.displaySprites.size());

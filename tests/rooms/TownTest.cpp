@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/PointerArea.h"
+#include "objects/town_services/shop/Hangers.h"
 #include "palette/BatchPaletteContent.h"
 #include "palette/CharacterPalette.h"
 #include "play/Monkey.h"
@@ -59,7 +60,9 @@ struct EveryRoom : GameTest, testing::WithParamInterface<std::string> {
       const bool isSaved = object->belongsToChild || object.As<characters::PaletteObject>();
       // Fish swim about their tank, and so have no one place.
       const bool swims = object->parent && object->parent->id == core::ID::FISHTANK;
-      if (isSaved && !swims && !object->GetNode().IsWithin(room.Hub().Camera->GetNode())) {
+      // Nor has what hangs on a turning rack, which goes round with it.
+      const bool turns = object->parent && object->parent->GetNode().GetInParents<services::IORotatingHanger>();
+      if (isSaved && !swims && !turns && !object->GetNode().IsWithin(room.Hub().Camera->GetNode())) {
         places.emplace(object->templateGuid, object->Position());
       }
     }

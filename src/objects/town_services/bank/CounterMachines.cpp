@@ -21,6 +21,7 @@ LUMO_DEFINE(CashCounting_Machine);
 LUMO_DEFINE(TokenGenerator);
 LUMO_DEFINE(Limited_instantiation);
 LUMO_DEFINE(CashWithdrawel);
+LUMO_DEFINE(IOAnimatedATM);
 
 namespace {
 
@@ -265,6 +266,76 @@ void CashWithdrawel::PlayAll(std::string_view state) const {
   for (const Ref<Animator>& animator : animators) {
     if (animator) animator->Play(state);
   }
+}
+
+void IOAnimatedATM::Init() {
+  if (!anim) anim = Get<Animator>();
+  pickSound = SoundManager::GetAudioKey(pickSound, "");
+  tapnumber = 0;
+  ShowInside(false);
+}
+
+bool IOAnimatedATM::OnTap(Vec2 /*worldPoint*/, int /*pointerId*/) {
+  if (tapnumber == 0) {
+    if (pickSound) PlaySound(pickSound);
+    if (anim) anim->Play("anim1");
+    tapnumber = 1;
+    ShowInside(true);
+    return true;
+  }
+  if (tapnumber == 1) {
+    if (anim) anim->Play("anim0");
+    ShowInside(false);
+    tapnumber = 0;
+    return true;
+  }
+  return false;
+}
+
+// Only what is still in it: what the child took is the child's, wherever it lies.
+void IOAnimatedATM::ShowInside(bool shown) {
+  std::erase_if(instantiate_objects, [this](const Ref<Node>& thing) { return !thing || !thing->IsWithin(GetNode()); });
+  for (const Ref<Node>& thing : instantiate_objects) {
+    thing->SetActive(shown);
+    if (shown) JoinHub(*thing, iSystem);
+  }
+}
+
+void IOAnimatedATM::OnChildRemoved(IEntity& removed) {
+  std::erase_if(instantiate_objects,
+                [&](const Ref<Node>& thing) { return !thing || thing.Get() == &removed.GetNode(); });
+}
+
+Json IOAnimatedATM::ToJSON() {
+  Json record = IObject::ToJSON();
+  if (record.IsNull()) record = Json::Object({{"name", Name()}});
+  Json children = Json::Array();
+  for (const Ref<Node>& thing : instantiate_objects) {
+    const Ref<IObject> object = thing ? thing->Get<IObject>() : nullptr;
+    if (!object || !thing->IsWithin(GetNode()) || thing->IsDoomed() || object->templateGuid.empty() ||
+        object->Keeper() != SavedBy::Room) {
+      continue;
+    }
+    if (Json each = object->Record(); !each.IsNull()) children.Add(std::move(each));
+  }
+  record.Set("children", children);
+  return record;
+}
+
+void IOAnimatedATM::FromJSON(const Json& record) {
+  const Json& children = record["children"];
+  if (!children.IsArray()) return;
+  // The record says all that is still in it: what the template was built with gives way.
+  for (const Ref<Node>& thing : instantiate_objects) {
+    if (thing && thing->IsWithin(GetNode())) thing->Destroy();
+  }
+  instantiate_objects.clear();
+  for (const Json& each : children.Items()) {
+    const Ref<IObject> restored = RestoreChild(each);
+    if (!restored) continue;
+    instantiate_objects.push_back(&restored->GetNode());
+  }
+  ShowInside(tapnumber == 1);
 }
 
 }  // namespace lumo::services

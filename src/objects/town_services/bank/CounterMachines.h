@@ -128,4 +128,27 @@ class CashWithdrawel : public core::IOSimpleTap {
   RoutineHandle cor;
 };
 
+/// A cash machine in the wall whose shutter each tap lifts or lowers. Open, it shows what waits behind the shutter,
+/// which the child may take; shut, it hides what is still in it. It keeps what is still in it, shown or not.
+class IOAnimatedATM : public core::IObject {
+  LUMO_COMPONENT(IOAnimatedATM, IObject, anim, instantiate_objects, pickSound)
+
+ public:
+  void Init() override;
+  bool OnTap(Vec2 worldPoint, int pointerId) override;
+  void OnChildRemoved(IEntity& removed) override;
+
+  // What waits behind the shut shutter is hidden, so it is written here rather than declared.
+  Json ToJSON() override;
+  void FromJSON(const Json& record) override;
+
+  Ref<Animator> anim;
+  std::vector<Ref<Node>> instantiate_objects;  // shown while open, as long as they are still in it
+  Sound pickSound;
+  int tapnumber = 0;  // 0 shut, 1 open
+
+ private:
+  void ShowInside(bool shown);
+};
+
 }  // namespace lumo::services
