@@ -129,3 +129,51 @@ TEST_F(ClassroomBoards, FoldedPaperTakesTheNextFoldAtEachTapAndCanBePinned) {
 
 }  // namespace
 }  // namespace lumo::services
+
+namespace lumo::services {
+namespace {
+
+struct GalleryFrames : GameTest {
+  GalleryFrames() : GameTest("Museum_Gallery") {}
+
+  bool IsOpen(const std::string& name) { return room.Find(name + "/Open", Search::All).IsActiveSelf(); }
+  IOFramePhoto& Photo(const std::string& name) { return room.Get<IOFramePhoto>(name); }
+};
+
+TEST_F(GalleryFrames, AFrameTakesOnlyItsOwnPhotoWhichOpensThereAndComesBackSo) {
+  child.Drag("RocketPhoto", "PhotoFrame");
+  child.Wait(1);
+  EXPECT_NE(room.HolderOf("RocketPhoto"), "PhotoFrame") << "another number";
+
+  child.Drag("DinoPhoto", "PhotoFrame");
+  child.Wait(1);
+  ASSERT_EQ(room.HolderOf("DinoPhoto"), "PhotoFrame");
+  EXPECT_TRUE(IsOpen("DinoPhoto"));
+  EXPECT_THAT(room.Position("DinoPhoto"), IsNear(room.Position("PhotoFrame/Frame/PhotoPlace")));
+
+  // Its picture, held still as it opened, runs at the first tap and then turns one way and back.
+  child.Tap("DinoPhoto");
+  EXPECT_EQ(Photo("DinoPhoto").tap, 0);
+  child.Tap("DinoPhoto");
+  EXPECT_EQ(Photo("DinoPhoto").tap, 1);
+  child.Tap("DinoPhoto");
+  EXPECT_EQ(Photo("DinoPhoto").tap, 0);
+  EXPECT_EQ(room.TimesHeard("camera"), 4);
+
+  child.LeaveAndReturn();
+  EXPECT_EQ(room.Count("DinoPhoto"), 1);
+  EXPECT_EQ(room.HolderOf("DinoPhoto"), "PhotoFrame");
+  EXPECT_TRUE(IsOpen("DinoPhoto"));
+
+  // Taken out, it rolls up and the frame is free again.
+  child.Drag("DinoPhoto", Vec2(22.6F, -6.6F));
+  child.Wait(1);
+  EXPECT_FALSE(IsOpen("DinoPhoto"));
+  EXPECT_FALSE(room.Get<IOFrame>("PhotoFrame/Frame").childpresent);
+  child.LeaveAndReturn();
+  EXPECT_EQ(room.Count("DinoPhoto"), 1);
+  EXPECT_FALSE(IsOpen("DinoPhoto"));
+}
+
+}  // namespace
+}  // namespace lumo::services

@@ -1,6 +1,8 @@
 #include "objects/town_services/classroom/Boards.h"
 
+#include "core/sound/SoundManager.h"
 #include "core/systems/InteractiveSystem.h"
+#include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Define.h"
@@ -16,6 +18,8 @@ LUMO_DEFINE(RollingSheet);
 LUMO_DEFINE(Poster);
 LUMO_DEFINE(PosterBoard);
 LUMO_DEFINE(IOOragami);
+LUMO_DEFINE(IOFramePhoto);
+LUMO_DEFINE(IOFrame);
 
 namespace {
 
@@ -194,6 +198,118 @@ void IOOragami::UpdateState() {
   currentState %= totalStates;
   if (currentState < 0) currentState += totalStates;
   if (spriteRenderer) spriteRenderer->sprite = sprites[currentState];
+}
+
+// Frame photos
+
+void IOFramePhoto::Init() {
+  RollingSheet::Init();
+  framesound = SoundManager::GetAudioKey(framesound, "");
+}
+
+void IOFramePhoto::ChangePosterState(bool open) {
+  RollingSheet::ChangePosterState(open);
+  currstate = open ? 1 : 0;
+}
+
+void IOFramePhoto::OnRestored() { ChangePosterState(currstate == 1); }
+
+void IOFramePhoto::RollUp() {
+  ChangePosterState(false);
+  if (animator) {
+    animator->Play("anim0");
+    animator->speed = 0;
+  }
+}
+
+bool IOFramePhoto::OnHoverEnter(IEntity& interactor) {
+  if (const Ref<IOFrame> frame = interactor.GetNode().Get<IOFrame>(); frame && interactor.id == ID::POSTERBOARD) {
+    if (frame->framenumber != framenumber) return false;
+    if (framedTap < 0) PlaySound(framesound);
+    ChangePosterState(true);
+    tap = 0;
+    a = 1;
+    return true;
+  }
+  if (interactor.id == ID::POSTERBOARD) return false;
+  RollUp();
+  return interactor.id == ID::TRASH && RollingSheet::OnHoverEnter(interactor);
+}
+
+bool IOFramePhoto::OnHover(IEntity& interactor) {
+  return interactor.id == ID::POSTERBOARD || RollingSheet::OnHover(interactor);
+}
+
+// Just opened over its frame, the first tap lets its held picture run; after that taps play it one way and back.
+Ref<core::IObject> IOFramePhoto::OnPointerDown(Vec2 worldPoint, int pointerId) {
+  if (!IsSelected()) {
+    const bool framed = parent && parent->GetNode().Get<IOFrame>();
+    framedTap = framed ? tap : -1;
+    framedA = a;
+  }
+  return RollingSheet::OnPointerDown(worldPoint, pointerId);
+}
+
+bool IOFramePhoto::OnTap(Vec2 /*worldPoint*/, int /*pointerId*/) {
+  if (framedTap >= 0 && parent && parent->GetNode().Get<IOFrame>()) {
+    tap = framedTap;
+    a = framedA;
+  }
+  framedTap = -1;
+  PlaySound(framesound);
+  if (a == 1) {
+    if (animator) animator->speed = 1;
+    tap = 0;
+    a = 0;
+    return true;
+  }
+  if (animator) {
+    animator->speed = 1;
+    animator->Play(tap == 1 ? "anim1" : "anim0");
+  }
+  tap = tap == 1 ? 0 : 1;
+  return true;
+}
+
+// Frames
+
+void IOFrame::Init() {
+  id = ID::POSTERBOARD;
+  isStatic = true;
+  onReleaseFilter.AddInteractors({ID::POSTER});
+}
+
+bool IOFrame::IsChildPresent() const { return GetNode().GetInChildren<IOFramePhoto>(Search::All) != nullptr; }
+
+bool IOFrame::OnHandleInteractee(IObject& interactee) {
+  const Ref<IOFramePhoto> photo = interactee.As<IOFramePhoto>();
+  if (!photo || interactee.id != ID::POSTER) return false;
+  if (photo->framenumber != framenumber || childpresent) {
+    if (childpresent) {
+      photo->RollUp();
+      photo->tap = 1;
+    }
+    return false;
+  }
+  childpresent = true;
+  photo->ChangePosterState(true);
+  photo->SetParent(this);
+  photo->SetLocalPosition(photoposition ? photoposition->LocalPosition() : Vec3(0, 0, -0.1F));
+  child = photo;
+  return true;
+}
+
+void IOFrame::OnChildRemoved(IEntity& removed) {
+  if (removed.id != ID::POSTER || !child || &removed != child.Get()) return;
+  childpresent = false;
+  child->RollUp();
+  child->tap = 1;
+  child = nullptr;
+}
+
+// The photo in it is what a finger takes.
+Ref<IObject> IOFrame::OnPointerDown(Vec2 worldPoint, int pointerId) {
+  return child ? child->OnPointerDown(worldPoint, pointerId) : nullptr;
 }
 
 }  // namespace lumo::services

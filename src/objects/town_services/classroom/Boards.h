@@ -111,4 +111,51 @@ class IOOragami : public core::IOSimpleTap {
   Ref<SpriteRenderer> spriteRenderer;
 };
 
+/// A photo for a frame: it opens over the frame of its own number, and its picture moves at each tap.
+class IOFramePhoto : public RollingSheet {
+  LUMO_COMPONENT(IOFramePhoto, RollingSheet, framenumber, animator, framesound, saved(currstate, "state", AsText))
+
+ public:
+  void Init() override;
+  void OnRestored() override;
+  bool OnHoverEnter(IEntity& interactor) override;
+  bool OnHover(IEntity& interactor) override;
+  bool OnTap(Vec2 worldPoint, int pointerId) override;
+  Ref<IObject> OnPointerDown(Vec2 worldPoint, int pointerId) override;
+  void ChangePosterState(bool open) override;
+
+  /// Rolled up, with its picture held still at the start.
+  void RollUp();
+
+  int framenumber = 0;
+  Ref<Animator> animator;
+  int tap = 1;        // 1: the next tap plays "anim1"
+  int a = 0;          // 1: it has just opened over its frame, its picture waiting
+  int currstate = 0;  // 1 open, 0 rolled
+
+ private:
+  Sound framesound;
+  // A touch lifts it out of its frame and a tap puts it straight back, which rolls it up and opens it again: what
+  // its taps had reached is kept over that, for the tap to go on from. -1 when the touch did not start in a frame.
+  int framedTap = -1;
+  int framedA = 0;
+};
+
+/// A picture frame that takes the one photo of its number.
+class IOFrame : public core::IObject {
+  LUMO_COMPONENT(IOFrame, IObject, framenumber, photoposition, holds(GetNode, "children", Offered))
+
+ public:
+  void Init() override;
+  bool OnHandleInteractee(IObject& interactee) override;
+  void OnChildRemoved(IEntity& removed) override;
+  Ref<IObject> OnPointerDown(Vec2 worldPoint, int pointerId) override;
+  bool IsChildPresent() const;
+
+  int framenumber = 0;
+  Ref<Node> photoposition;  // where the photo hangs
+  bool childpresent = false;
+  Ref<IOFramePhoto> child;
+};
+
 }  // namespace lumo::services
