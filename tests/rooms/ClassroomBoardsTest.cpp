@@ -88,8 +88,8 @@ TEST_F(ClassroomBoards, APosterOpensWherePinnedPushedInsideTheBoardAndStaysSoNex
   EXPECT_EQ(room.HolderOf("RollPoster"), "PosterCorner");
   EXPECT_TRUE(IsOpen("RollPoster"));
 
-  // Open, the sheet is 1.8 wide: let go so that it would hang half a unit past the left edge.
-  child.Drag("PlanetPoster", Vec2(board.min.x + 0.4F, board.Center().y - 1));
+  // Open, the sheet is 1.26 wide: let go so that it would hang past the left edge.
+  child.Drag("PlanetPoster", Vec2(board.min.x + 0.3F, board.Center().y - 0.8F));
   child.Wait(1);
   ASSERT_EQ(room.HolderOf("PlanetPoster"), "PosterCorner");
   EXPECT_TRUE(IsOpen("PlanetPoster"));
