@@ -1,4 +1,5 @@
 #include "engine/animation/Animator.h"
+#include "objects/town_services/classroom/Boards.h"
 #include "objects/town_services/museum/Security.h"
 #include "support/GameTest.h"
 
@@ -68,6 +69,20 @@ TEST_F(MuseumSecurity, TheBellButtonRaisesAndStopsTheAlarmByTurnsAndTheGreenButt
   child.Tap("ResetButton");
   child.Tap("BellButton");
   ExpectAlarm(false, "its turn was to stop");
+}
+
+// A record that names a template the game does not have is skipped, by the pedestal, the frame and the cork board.
+TEST_F(MuseumSecurity, AHolderSkipsARecordOfAnUnknownThing) {
+  const Json unknown =
+      Json::Object({{"children", Json::Array({Json::Object({{"name", "Ghost"}, {"guid", "museum/Ghost"}})})}});
+  room.Get<EmergencyAlarm>("SecurityPedestal").Restore(unknown);
+  room.Get<IOFrame>("PhotoFrame/Frame").Restore(unknown);
+  child.Wait(1);
+  EXPECT_FALSE(room.Has("Ghost"));
+  EXPECT_FALSE(room.Get<IOFrame>("PhotoFrame/Frame").childpresent);
+  child.Drag("DinoPhoto", "PhotoFrame");
+  child.Wait(1);
+  EXPECT_EQ(room.HolderOf("DinoPhoto"), "PhotoFrame");
 }
 
 }  // namespace
