@@ -6,6 +6,7 @@
 #include "core/LerpFunction.h"
 #include "core/entities/IEBed.h"
 #include "core/sound/SoundManager.h"
+#include "core/systems/IInputSystem.h"
 #include "core/systems/InteractiveSystem.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider.h"
@@ -47,6 +48,14 @@ void Play(const Ref<AudioSource>& source, const core::AudioObject& sound) {
   if (!source || !sound.Key) return;
   source->Stop();
   sound.PlayOn(*source);
+}
+
+// A tool put away under the finger is let go first, or that finger would go on holding it unseen.
+void PutAway(core::IObject& tool) {
+  if (tool.IsSelected() && tool.iSystem && tool.iSystem->iInputSystem) {
+    tool.iSystem->iInputSystem->ReleasePointer(tool.draggingPointerId);
+  }
+  tool.GetNode().SetActive(false);
 }
 
 core::LerpFunction Linear(float perFrame) {
@@ -124,7 +133,7 @@ Minigame_main* Minigame_main::Of(const IEntity& any) {
 void Minigame_main::Startingpoint() {
   isOut = true;
   if (maingame) maingame->SetActive(true);
-  MoveTo(shownAt, Linear(0.8F));
+  MoveTo(Vec3(Position().x, shownAt.y, Position().z), Linear(0.8F));
   std::vector<Ref<Node>> spots;
   for (const Ref<Node>& spot : painspot) {
     if (!spot) continue;
@@ -143,7 +152,7 @@ void Minigame_main::Endgame() {
   aa = false;
   if (left) return;
   isOut = false;
-  MoveTo(shownAt + Vec3(0, kDrop, 0), Linear(0.8F));
+  MoveTo(Vec3(Position().x, shownAt.y + kDrop, Position().z), Linear(0.8F));
 }
 
 // Someone new on the bed brings the chart back with fresh spots.
@@ -311,7 +320,7 @@ Routine Bones_minigame::Endminigame() {
   if (main && main->maingame) main->maingame->SetActive(true);
   if (bone) bone->Positioning();
   lerpedposition = Position();
-  if (main) MoveTo(main->initpos, Linear(0.5F));
+  if (main) MoveTo(Vec3(main->initpos.x, main->initpos.y, Position().z), Linear(0.5F));
   if (main) main->Endgame();
   co_await Seconds(kHideAfter);
   GetNode().SetActive(false);
@@ -405,17 +414,17 @@ void StitchingMiniGame::IUpdate() {
   if (interval > kCheckEvery) {
     interval = 0;
     if (CheckGermsCleaned() && woundCleaner && woundCleaner->GetNode().IsActiveSelf()) {
+      PutAway(*woundCleaner);
       woundCleaner->ResetTool();
-      woundCleaner->GetNode().SetActive(false);
       if (stitcher) stitcher->GetNode().SetActive(true);
     }
   }
   if (selectedCut && selectedCut->isStitched && GetNode().IsActiveSelf()) {
     Play(audioSc, gamesound);
-    if (woundCleaner) woundCleaner->GetNode().SetActive(false);
+    if (woundCleaner) PutAway(*woundCleaner);
     if (stitcher) {
+      PutAway(*stitcher);
       stitcher->ResetTool();
-      stitcher->GetNode().SetActive(false);
     }
     if (prntObj) prntObj->SetActive(true);
     GetNode().SetActive(false);

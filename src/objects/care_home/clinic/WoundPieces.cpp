@@ -101,8 +101,9 @@ bool IOWoundCleaner::OnHoverEnter(IEntity& interactor) {
   return true;
 }
 
+// A germ or dirt wiped away ends the hover, so that the next one under the cleaner is taken.
 bool IOWoundCleaner::OnHover(IEntity& interactor) {
-  return interactor.id == ID::WOUNDDIRT || interactor.id == ID::GERMS;
+  return (interactor.id == ID::WOUNDDIRT || interactor.id == ID::GERMS) && interactor.GetNode().IsActive();
 }
 
 void IOWoundCleaner::OnHoverExit(IEntity& /*interactor*/) {
