@@ -58,11 +58,16 @@ class IWaistWear {
   virtual void OnRemovedFromCharacter() = 0;
 };
 
+class IOLensEyewear;
+
 /// A lens that has fitted itself into an IOLensEyewear.
 class ILens {
  public:
   virtual ~ILens() = default;
   virtual bool IsOnLeftSide() const = 0;
+
+  /// Sits in that side of the frame, as it did when the character was last seen.
+  virtual void FitInto(IOLensEyewear& frame, bool left) = 0;
 };
 
 /// The stand that a drip band hangs on.

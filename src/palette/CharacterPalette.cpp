@@ -24,6 +24,7 @@ constexpr float kTouchDepth = -2;  // in front of the row, and of whatever its c
 constexpr float kSlideRate = 8;    // a second
 constexpr float kOpenButtonShift = -1.9F;
 constexpr float kTabsTuckedAway = -2.2F;  // behind the tray
+constexpr float kOutOfSight = 0.001F;     // of the way out, below which the strip lies wholly under the screen
 
 void SetBuildersDrawer(const Ref<CharacterPalette>& drawer) {
   if (const Ref<shell::SceneBuilder> builder = shell::SceneBuilder::Instance()) builder->characterPalette = drawer;
@@ -101,6 +102,10 @@ void CharacterPalette::UpdatePositions() {
   onOffButton->SetLocalPosition(WithX(onOffButton->LocalPosition(), shift));
   openMark->SetActive(IsShowing != State::Visible);
   closeMark->SetActive(IsShowing == State::Visible);
+  // Tucked away, the strip and its people are not even looked at for drawing, which in a room at rest is most of the
+  // work of each frame; they still breathe and blink, and are found and kept as ever.
+  const bool isOutOfSight = IsShowing != State::Visible && paletteVisiblity < kOutOfSight;
+  content->GetNode().GetOrAdd<CanvasGroup>().alpha = isOutOfSight ? 0 : 1;
 }
 
 void CharacterPalette::IUpdate() {

@@ -112,6 +112,34 @@ TEST_F(BaggageHall, ABagGoesRoundTheCarouselUntilItIsTakenOffAndRidesOnAfterARel
   EXPECT_EQ(carousel().TargetOf(room.Get<core::IObject>("LimeSuitcase")), -1);
 }
 
+TEST_F(BaggageHall, ABagLaidOutOnACarouselRidesAsIfPutThereAndIsThereOnceNextTime) {
+  Node& carousel = room.Spawn("tests/LadenCarousel", {60, 1});
+  IOCircularConveyorBelt& belt = *carousel.Get<IOCircularConveyorBelt>();
+  ASSERT_EQ(belt.Riders().size(), 1U);
+  core::IObject& bag = *belt.Riders().front();
+  const Vec2 at = bag.Position();
+  child.Wait(0.5F);
+  EXPECT_GT(glm::distance(Vec2(bag.Position()), at), 0.3F);
+  child.Wait(3);
+  EXPECT_TRUE(belt.Bounds().Contains(Vec2(bag.Position()))) << "it goes round the carousel, not off it";
+
+  child.LeaveAndReturn();
+  const std::vector<Ref<Node>> carousels = room.FindAll("LadenCarousel");
+  ASSERT_EQ(carousels.size(), 1U);
+  IOCircularConveyorBelt& back = *carousels.front()->Get<IOCircularConveyorBelt>();
+  ASSERT_EQ(back.Riders().size(), 1U) << "its record's bag, not the template's as well";
+  EXPECT_EQ(back.GetNode().Find("Contents")->ChildCount(), 1);
+  const Vec2 now = back.Riders().front()->Position();
+  child.Wait(0.5F);
+  EXPECT_GT(glm::distance(Vec2(back.Riders().front()->Position()), now), 0.3F);
+
+  // Without a path it takes nothing, neither what is laid out on it nor what is let go over it.
+  IOCircularConveyorBelt& pathless = *room.Spawn("tests/PathlessCarousel", {60, 1}).Get<IOCircularConveyorBelt>();
+  EXPECT_TRUE(pathless.Points().empty());
+  EXPECT_TRUE(pathless.Riders().empty());
+  EXPECT_FALSE(pathless.OnHandleInteractee(room.Get<core::IObject>("LimeSuitcase")));
+}
+
 TEST_F(BaggageHall, CheckInWeighsEachBagAndTakesItAwayAndTheRoomsOwnBagComesBack) {
   const auto shown = [&] { return room.Get<Text>("CheckInBelt/Weight").text; };
   IOConveyorBeltMachine& checkIn = room.Get<IOConveyorBeltMachine>("CheckInBelt");

@@ -42,13 +42,17 @@ struct WithGuests : GameTest {
   /// Waits until the room has settled and may sound.
   explicit WithGuests(const std::string& sceneId) : GameTest(sceneId) { child.Wait(3); }
 
-  /// Pulls someone out of the drawer, from that tab if one is named, onto the floor at that x.
-  characters::CharacterBehaviour& Invite(const std::string& name, float x, const std::string& tab = {}) {
+  /// Pulls someone out of the drawer, from that tab if one is named and so many pages on, onto the floor at that x.
+  characters::CharacterBehaviour& Invite(const std::string& name, float x, const std::string& tab = {}, int pages = 0) {
     child.ScrollTo(x);
     child.Tap("DrawerButton");
     child.Wait(1);
     if (!tab.empty()) child.Tap(tab);
     child.Wait(1);
+    for (int page = 0; page < pages; ++page) {
+      child.Tap("NextPage");
+      child.Wait(1);
+    }
     child.Drag(name, {x, -3});
     child.Tap("DrawerButton");
     child.Wait(1);

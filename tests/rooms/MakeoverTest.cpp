@@ -109,7 +109,7 @@ TEST_F(Cabin, DressesWhoeverStepsInAndKeepsWhatTheyWoreWithoutPilingUpItsOwn) {
 
 TEST_F(Cabin, ABabyThatStepsInComesOutAsItWentAndTheCabinDressesWhoeverComesNext) {
   for (const std::string baby : {"Bo"}) {
-    Invite(baby, 62, "KidsTab");
+    Invite(baby, 62, "KidsTab", 1);  // after the shop's and the castle's own
     child.Drag(baby, "ChangingCabin/Floor");
     child.Wait(0.5F);
     ASSERT_TRUE(room.IsIn(baby, "ChangingCabin"));

@@ -5,6 +5,7 @@
 #include "objects/transport/station/Telephone.h"
 #include "objects/transport/station/TicketPrinter.h"
 #include "objects/transport/station/Train.h"
+#include "objects/transport/station/VendingMachine.h"
 #include "rooms/Guests.h"
 
 namespace lumo::station {
@@ -222,6 +223,45 @@ TEST_F(StationPlatform, ThePresentIsFoundOnlyBehindTheCupboardDoor) {
   child.LeaveAndReturn();
   EXPECT_EQ(room.Count("Present"), 1);
   EXPECT_EQ(room.Get<core::IObject>("Present").GetNode().Parent()->Name(), "LeftFloor");
+}
+
+TEST_F(StationPlatform, ASnackMachineButtonDropsOneSnackAtATimeWhichIsThereOnceNextTime) {
+  const auto inTray = [&] { return room.Find("SnackMachine/Tray").ChildCount(); };
+  child.Tap("SnackMachine/CookieButton");
+  ASSERT_EQ(inTray(), 1);
+  EXPECT_EQ(room.TimesHeard("vendingmachine"), 1);
+  EXPECT_TRUE(IsInReach("Biscuit"));
+  // Another tap while the tray is full drops nothing and sounds nothing.
+  child.Tap("SnackMachine/ChocolateButton");
+  EXPECT_EQ(inTray(), 1);
+  EXPECT_EQ(room.Count("ChocolateBar"), 0);
+  EXPECT_EQ(room.TimesHeard("vendingmachine"), 1);
+
+  for (const bool relaunch : {false, true}) {
+    relaunch ? child.Relaunch() : child.LeaveAndReturn();
+    EXPECT_EQ(room.Count("Biscuit"), 1) << relaunch;
+    EXPECT_EQ(inTray(), 1) << relaunch;
+  }
+  child.Drag("Biscuit", {22, -6.8F});
+  EXPECT_EQ(inTray(), 0);
+  EXPECT_EQ(Playing("SnackMachine"), "anim0");
+  child.Tap("SnackMachine/LollyButton");
+  EXPECT_EQ(room.Count("Lolly"), 1);
+  child.LeaveAndReturn();
+  EXPECT_EQ(room.Count("Biscuit"), 1) << "the one taken out stays where it was put";
+  EXPECT_EQ(room.Count("Lolly"), 1);
+}
+
+TEST_F(StationPlatform, TheSnackMachineDialShowsItsThreePicturesInTurn) {
+  IOVendingTap& dial = room.Get<IOVendingTap>("SnackMachine/Dial");
+  std::vector<int> shown;
+  for (int tap = 0; tap < 5; ++tap) {
+    child.Tap("SnackMachine/Dial");
+    shown.push_back(room.Get<core::IOSimpleTap>("SnackMachine/Screen").currentState);
+    EXPECT_EQ(dial.CurrentIndex(), shown.back());
+  }
+  EXPECT_EQ(shown, (std::vector<int>{0, 1, 2, 0, 1}));
+  EXPECT_TRUE(room.Find("SnackMachine/Screen").Find("Heart")->IsActiveSelf());
 }
 
 }  // namespace

@@ -101,7 +101,7 @@ TEST_F(Terminal, APhotoWhoseFileIsDamagedOrHugeComesBackBlank) {
 TEST_F(Terminal, TheOpenViewfinderIsKeptInSight) {
   OpenCamera();
   const std::pair<Vec2, Vec2> cases[] = {
-      {{1, 7}, {4.5F, 4.68F}}, {{115, -7}, {111.5F, -4.68F}}, {{30, 6}, {30, 4.68F}}, {{30, 1}, {30, 1}}};
+      {{1, 7}, {4.5F, 4.68F}}, {{127, -7}, {123.5F, -4.68F}}, {{30, 6}, {30, 4.68F}}, {{30, 1}, {30, 1}}};
   for (const auto& [letGo, kept] : cases) {
     ToyCamera().SetPosition(Vec3(letGo, -47));
     ToyCamera().OnReleased();

@@ -40,7 +40,20 @@ struct EyeWearHandler : AnchoredHandler {
   Ref<SpriteRenderer> AnchorRenderer() const override { return eyeWear; }
   bool Fits(const core::IOSimple& item) const override;
 
+  /// A lens frame's record keeps its lenses under "children", each with its side.
+  Json ToJSON() const override;
+  void FromJSON(const Json& node) override;
+
   Ref<SpriteRenderer> eyeWear;
+
+ protected:
+  void PutOn(core::IOSimple& item) override;
+
+ private:
+  /// Fits back the lenses of the record into the frame, once it is worn.
+  void FitLenses(core::IOSimple& frame);
+
+  Json lenses;  // the records still to fit
 };
 
 struct NeckWearHandler : AnchoredHandler {

@@ -31,7 +31,7 @@ class WearableHandler {
   virtual Json ToJSON() const;
 
   /// Without a "guid" the slot stays as it is.
-  void FromJSON(const Json& node);
+  virtual void FromJSON(const Json& node);
 
   Ref<core::IOSimple> current;
 

@@ -24,6 +24,9 @@ class IOGlass : public IOLiquidCarrier {
   /// Raises the level to full. Start it together with FillLiquid, which gives the colour.
   Routine FillIt();
 
+  /// Full at once, as a vessel that the room starts with full.
+  void FillUp() { SetLevel(fullLevel); }
+
   /// One sip.
   void DrinkIt();
 

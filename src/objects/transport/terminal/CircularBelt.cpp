@@ -56,7 +56,19 @@ bool IOCircularConveyorBelt::OnHandleInteractee(IObject& interactee) {
 }
 
 void IOCircularConveyorBelt::OnSlotRestored(const SlotInfo& /*slot*/, IObject& thing) {
+  // What the template was built with gives way to what the record lists, and is gone at the end of the frame.
+  DropGone();
   if (!points.empty()) AddIObject(thing, GetCurrentPositionIndex(thing), Vec2(RestPoint::OffsetOf(thing)));
+}
+
+void IOCircularConveyorBelt::DropGone() {
+  for (std::size_t i = list.size(); i-- > 0;) {
+    const Ref<IObject>& bag = list[i];
+    if (bag && !bag->GetNode().IsDoomed() && bag->parent.Get() == this) continue;
+    list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+    curveIndex.erase(curveIndex.begin() + static_cast<std::ptrdiff_t>(i));
+    beltPoint.erase(beltPoint.begin() + static_cast<std::ptrdiff_t>(i));
+  }
 }
 
 void IOCircularConveyorBelt::AddIObject(IObject& thing, int index, Vec2 offset) {
@@ -86,6 +98,7 @@ void IOCircularConveyorBelt::OnChildRemoved(IEntity& child) {
 void IOCircularConveyorBelt::IUpdate() {
   IObject::IUpdate();
   if (points.empty()) return;
+  DropGone();
   const float share = std::clamp(beltSpeed, 0.0F, 1.0F);
   for (std::size_t i = 0; i < list.size(); ++i) {
     const Ref<IObject>& bag = list[i];

@@ -35,6 +35,8 @@ class IOCircularConveyorBelt : public core::IObject {
 
  private:
   void AddIObject(core::IObject& thing, int index, Vec2 offset);
+  /// Forgets riders that are destroyed or lie elsewhere now.
+  void DropGone();
 
   std::vector<Vec3> points;
   std::vector<Ref<core::IObject>> list;
