@@ -152,17 +152,32 @@ PaletteTab CharacterDatabase::GetTab(int types) {
   const auto add = [&](const CharacterPaletteData& island) {
     for (const Template<PaletteObject>& character : CastOf(island, currentType)) tab.Add(character.Guid());
   };
+  if (localsIndex != kNoLocals && data[localsIndex].island == data[currentIndex].island) add(data[localsIndex]);
   add(data[currentIndex]);
   if (currentType != CharacterType::ADULT && currentType != CharacterType::KID) return tab;
   for (const CharacterPaletteData& island : data) {
-    if (island.island != IslandNames::CharacterCreator) add(island);
+    if (island.island != IslandNames::CharacterCreator && island.rooms.empty()) add(island);
   }
   return tab;
 }
 
+void CharacterDatabase::ToggleWorld() {
+  do {
+    currentIndex = (currentIndex + 1) % data.size();
+  } while (!data[currentIndex].rooms.empty());
+}
+
 void CharacterDatabase::SetWorld(IslandNames island) {
-  const auto found = std::ranges::find(data, island, &CharacterPaletteData::island);
+  const auto found = std::ranges::find_if(
+      data, [&](const CharacterPaletteData& cast) { return cast.island == island && cast.rooms.empty(); });
   if (found != data.end()) currentIndex = found - data.begin();
+}
+
+void CharacterDatabase::SetRoom(std::string_view room) {
+  const auto locals = std::ranges::find_if(data, [&](const CharacterPaletteData& cast) {
+    return !room.empty() && std::ranges::count(cast.rooms, room) > 0;
+  });
+  localsIndex = locals == data.end() ? kNoLocals : static_cast<size_t>(locals - data.begin());
 }
 
 }  // namespace lumo::palette

@@ -19,12 +19,14 @@ namespace lumo::palette {
 
 enum class CharacterType { ADULT, KID, BABY, PET };
 
-/// Who lives on one island.
+/// Who lives on one island. With `rooms`, who lives only in those rooms of the island, hidden ones: they come first
+/// in those rooms' drawer and are in no other room's.
 struct CharacterPaletteData {
-  LUMO_RECORD(CharacterPaletteData, island, worldIconAnimation, adultGUIDs, kidGUIDs, babyGUIDs, petGUIDs)
+  LUMO_RECORD(CharacterPaletteData, island, rooms, worldIconAnimation, adultGUIDs, kidGUIDs, babyGUIDs, petGUIDs)
   using Cast = std::vector<Template<characters::PaletteObject>>;
 
   shell::IslandNames island = shell::IslandNames::None;
+  std::vector<std::string> rooms;
   Template<> worldIconAnimation;
   Cast adultGUIDs, kidGUIDs, babyGUIDs, petGUIDs;
 };
@@ -71,21 +73,28 @@ class CharacterDatabase {
 
   // Tabs
 
-  /// Everyone of an age group (0 adults, 1 kids), those of the current island first.
+  /// Everyone of an age group (0 adults, 1 kids), those of the current island first, and before them the room's own
+  /// locals while the island is the room's.
   PaletteTab GetTab(int types);
   PaletteTab GetCustomCharactersTab() const { return allCustomCharacters; }
 
   const Template<>& GetCurrentWorldIconAnimation() const { return data[currentIndex].worldIconAnimation; }
-  void ToggleWorld() { currentIndex = (currentIndex + 1) % data.size(); }
+  /// The next island, passing over the rooms' locals.
+  void ToggleWorld();
 
   /// Does nothing for an island that is not listed.
   void SetWorld(shell::IslandNames island);
+
+  /// The room that the drawer is in: its locals, if it has any, join its island's tabs.
+  void SetRoom(std::string_view room);
 
   CharacterType currentType = CharacterType::ADULT;
 
  private:
   std::vector<CharacterPaletteData> data;
   size_t currentIndex = 0;
+  static constexpr size_t kNoLocals = static_cast<size_t>(-1);
+  size_t localsIndex = kNoLocals;  // in `data`, of the room's locals
   Template<characters::CharacterBehaviour> emptyCustomCharacter;
   std::map<std::string, Ref<characters::PaletteObject>> allCharacters;
   PaletteTab allCustomCharacters;

@@ -48,6 +48,7 @@ Routine CharacterPalette::OnSceneLoaded(Ref<core::InteractiveSystem> hub, Json c
   content->Init(*this);
   TouchCollider().GetNode().SetLocalPosition({0, 0, kTouchDepth});
   database.Load(data, customCharacterAnim, emptyCustomCharacter);
+  database.SetRoom(hub->sceneId);
   GetNode().SetParent(hub->Camera->GetNode());
   SetLocalPosition({0, paletteHidePosition, kDistanceFromCamera});
   SetISystem(hub);

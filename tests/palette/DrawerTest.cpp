@@ -65,6 +65,37 @@ TEST_F(DrawerTest, TabsPutTheChosenIslandFirstAndKeepTheAgeGroup) {
   EXPECT_EQ(Row().front(), "Maya");
 }
 
+TEST_F(DrawerTest, AHiddenRoomsLocalsComeFirstThereAndAreInNoOtherRoomsDrawer) {
+  const Names locals{"Momo", "Gus", "Ugo", "Ama"};
+  struct Case {
+    const char* room;
+    const char* adult;
+    const char* kid;
+    const char* islandsFirst;  // once the island's own tab is shown again
+  };
+  for (const Case& hidden :
+       {Case{"MonsterHouse_Inside", "Momo", "Gus", "Maya"}, Case{"MonsterHouse_Yard", "Momo", "Gus", "Maya"},
+        Case{"StoneAge_Village", "Ugo", "Ama", "Kai"}}) {
+    game.Open(hidden.room);
+    Press("DrawerButton");
+    EXPECT_EQ(Row().front(), hidden.adult) << hidden.room;
+    EXPECT_EQ(Row().at(1), hidden.islandsFirst) << hidden.room;
+    Press("KidsTab");
+    EXPECT_EQ(Row().front(), hidden.kid) << hidden.room;
+    Press("IslandTab");
+    EXPECT_THAT(WholeTab(), Not(Contains(hidden.kid))) << hidden.room << ": another island's tab";
+  }
+  for (const char* room : {"DrawerRoom", "Apartment_Bedroom", "Beach_Shore"}) {
+    game.Open(room);
+    Press("DrawerButton");
+    for (const char* tab : {"AdultsTab", "KidsTab"}) {
+      Press(tab);
+      const Names all = WholeTab();
+      for (const std::string& local : locals) EXPECT_THAT(all, Not(Contains(local))) << room << " " << tab;
+    }
+  }
+}
+
 TEST_F(DrawerTest, TheWholeCastCanBeReached) {
   for (const char* tab : {"AdultsTab", "KidsTab"}) {
     Press(tab);

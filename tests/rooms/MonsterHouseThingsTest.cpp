@@ -180,5 +180,32 @@ TEST_F(MonsterYardThings, TheForkTiltsOnlyInTheHandThatHoldsIt) {
   EXPECT_NEAR(room.Find("MonsterFork").Angle(), rest, 0.5F);
 }
 
+TEST_F(MonsterYardThings, TheFirePitFlaresAtATapBurnsOutAndLightsSmallAgain) {
+  const auto shows = [&](const char* flame) {
+    return room.Find(std::string("FirePit/") + flame, Search::All).IsActive();
+  };
+  EXPECT_TRUE(shows("Embers"));
+  EXPECT_FALSE(shows("Blaze"));
+  child.Tap("FirePit");
+  EXPECT_TRUE(shows("Blaze"));
+  EXPECT_FALSE(shows("Embers"));
+  child.Wait(2.2F);
+  EXPECT_FALSE(shows("Blaze")) << "burnt out";
+  child.Tap("FirePit");
+  EXPECT_TRUE(shows("Embers"));
+  // Tapped small again before a flare has burnt out, the small fire is not put out by it.
+  child.Tap("FirePit");
+  child.Wait(1);
+  child.Tap("FirePit");
+  child.Wait(1.5F);
+  EXPECT_TRUE(shows("Embers"));
+  // Left while it flares, it burns out soon after the next visit begins.
+  child.Tap("FirePit");
+  child.LeaveAndReturn();
+  EXPECT_EQ(room.Get<core::IOSimpleTap>("FirePit").currentState, 1);
+  child.Wait(2.2F);
+  EXPECT_FALSE(shows("Blaze"));
+}
+
 }  // namespace
 }  // namespace lumo

@@ -145,5 +145,21 @@ TEST_F(StoneAge, BatsFlyOffAtATapAndComeBack) {
   EXPECT_EQ(bats.currentState, 0);
 }
 
+TEST_F(StoneAge, BatsLeftInFlightHangWhereTheyDidAtTheNextVisit) {
+  const Vec2 home = room.Position("Bats");
+  const int bats = room.Count("Bats");
+  for (int visit = 0; visit < 3; ++visit) {
+    child.Tap("Bats");
+    child.Wait(0.5F);
+    if (visit < 2) child.LeaveAndReturn();
+    if (visit == 2) child.Relaunch();
+    child.Wait(1);
+    EXPECT_EQ(room.Count("Bats"), bats) << visit;
+    EXPECT_EQ(room.Get<core::IOSimpleTap>("Bats").currentState, 0) << visit;
+    EXPECT_THAT(room.Position("Bats"), IsNear(home)) << visit;
+    EXPECT_THAT(room.Position("Bats/Flock"), IsNear(home)) << visit << ": flown back";
+  }
+}
+
 }  // namespace
 }  // namespace lumo

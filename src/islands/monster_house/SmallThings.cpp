@@ -17,6 +17,7 @@ namespace ID = core::ID;
 LUMO_DEFINE(IETable);
 LUMO_DEFINE(IOWindowLerp);
 LUMO_DEFINE(IOSoap);
+LUMO_DEFINE(IOFire);
 LUMO_DEFINE(IOTissue);
 LUMO_DEFINE(IOSpray);
 LUMO_DEFINE(IOCutlery);
@@ -162,6 +163,26 @@ void IOSpray::PlayPickSound() {
   if (!spray) return;
   spray->Play();
   PlaySound(perfume);
+}
+
+bool IOFire::OnTap(Vec2 worldPoint, int pointerId) {
+  IOSimpleTap::OnTap(worldPoint, pointerId);
+  if (currentState == 1) IObject::Start(SetActiveAfter(delay));
+  return true;
+}
+
+// A flare saved as it burned burns out again after the visit starts, rather than for good.
+void IOFire::OnRestored() {
+  IOSimpleTap::OnRestored();
+  if (currentState == 1) IObject::Start(SetActiveAfter(delay));
+}
+
+Routine IOFire::SetActiveAfter(float seconds) {
+  const int flare = ++flares;
+  co_await Seconds(seconds);
+  // Tapped on to the small fire meanwhile, the fire keeps that; only the last flare burns out, when its time is up.
+  if (flare != flares || currentState != 1 || currentState >= std::ssize(States) || !States[currentState]) co_return;
+  States[currentState]->SetActive(false);
 }
 
 Ref<IObject> IOCutlery::OnPointerDown(Vec2 worldPoint, int pointerId) {

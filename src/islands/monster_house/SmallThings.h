@@ -108,6 +108,22 @@ class IOSpray : public core::IOSimpleTap {
   Ref<ParticleSystem> spray;
 };
 
+/// A fire that flares up at a tap and burns itself out a little later; the next tap lights it small again.
+class IOFire : public core::IOSimpleTap {
+  LUMO_COMPONENT(IOFire, core::IOSimpleTap, delay)
+
+ public:
+  bool OnTap(Vec2 worldPoint, int pointerId) override;
+  void OnRestored() override;
+
+  float delay = 2;  // seconds that a flare burns
+
+ private:
+  Routine SetActiveAfter(float seconds);
+
+  int flares = 0;
+};
+
 /// A fork or spoon that tilts in the hand that holds it.
 class IOCutlery : public core::IOSimple {
   LUMO_COMPONENT(IOCutlery, core::IOSimple)

@@ -367,6 +367,12 @@ bool IOBatsFlying::OnTap(Vec2 worldPoint, int pointerId) {
   return taken;
 }
 
+// A flight is over by the next visit: they are back where they hang, not flown off for good.
+void IOBatsFlying::OnRestored() {
+  currentState = initialState;
+  IOSimpleTap::OnRestored();
+}
+
 Routine IOBatsFlying::RevertToInitialState() {
   co_await Seconds(kBatsBack);
   if (currentState != initialState) {

@@ -213,6 +213,7 @@ class IOBatsFlying : public core::IOSimpleTap {
  public:
   void Init() override;
   bool OnTap(Vec2 worldPoint, int pointerId) override;
+  void OnRestored() override;
 
  private:
   Routine RevertToInitialState();
