@@ -2,9 +2,11 @@
 
 #include "core/sound/SoundManager.h"
 #include "core/systems/InteractiveSystem.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Define.h"
 #include "engine/system/Random.h"
+#include "objects/library/doors/IOAnimatedDoor.h"
 #include "objects/town_services/ServiceParts.h"
 
 namespace lumo::minigames {
@@ -15,6 +17,7 @@ LUMO_DEFINE(PlanetSilvet);
 LUMO_DEFINE(Planet_Placement);
 LUMO_DEFINE(SolarSystem_minigame);
 LUMO_DEFINE(CloseSolarSystemMiniGame);
+LUMO_DEFINE(RobotMinigame);
 
 namespace {
 
@@ -168,6 +171,63 @@ bool CloseSolarSystemMiniGame::OnTap(Vec2 /*worldPoint*/, int /*pointerId*/) {
   if (tapSound) PlaySound(tapSound);
   if (minigame) minigame->CloseSolarSystemMiniGame();
   return true;
+}
+
+// The robot cabinet
+
+void RobotMinigame::Init() {
+  onReleaseFilter.Reset();
+  isStatic = true;
+  // The boards wait out of sight until their turn.
+  for (const Ref<Planet_Placement>& board : robot) {
+    if (!board) continue;
+    services::JoinHub(board->GetNode(), iSystem);
+    board->GetNode().SetActive(false);
+  }
+}
+
+bool RobotMinigame::OnTap(Vec2 /*worldPoint*/, int /*pointerId*/) {
+  // On its way up, the board is about to give its robot: a new one waits for that.
+  if (IsClosing() || random >= static_cast<int>(robot.size())) return false;
+  if (minigame && minigame != robot[random]) minigame->GetNode().SetActive(false);
+  minigame = robot[random];
+  lerpdown.Stop();
+  TakePanel();
+  OpenPanel();
+  return true;
+}
+
+Routine RobotMinigame::LerpUp() {
+  co_await Seconds(kPause);
+  SlideTo(startposition);
+  if (random < static_cast<int>(robots_to_be_instantiated.size()) && robots_to_be_instantiated[random] && door &&
+      !door->Slots.empty() && door->Slots[0]) {
+    core::IObject& made = Spawn(robots_to_be_instantiated[random], door->Slots[0]->Position());
+    made.GetNode().SetRotation(Quat(1, 0, 0, 0));
+    made.SetParent(*this);
+    services::JoinHub(made.GetNode(), iSystem);
+    if (reducesize) made.GetNode().SetLocalScale(Vec3(0.5F));
+    instantiatedrobots = made;
+  }
+  ++random;
+  co_await Seconds(kPoofAfter);
+  if (poof) poof->Play();
+  if (door && door->currentState == 0) StepDoor();
+  co_await Seconds(kHideBoard);
+  if (minigame) minigame->GetNode().SetActive(false);
+  co_await NextFrame();
+  lerpup = {};
+}
+
+void RobotMinigame::OnChildRemoved(IEntity& child) {
+  if (door) StepDoor();
+  if (reducesize && child.id == core::ID::SIMPLE) child.GetNode().SetLocalScale(Vec3(1));
+}
+
+void RobotMinigame::StepDoor() const {
+  ++door->currentState;
+  door->UpdateState();
+  door->TapSound();
 }
 
 }  // namespace lumo::minigames

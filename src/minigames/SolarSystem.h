@@ -4,7 +4,16 @@
 
 #include "core/entities/IObject.h"
 #include "engine/audio/Sound.h"
+#include "engine/scene/Template.h"
 #include "objects/town_services/space/SpaceProps.h"
+
+namespace lumo {
+class ParticleSystem;
+}
+
+namespace lumo::library {
+class IOAnimatedDoor;
+}
 
 namespace lumo::minigames {
 
@@ -92,6 +101,35 @@ class CloseSolarSystemMiniGame : public core::IObject {
 
   Ref<SolarSystem_minigame> minigame;
   Sound tapSound;
+};
+
+/// A cabinet of robots to be put together. Each tap slides down the next robot's board; once it is done or closed, a
+/// robot stands behind the cabinet's door, which opens. The board is not used again once all have been played.
+class RobotMinigame : public SolarSystem_minigame {
+  LUMO_COMPONENT(RobotMinigame, SolarSystem_minigame, robot, robots_to_be_instantiated, door, poof, reducesize,
+                 holds(GetNode, "children"))
+
+ public:
+  static constexpr float kPoofAfter = 2;     // seconds after the board starts up
+  static constexpr float kHideBoard = 2.5F;  // seconds after that
+
+  void Init() override;
+  void OnChildRemoved(IEntity& child) override;
+  bool OnTap(Vec2 worldPoint, int pointerId) override;
+
+  std::vector<Ref<Planet_Placement>> robot;  // played in this order
+  std::vector<Template<core::IObject>> robots_to_be_instantiated;
+  Ref<library::IOAnimatedDoor> door;
+  Ref<ParticleSystem> poof;
+  bool reducesize = false;
+  int random = 0;  // the next board
+  Ref<core::IObject> instantiatedrobots;
+
+ protected:
+  Routine LerpUp() override;
+
+ private:
+  void StepDoor() const;
 };
 
 }  // namespace lumo::minigames
