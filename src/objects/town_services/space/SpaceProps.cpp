@@ -86,7 +86,7 @@ void IOPlanet::Init() {
 }
 
 Vec3 IOPlanet::OnPositionUpdate(Vec3 newPosition) {
-  if (const Ref<ISolarSystemGame> game = ISolarSystemGame::Current()) {
+  if (game) {
     const Rect area = game->PlayArea();
     newPosition.x = std::clamp(newPosition.x, area.min.x, area.max.x);
     newPosition.y = std::clamp(newPosition.y, area.min.y, area.max.y);
@@ -102,16 +102,24 @@ Ref<IObject> IOPlanet::OnPointerDown(Vec2 worldPoint, int pointerId) {
 }
 
 Ref<IObject> IOPlanet::OnPointerUp(Vec2 worldPoint, int pointerId) {
-  if (!isStatic) {
-    MoveTo(oldpos, LerpFunction::GetLerpFunction(Ease::linear, 5 * kFrameTime));
-    if (planetPlaced) PlaySound(planetPlaced);
-  }
+  if (!isStatic && planetPlaced) PlaySound(planetPlaced);
   return IObject::OnPointerUp(worldPoint, pointerId);
+}
+
+void IOPlanet::OnReleased() {
+  IObject::OnReleased();
+  if (isStatic) return;  // in its place
+  // Neither on the floor nor loose in the room: a planet lying there would be saved, and float on after its panel.
+  StopFloating();
+  isInsideWater = false;
+  if (game) {
+    if (const Ref<Node> panel = game->Panel()) GetNode().SetParent(panel);
+  }
+  MoveTo(oldpos, LerpFunction::GetLerpFunction(Ease::linear, 5 * kFrameTime));
 }
 
 bool IOPlanet::OnHandleInteractor(IEntity& interactor) {
   const Ref<IOPlanet_position> place = interactor.As<IOPlanet_position>();
-  const Ref<ISolarSystemGame> game = ISolarSystemGame::Current();
   if (interactor.id == ID::PLANET_POSITION && place && place->position_number == planet_number) {
     newpos = place;
     SetParent(place);
@@ -122,11 +130,7 @@ bool IOPlanet::OnHandleInteractor(IEntity& interactor) {
     if (game) game->EndGame();
     return true;
   }
-  if (game) {
-    if (const Ref<Node> panel = game->Panel()) GetNode().SetParent(*panel);
-  }
-  MoveTo(oldpos, LerpFunction::GetLerpFunction(Ease::linear, 1.5F * kFrameTime));
-  return false;
+  return false;  // the release sends it back
 }
 
 }  // namespace lumo::services

@@ -71,9 +71,6 @@ class ISolarSystemGame {
   /// What a planet goes back under when it was let go in a wrong place.
   virtual Ref<Node> Panel() const = 0;
   virtual void EndGame() = 0;
-
-  /// The game being played, if any.
-  static Ref<ISolarSystemGame>& Current() { return InstanceOf<ISolarSystemGame>(); }
 };
 
 /// The outline of a planet, where it belongs.
@@ -97,12 +94,15 @@ class IOPlanet : public core::IObject {
   Ref<IObject> OnPointerDown(Vec2 worldPoint, int pointerId) override;
   Ref<IObject> OnPointerUp(Vec2 worldPoint, int pointerId) override;
   bool OnHandleInteractor(IEntity& interactor) override;
+  /// Let go anywhere but in its own place, it goes back under its panel to where it was picked up.
+  void OnReleased() override;
 
   int planet_number = 0;
   Ref<IOPlanet_position> newpos;
   Vec3 oldpos{0};
   Sound planetPiced;
   Sound planetPlaced;
+  Ref<ISolarSystemGame> game;  // the room's game that shows this planet's panel
 };
 
 }  // namespace lumo::services
