@@ -30,6 +30,8 @@ class PuzzleFrameManager : public core::IObject {
 
   void Init() override;
   void OnStart() override;
+  /// The frame lets fingers through to what lies in it: its tiles, or the niche behind them.
+  Ref<IObject> OnPointerDown(Vec2 /*worldPoint*/, int /*pointerId*/) override { return nullptr; }
 
   Routine ShufflePuzzle();
   void FrameTap(PuzzleFrame& frame, bool selected);
