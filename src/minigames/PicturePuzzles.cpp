@@ -209,8 +209,8 @@ void PuzzleMapMiniGame::GenerateCastleInstance() {
   pieces.clear();
   if (currPuzzleMap) currPuzzleMap->Destroy();
   pieceCount = 0;
-  Node& map = chosen.Instantiate(
-      {.parent = puzzleMapParent, .position = puzzleMapParent->Position(), .rotation = kNoRotation});
+  Node& map =
+      chosen.Instantiate({.parent = puzzleMapParent, .position = puzzleMapParent->Position(), .rotation = kNoRotation});
   currPuzzleMap = map;
   for (const Ref<core::IObject>& object : map.GetAllInChildren<core::IObject>(Search::All)) {
     object->SetISystem(iSystem);
@@ -235,6 +235,8 @@ void PuzzleMapMiniGame::PuzzlePiecePlaced() {
 
 void PuzzlePiece::Init() {
   id = ID::PUZZLEPIECE;
+  // Unless the map names another, it goes home under what it was made under.
+  if (!parentTransform) parentTransform = GetNode().Parent();
   onReleaseFilter.Reset();
   onReleaseFilter.AddInteractors({ID::PUZZLESLOT});
   const Vec3 local = LocalPosition();

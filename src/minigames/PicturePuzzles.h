@@ -23,10 +23,10 @@ class PuzzleFrameManager : public core::IObject {
                  disabledFrameAfterCompletion, swipeSound, successSound)
 
  public:
-  static constexpr float kCheckDelay = 0.5F;   // seconds from a swap to the look at the picture
-  static constexpr float kShuffleRest = 1;     // seconds
+  static constexpr float kCheckDelay = 0.5F;     // seconds from a swap to the look at the picture
+  static constexpr float kShuffleRest = 1;       // seconds
   static constexpr float kQuakeDuration = 1.5F;  // seconds
-  static constexpr float kSwapStep = 0.1F;     // of the way, each frame
+  static constexpr float kSwapStep = 0.1F;       // of the way, each frame
 
   void Init() override;
   void OnStart() override;
@@ -97,7 +97,7 @@ class PuzzleMapMiniGame : public core::IObject {
   LUMO_COMPONENT(PuzzleMapMiniGame, IObject, puzzleMapParent, puzzleMap, moveDistance, SucessSound)
 
  public:
-  static constexpr float kWait = 1.5F;   // seconds from the tap to the slide
+  static constexpr float kWait = 1.5F;  // seconds from the tap to the slide
   static constexpr int kPiecesToFinish = 4;
 
   void Init() override;
