@@ -100,6 +100,9 @@ void GoToTheCardOf(play::Game& game, const std::string& room) {
   game.Open("HomeScreen");
   child.GoThrough("Canvas/Play");
   child.GoThrough(fmt::format("Islands/{}", NameOf(play::IslandOf(room))));
+  // A card beyond the screen's edge is scrolled to first, as a child would: tapped where it would be, the tap found
+  // another room's card, and the measurement waited for ever.
+  child.ScrollTo(play::Room::Position(room).x);
 }
 
 /// From a tap on the room's card to its first frame that a finger can play in, stepped 60 times a second in real time

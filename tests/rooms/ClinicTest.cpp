@@ -111,6 +111,25 @@ TEST_F(Street, ABedPulledOutAtOnceStandsFreeAndTheAmbulanceStillComesHome) {
   ExpectNobodyHanging();
 }
 
+TEST_F(Street, WithNobodyOnItsListTheAmbulanceFetchesSomeoneFromTheDrawerWhomTheBedTakes) {
+  const float home = room.Position("Van").x;
+  // A list with nobody on it, as data may give: only the drawer is left to fetch from.
+  IOAmbulance& van = Ambulance();
+  const FieldInfo& list = *van.Type().FindField("characterGuid");
+  static_cast<std::vector<std::string>*>(list.address(static_cast<Component*>(&van)))->clear();
+  SendOff();
+  child.Wait(45);
+  EXPECT_FALSE(Ambulance().IsGoing());
+  EXPECT_NEAR(room.Position("Van").x, home, 0.11F);
+  EXPECT_EQ(room.HolderOf("HospitalBed"), "Ambulance");
+  const Ref<core::IObject> patient = Mattress().GetCharacter();
+  ASSERT_TRUE(patient);
+  EXPECT_TRUE(room.IsIn(patient->Name(), "HospitalBed"));
+  ExpectNobodyHanging();
+  child.Wait(1.5F);
+  EXPECT_TRUE(IsInReach("HospitalBed"));
+}
+
 TEST_F(Street, TheAmbulanceTakesOneHospitalBedAndNothingElse) {
   child.Drag("WheelChair", "Van");
   EXPECT_EQ(room.HolderOf("WheelChair"), "");
