@@ -1,0 +1,146 @@
+#pragma once
+
+#include <vector>
+
+#include "core/entities/IOSimple.h"
+#include "core/sound/AudioObject.h"
+
+namespace lumo {
+class AudioSource;
+}
+
+namespace lumo::library {
+class IOSprite;
+}
+
+namespace lumo::services {
+
+class IOEmergencyDoor;
+class Emergencylights;
+
+/// The museum's alarm: while it is on the room blinks, the siren sounds, the grills close and the warning lights turn.
+class EmergencyCore : public core::IObject {
+  LUMO_COMPONENT(EmergencyCore, IObject, alphacolor, sirenSound, doorSoundclose, doorSoundOpen)
+
+ public:
+  EmergencyCore() { isStatic = true; }
+
+  void Init() override;
+  Ref<IObject> OnPointerDown(Vec2 /*worldPoint*/, int /*pointerId*/) override { return nullptr; }
+
+  void StartEmergency();
+  void StopEmergency();
+  void CloseGrills();
+  void OpenGrills();
+  void PlaySirenSound();
+  void PlayDoorSound(const Sound& sound) const { PlaySound(sound); }
+  void OriginalAlpha();
+  Routine GetObjects();
+
+  /// The scene's alarm, if it has one.
+  static Ref<EmergencyCore> Find(const core::IEntity& anyone);
+
+  bool isEmergency = false;
+  std::vector<Ref<IOEmergencyDoor>> allthedoors;
+  std::vector<Ref<Emergencylights>> allthelights;
+
+ private:
+  Color alphacolor{1, 0, 0, 1};
+  core::AudioObject sirenSound;
+  Sound doorSoundclose;
+  Sound doorSoundOpen;
+  Ref<library::IOSprite> alphasprite;
+  Color nocolor{0, 0, 0, 0};
+  Ref<AudioSource> audioS;
+  RoutineHandle blinking;
+  RoutineHandle gathering;
+};
+
+/// A pedestal: taking its statue off raises the alarm, and the last statue put back stops it.
+class EmergencyAlarm : public core::IObject {
+  LUMO_COMPONENT(EmergencyAlarm, IObject, statuePosition, holds(GetNode, "children", Offered))
+
+ public:
+  void Init() override;
+  bool OnHandleInteractee(IObject& interactee) override;
+  void OnChildRemoved(IEntity& removed) override;
+
+  /// Whether every pedestal of the scene has its statue.
+  bool CheckStatues() const;
+
+  bool childispresent = true;  // true while it is empty
+  Vec3 statuePosition{0};      // where the statue's foot stands
+  Ref<core::IOSimple> statue;
+  Ref<EmergencyCore> emergencyCore;
+};
+
+/// A statue for a pedestal.
+class IOStatue : public core::IOSimple {
+  LUMO_COMPONENT(IOStatue, IOSimple)
+
+ public:
+  void Init() override;
+};
+
+/// The alarm button: on and off by turns, whatever else raised or stopped the alarm.
+class EmerGencyTap : public core::IObject {
+  LUMO_COMPONENT(EmerGencyTap, IObject)
+
+ public:
+  EmerGencyTap() { isStatic = true; }
+
+  void Init() override;
+  bool OnTap(Vec2 worldPoint, int pointerId) override;
+
+  int currentState = 0;
+  Ref<Animator> animator;
+  Ref<EmergencyCore> emergencyCore;
+};
+
+/// The reset button: it stops the alarm.
+class EmergencyReset : public core::IObject {
+  LUMO_COMPONENT(EmergencyReset, IObject, sirenSound)
+
+ public:
+  EmergencyReset() { isStatic = true; }
+
+  void Init() override;
+  bool OnTap(Vec2 worldPoint, int pointerId) override;
+
+ private:
+  Routine ResetGrills();
+
+  Ref<Animator> animator;
+  Ref<AudioSource> audioS;
+  core::AudioObject sirenSound;  // the button's own
+  Ref<EmergencyCore> emergencyCore;
+  RoutineHandle resetting;
+};
+
+/// A warning light: "anim1" turns, "anim0" is dark.
+class Emergencylights : public core::IObject {
+  LUMO_COMPONENT(Emergencylights, IObject)
+
+ public:
+  Emergencylights() { isStatic = true; }
+
+  void Init() override;
+  Ref<IObject> OnPointerDown(Vec2 /*worldPoint*/, int /*pointerId*/) override { return nullptr; }
+
+  Ref<Animator> anim;
+};
+
+/// A security grill: "anim0" down and shut, "anim1" up and open.
+class IOEmergencyDoor : public core::IObject {
+  LUMO_COMPONENT(IOEmergencyDoor, IObject)
+
+ public:
+  IOEmergencyDoor() { isStatic = true; }
+
+  void Init() override;
+  Ref<IObject> OnPointerDown(Vec2 /*worldPoint*/, int /*pointerId*/) override { return nullptr; }
+
+  Ref<Animator> anim;
+};
+
+}  // namespace lumo::services
