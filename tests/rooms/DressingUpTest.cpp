@@ -6,6 +6,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "objects/library/photos/Blur.h"
 #include "objects/town_services/shop/Hangers.h"
+#include "objects/town_services/shop/Parcels.h"
 #include "rooms/Guests.h"
 #include "shell/SceneBuilder.h"
 #include "support/GameTest.h"
@@ -280,6 +281,33 @@ TEST_F(HairSalon, ACustomerGetsTrinketsAndIsStillSeatedNextTime) {
   child.Wait(2);
   EXPECT_EQ(room.HolderOf("Jade"), "SalonChair");
   EXPECT_THAT(room.Position("Jade"), IsNear(seated));
+}
+
+TEST_F(ClothShop, AThreadBallIsSewnIntoClothesOfItsColourOneAtATime) {
+  const int hearts = room.Count("HeartClothes");
+  const int dungarees = room.Count("BlueDungarees");
+  child.ScrollTo(room.Position("Machine").x);
+  child.PickUp("BlueThread", 1);
+  child.Drag("RedThread", "Machine");
+  child.CarryTo("Machine", 1);
+  child.LetGo(1);
+  EXPECT_TRUE(room.Has("Spool/RedThread"));
+  EXPECT_FALSE(room.Has("Spool/BlueThread"));
+  child.Wait(3);
+  EXPECT_EQ(room.Count("HeartClothes"), hearts + 1);
+  EXPECT_EQ(room.Count("BlueDungarees"), dungarees) << "the blue ball was refused while the red one was sewn";
+  EXPECT_FALSE(room.IsIn("RedThread", "SewingTable"));
+
+  child.Wait(2);
+  const int violets = room.Count("VioletDungarees");
+  child.Drag("VioletThread", "Machine");
+  child.Wait(0.5F);
+  ASSERT_TRUE(room.Has("Spool/VioletThread"));
+  child.LeaveAndReturn();
+  child.Wait(4);
+  EXPECT_EQ(room.Count("VioletDungarees"), violets + 1) << "left while it sewed, it is sewn once";
+  EXPECT_EQ(room.Count("BlueDungarees"), dungarees);
+  EXPECT_EQ(room.Count("HeartClothes"), hearts + 1);
 }
 
 }  // namespace

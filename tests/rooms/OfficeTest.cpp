@@ -1,3 +1,4 @@
+#include "core/entities/IOSimpleTap.h"
 #include "engine/render/Renderer.h"
 #include "objects/library/photos/Blur.h"
 #include "rooms/Guests.h"
@@ -69,6 +70,158 @@ TEST_F(Office, WhatFellAtSomeonesFeetIsStillOnTheFloorAfterARelaunch) {
   EXPECT_EQ(room.HolderOf("Briefcase"), "");
   EXPECT_FALSE(room.IsIn("Briefcase", "Noor"));
   EXPECT_NEAR(room.Position("Briefcase").x, left.x, 0.05F);
+}
+
+// The copier
+
+struct OfficeCopier : Office {
+  int LidState() { return room.Get<core::IOSimpleTap>("Lid").currentState; }
+
+  /// A pile of paper on the floor beside the copier, ready to be carried to it.
+  Node& NewPile(float dx = 0) {
+    return room.Spawn("common/PaperPile", Vec2(room.Position("Copier").x - 3 + dx, -6.5F));
+  }
+};
+
+TEST_F(OfficeCopier, APileOnTheShutLidIsCopiedOnceAndTheCopyComesOutFree) {
+  // Open, it takes nothing.
+  child.Tap("Lid");
+  ASSERT_EQ(LidState(), 0);
+  Node& first = NewPile();
+  child.Drag(first, "Lid");
+  child.Wait(1);
+  EXPECT_EQ(room.Count("Photocopy"), 0);
+  EXPECT_LT(first.Position().y, -4) << "refused, it fell to the floor";
+  child.Tap("Lid");
+  ASSERT_EQ(LidState(), 1);
+
+  const int piles = room.Count("PaperPile");
+  child.Drag(first, "Lid");
+  child.Wait(0.5F);
+  // A second pile while it works is refused, and stays the child's.
+  Node& second = NewPile(-1.5F);
+  child.Drag(second, "Lid");
+  child.Wait(1.5F);
+  EXPECT_EQ(room.Count("Photocopy"), 1);
+  EXPECT_EQ(LidState(), 0);
+  child.Wait(2);
+  EXPECT_EQ(room.Count("PaperPile"), piles - 1) << "the first pile is used up, the second is not";
+  EXPECT_EQ(room.HolderOf("Photocopy"), "Copier");
+  child.Wait(5.5F);
+  EXPECT_FALSE(room.IsIn("Photocopy", "Copier"));
+  EXPECT_EQ(LidState(), 1);
+
+  child.LeaveAndReturn();
+  EXPECT_EQ(room.Count("Photocopy"), 1);
+  EXPECT_EQ(room.Count("PaperPile"), piles - 1);
+}
+
+TEST_F(OfficeCopier, APileTakenBackIsKeptAndACopyTakenEarlyIsNotPulledBack) {
+  const int piles = room.Count("PaperPile");
+  Node& pile = NewPile();
+  child.Drag(pile, "Lid");
+  child.Wait(1.5F);
+  ASSERT_EQ(LidState(), 0);
+  child.Drag("Glass/PaperPile", {room.Position("Copier").x - 4, -6.5F});
+  child.Drag("OutTray/Photocopy", {room.Position("Copier").x + 4, -6.5F});
+  const Vec2 left = room.Position("Photocopy");
+  child.Wait(8);
+  EXPECT_EQ(room.Count("PaperPile"), piles + 1);
+  EXPECT_NEAR(room.Position("Photocopy").x, left.x, 0.05F);
+  EXPECT_EQ(LidState(), 1);
+}
+
+// Left halfway, the copy is out and the pile used up on return: both are there once, or not at all.
+TEST_F(OfficeCopier, LeftWhileItCopiesTheCopyIsThereOnceOnReturn) {
+  const int piles = room.Count("PaperPile");
+  Node& early = NewPile();
+  child.Drag(early, "Lid");
+  child.Wait(0.3F);
+  child.LeaveAndReturn();
+  child.Wait(9);
+  EXPECT_EQ(room.Count("Photocopy"), 1) << "the pile left in the copier is copied on return";
+  EXPECT_EQ(room.Count("PaperPile"), piles);
+
+  Node& late = NewPile();
+  child.Drag(late, "Lid");
+  child.Wait(2);
+  child.LeaveAndReturn();
+  EXPECT_EQ(room.Count("Photocopy"), 2);
+  EXPECT_FALSE(room.IsIn("Photocopy#2", "Copier"));
+  EXPECT_FALSE(room.IsIn("Photocopy", "Copier"));
+  EXPECT_EQ(room.Count("PaperPile"), piles);
+  EXPECT_EQ(LidState(), 1);
+  child.Wait(9);
+  EXPECT_EQ(room.Count("Photocopy"), 2);
+}
+
+TEST_F(Office, EachTapSlidesALetterDownAndOneTakenOnTheWayStaysWhereItWasPut) {
+  for (int tap = 0; tap < 3; ++tap) {
+    child.Tap("DeskPrinter");
+    child.Wait(0.2F);
+  }
+  ASSERT_EQ(room.Count("Letter"), 3);
+  EXPECT_TRUE(room.Find("LampOn", Search::All).IsActive());
+  child.Drag("Letter#3", {room.Position("DeskPrinter").x + 3, -6.5F});
+  const Vec2 put = room.Position("Letter#3");
+  child.Wait(3);
+  const float end = room.Position("SheetEnd").y;
+  int slid = 0;
+  for (const char* name : {"Letter", "Letter#2", "Letter#3"}) {
+    if (room.IsIn(name, "DeskPrinter") && std::abs(room.Position(name).y - end) < 0.15F) ++slid;
+  }
+  EXPECT_EQ(slid, 2);
+  child.Wait(4.5F);
+  EXPECT_FALSE(room.Find("LampOn", Search::All).IsActive());
+  EXPECT_FALSE(room.IsIn("Letter#3", "DeskPrinter"));
+  EXPECT_NEAR(room.Position("Letter#3").x, put.x, 0.05F);
+
+  child.LeaveAndReturn();
+  EXPECT_EQ(room.Count("Letter"), 3);
+}
+
+TEST_F(Office, TheFolderTakesBackOnlyThePapersStillInIt) {
+  child.Tap("Folder");
+  ASSERT_EQ(room.Count("FolderPaper"), 2);
+  child.Drag("FolderPaper", {room.Position("Folder").x + 3, -6.5F});
+  child.Tap("Folder");
+  EXPECT_EQ(room.Count("FolderPaper"), 1);
+  child.Tap("Folder");
+  child.LeaveAndReturn();
+  EXPECT_EQ(room.Count("FolderPaper"), 3);
+  child.Tap("Folder");
+  EXPECT_EQ(room.Count("FolderPaper"), 1);
+}
+
+TEST_F(Office, APenStandsUpInItsCupAndLiesDownElsewhere) {
+  child.Drag("Pen", "PenCup");
+  child.Wait(1);
+  ASSERT_EQ(room.HolderOf("Pen"), "PenCup");
+  EXPECT_NEAR(room.Find("Pen").Angle(), 0, 1);
+  child.Drag("Pen", {room.Position("PenCup").x + 3, -6.5F});
+  child.Wait(1);
+  EXPECT_NEAR(std::abs(room.Find("Pen").Angle()), 90, 1);
+  child.LeaveAndReturn();
+  EXPECT_NEAR(std::abs(room.Find("Pen").Angle()), 90, 1);
+}
+
+TEST_F(Office, ThePhotoPrinterDropsItsPhotoAtItsFootAndWaitsForItToBeTaken) {
+  // It comes out a little nearer than its tray, and stays at that depth as it drops.
+  const float depth = room.Find("PhotoPrinter").Position().z - 0.2F;
+  child.Tap("PhotoPrinter");
+  child.Wait(2.5F);
+  ASSERT_EQ(room.Count("PhotoCard"), 1);
+  EXPECT_NEAR(room.Find("PhotoCard").Position().z, depth - 1, 0.01F);
+  EXPECT_LT(room.Position("PhotoCard").y, room.Position("PhotoPrinter").y + 0.3F);
+  child.Tap("PhotoPrinter");
+  child.Wait(2.5F);
+  EXPECT_EQ(room.Count("PhotoCard"), 1);
+  child.LeaveAndReturn();
+  EXPECT_EQ(room.Count("PhotoCard"), 1);
+  child.Drag("PhotoCard", {room.Position("PhotoPrinter").x + 3, -6.5F});
+  child.Tap("PhotoPrinter");
+  child.Wait(2.5F);
+  EXPECT_EQ(room.Count("PhotoCard"), 2);
 }
 
 }  // namespace

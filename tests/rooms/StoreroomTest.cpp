@@ -1,4 +1,6 @@
+#include "objects/library/containers/IOBasket.h"
 #include "objects/town_services/classroom/IOTrolley_Stairs.h"
+#include "objects/town_services/shop/Parcels.h"
 #include "rooms/Guests.h"
 
 namespace lumo {
@@ -34,6 +36,105 @@ TEST_F(Storeroom, TheStairsRollOnlyAlongTheirTrackAndCarryWhoeverStandsOnThem) {
   EXPECT_NEAR(back.Position().x, leftAt, 0.01F);
   EXPECT_EQ(room.Count("Sunflower"), 1);
   EXPECT_TRUE(room.IsIn("Sunflower", "RollingStairs"));
+}
+
+// Parcels
+
+struct StoreroomParcels : Storeroom {
+  bool TrayShown() { return room.Find("Tray", Search::All).IsActive(); }
+  int Boxes() { return room.Count("ToyBox") + room.Count("FruitBox"); }
+
+  /// Takes the box in that slot down to the floor there.
+  void Unload(const char* slot, float x) {
+    child.Drag(room.Position(slot) + Vec2(0, 0.4F), Vec2(x, -6.6F));
+    child.Wait(0.5F);
+  }
+};
+
+TEST_F(StoreroomParcels, WhatIsPackedIsKeptInTheParcelAndComesOutOnceWhenItBursts) {
+  child.Tap("Packer");
+  EXPECT_EQ(room.Count("Parcel"), 0) << "an empty tray packs nothing";
+
+  const int honey = room.Count("Honey");
+  child.Drag("Honey", "Tray");
+  child.Wait(1);
+  ASSERT_TRUE(room.Has("Tray/Inside/Honey"));
+  child.Tap("Packer");
+  EXPECT_EQ(room.Count("Parcel"), 1);
+  EXPECT_EQ(room.Count("Honey"), honey - 1);
+  EXPECT_FALSE(TrayShown());
+
+  child.LeaveAndReturn();
+  ASSERT_EQ(room.Count("Parcel"), 1);
+  EXPECT_EQ(room.Count("Honey"), honey - 1);
+  EXPECT_EQ(static_cast<int>(room.FindAll("Honey", Search::All).size()), honey) << "packed, once";
+  EXPECT_FALSE(TrayShown());
+  child.Tap("Packer");
+  EXPECT_EQ(room.Count("Parcel"), 1);
+
+  // Burst on the table, it leaves it: the tray is back and empty, and the honey is loose.
+  child.Tap("Parcel");
+  child.Wait(1);
+  EXPECT_EQ(room.Count("Parcel"), 0);
+  EXPECT_EQ(room.Count("Honey"), honey);
+  EXPECT_TRUE(TrayShown());
+  child.LeaveAndReturn();
+  EXPECT_EQ(room.Count("Honey"), honey);
+  EXPECT_EQ(room.Count("Parcel"), 0);
+}
+
+TEST_F(StoreroomParcels, ACarriedParcelShowsTheTrayAgainAndBurstsWhereverItIs) {
+  child.Drag("Soap", "Tray");
+  child.Drag("Shampoo", "Tray");
+  child.Wait(1);
+  child.Tap("Packer");
+  ASSERT_EQ(room.Count("Parcel"), 1);
+  const int soaps = room.Count("Soap");
+  child.Drag("Parcel", {34, -6.6F});
+  child.Wait(1);
+  EXPECT_TRUE(TrayShown());
+  EXPECT_EQ(room.HolderOf("Parcel"), "");
+  child.LeaveAndReturn();
+  child.Tap("Parcel");
+  child.Wait(1);
+  EXPECT_EQ(room.Count("Soap"), soaps + 1);
+  EXPECT_NEAR(room.Position("Soap#2").x, 34, 1.5F);
+}
+
+TEST_F(StoreroomParcels, TheTruckComesBackFullThreeTimesAndThenNoMore) {
+  ASSERT_EQ(Boxes(), 2);
+  EXPECT_FALSE(room.Find("Thing", Search::All).IsActive()) << "its boxes come shut";
+  child.LeaveAndReturn();
+  ASSERT_EQ(Boxes(), 2);
+  for (int trip = 0; trip < 4; ++trip) {
+    Unload("SlotA", 26 - 2.0F * trip);
+    Unload("SlotB", 27 - 2.0F * trip);
+    child.Wait(15);
+    EXPECT_EQ(Boxes(), trip < 3 ? 4 + 2 * trip : 8) << "trip " << trip;
+  }
+  child.LeaveAndReturn();
+  EXPECT_EQ(Boxes(), 8);
+}
+
+TEST_F(StoreroomParcels, ABoxShowsWhatIsInItOnlyWhileItIsOpen) {
+  Unload("SlotA", 27);
+  const auto box = [&] {
+    for (const char* name : {"ToyBox", "FruitBox"}) {
+      for (const Ref<Node>& found : room.FindAll(name)) {
+        if (std::abs(found->Position().x - 27) < 1) return found->Get<services::IOFilledBox>();
+      }
+    }
+    throw std::runtime_error("no box was unloaded at 27");
+  };
+  EXPECT_EQ(box()->currentState, 1);
+  EXPECT_FALSE(box()->basket->GetNode().IsActive());
+  child.Tap(*box());
+  EXPECT_EQ(box()->currentState, 0);
+  EXPECT_TRUE(box()->basket->GetNode().IsActive());
+  child.LeaveAndReturn();
+  EXPECT_TRUE(box()->basket->GetNode().IsActive());
+  child.Tap(*box());
+  EXPECT_FALSE(box()->basket->GetNode().IsActive());
 }
 
 }  // namespace
