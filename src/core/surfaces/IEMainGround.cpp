@@ -24,7 +24,10 @@ void IEMainGround::Init() {
 bool IEMainGround::OnHandleInteractee(IObject& interactee) {
   const Rect bounds = interactee.Bounds();
   const bool isBelowView = bounds.min.y < bottomLimit - kRoundingSlack;
-  const float z = GetZOrder(std::max(bounds.min.y, bottomLimit));
+  // What hangs on a wall with no wall surface to take it stays at the floor's back edge: sorted by its height
+  // above the floor, it would go behind the backdrop, out of sight and reach.
+  const float sortedAt = interactee.isWallMount ? std::min(bounds.min.y, Top()) : bounds.min.y;
+  const float z = GetZOrder(std::max(sortedAt, bottomLimit));
   interactee.SetPosition(WithZ(interactee.Position(), z));
 
   Vec3 target = isBelowView ? interactee.PositionAfterSettingBottom(bottomLimit) : interactee.Position();
