@@ -41,18 +41,6 @@ struct Street : WithGuests {
       EXPECT_TRUE(character->parent || character->Bottom() < -3) << character->Name() << " hangs in the air";
     }
   }
-
-  int InLift(std::string_view name) {
-    return static_cast<int>(std::ranges::count_if(
-        room.FindAll(name), [](const Ref<Node>& each) { return each->Parent() && each->Parent()->Name() == "Lift"; }));
-  }
-
-  void RideTo(const char* floorButton) {
-    child.Tap(floorButton);
-    game.WaitUntil(shell::SceneBuilder::IsSceneLoading, "the departure", 10);
-    game.WaitForScene();
-    child.Wait(4);
-  }
 };
 
 TEST_F(Street, TheAmbulanceFetchesAPatientAndComesHomeWithTheDoorOpen) {

@@ -7,6 +7,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/system/Strings.h"
 #include "play/Town.h"
+#include "shell/SceneBuilder.h"
 #include "shell/SceneConfigHelper.h"
 #include "shell/storage/StorageManager.h"
 #include "support/GameTest.h"
@@ -62,6 +63,20 @@ struct WithGuests : GameTest {
   /// Whether a finger can pick it up or tap it now.
   bool IsInReach(std::string_view name) {
     return std::ranges::count(room.Touchables(), &room.Get<core::IObject>(name)) > 0;
+  }
+
+  /// How many of that name stand in the lift.
+  int InLift(std::string_view name) {
+    return static_cast<int>(std::ranges::count_if(
+        room.FindAll(name), [](const Ref<Node>& each) { return each->Parent() && each->Parent()->Name() == "Lift"; }));
+  }
+
+  /// Rides the lift to the floor of that button, and waits until the floor has settled.
+  void RideTo(const char* floorButton) {
+    child.Tap(floorButton);
+    game.WaitUntil(shell::SceneBuilder::IsSceneLoading, "the departure", 10);
+    game.WaitForScene();
+    child.Wait(4);
   }
 
   /// What the first animator on or below the object plays.

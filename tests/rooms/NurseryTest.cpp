@@ -187,18 +187,6 @@ namespace {
 // The lift's two lower floors take the clinic's beds and wheelchairs with their riders, as the others do.
 struct LiftToTheNewFloors : WithGuests {
   LiftToTheNewFloors() : WithGuests("Clinic_Entrance") {}
-
-  int InLift(std::string_view name) {
-    return static_cast<int>(std::ranges::count_if(
-        room.FindAll(name), [](const Ref<Node>& each) { return each->Parent() && each->Parent()->Name() == "Lift"; }));
-  }
-
-  void RideTo(const char* floorButton) {
-    child.Tap(floorButton);
-    game.WaitUntil(shell::SceneBuilder::IsSceneLoading, "the departure", 10);
-    game.WaitForScene();
-    child.Wait(4);
-  }
 };
 
 TEST_F(LiftToTheNewFloors, ABedAndTwoWheelchairsRideToTheDentistAndTheNurseryAndBack) {
