@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "core/entities/IOSimple.h"
@@ -176,6 +177,7 @@ class Bones_minigame : public core::IObject {
 
   Ref<AudioSource> audioSc;
   RoutineHandle ending;
+  std::optional<Vec3> home;  // its place on the chart
 };
 
 /// The stitching panel: the cleaner wipes the germs off a cut, then the stitcher closes it.
