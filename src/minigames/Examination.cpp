@@ -13,6 +13,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Define.h"
 #include "engine/system/Random.h"
+#include "minigames/Scan.h"
 #include "objects/care_home/clinic/EyePieces.h"
 #include "objects/care_home/clinic/WoundPieces.h"
 #include "objects/town_services/ServiceParts.h"
@@ -68,6 +69,7 @@ core::LerpFunction Linear(float perFrame) {
 
 void MRISectionTumor::Init() {
   spriteRenderer = Get<SpriteRenderer>();
+  if (const Ref<Node> above = GetNode().Parent()) mRI = above->Get<MiniGame_MRI>();
   audioSc = GetNode().GetOrAdd<AudioSource>();
   tapSound.Key = core::SoundManager::GetAudioKey(tapSound.Key, "");
   successSound.Key = core::SoundManager::GetAudioKey(successSound.Key, "");
@@ -96,6 +98,14 @@ Routine MRISectionTumor::Fade() {
   Play(successSound);
   fading = {};
   Faded();
+}
+
+void MRISectionTumor::Faded() {
+  if (mRI) {
+    mRI->IncrementCount();
+  } else {
+    ResetGame();
+  }
 }
 
 void MRISectionTumor::ResetGame() {

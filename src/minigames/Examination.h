@@ -26,6 +26,7 @@ class IOWoundDirt;
 namespace lumo::minigames {
 
 class Bones_minigame;
+class MiniGame_MRI;
 
 /// Something on a scan or a body chart that fades while a finger holds it.
 class MRISectionTumor : public core::IObject {
@@ -44,10 +45,12 @@ class MRISectionTumor : public core::IObject {
   Ref<SpriteRenderer> spriteRenderer;
   core::AudioObject tapSound;
   core::AudioObject successSound;
+  Ref<MiniGame_MRI> mRI;
 
  protected:
-  /// Faded right out. Nothing here counts it, so it comes back and can be held again.
-  virtual void Faded() { ResetGame(); }
+  /// Faded right out: the scan counts it. With no scan above it, as on the body chart, it comes back and can be held
+  /// again.
+  virtual void Faded();
 
  private:
   void Play(const core::AudioObject& sound) const;
