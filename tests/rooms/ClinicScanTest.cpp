@@ -102,7 +102,7 @@ TEST_F(Scanner, TheSideOfTheScreenStartsAgainAndGettingUpEndsTheScan) {
   // A second patient is turned away, and the scan goes on.
   child.Drag("Dot", "MriBed");
   child.Wait(1);
-  EXPECT_FALSE(room.IsIn("Dot", "MriScanner"));
+  EXPECT_EQ(room.Get<core::IEBed>("MriBed").GetCharacter()->Name(), "Ben");
   EXPECT_EQ(Screen().Count(), 1);
 
   child.Tap("ScanAgain");
