@@ -140,6 +140,21 @@ TEST_F(ClinicExam, EverySoreSpotIsTreatedAndTheChartGoesUntilSomeoneNewLiesOnThe
   EXPECT_EQ(ShownOf(kSpots).size(), 4U);
 }
 
+// A spot fades while a finger rests on it, like a spot on the scanner's screen; held right away, with no scan to count
+// it, it comes back and still opens a treatment.
+TEST_F(ClinicExam, ASoreSpotHeldUntilItFadesComesBack) {
+  const std::string spot = ShownOf(kSpots)[0];
+  child.PickUp(spot);
+  child.Wait(2);
+  child.LetGo();
+  EXPECT_TRUE(Shown(spot));
+  EXPECT_EQ(room.Get<minigames::MRISectionTumor>(spot).value, 1);
+  child.Tap(spot);
+  child.Wait(0.5F);
+  EXPECT_FALSE(Shown(spot));
+  EXPECT_NE(Shown("BonesPanel"), Shown("StitchPanel"));
+}
+
 TEST_F(ClinicExam, ATreatmentLeftMidwayIsPutAwayAndEachOpeningStartsAfresh) {
   // Twenty openings take some five minutes, and after three the game asks whether it is enjoyed, over the room. That
   // card is not what this is about: answered once, it asks no more.
