@@ -97,6 +97,7 @@ Routine CopierMachine::Print() {
 
 Routine CopierMachine::Finish() {
   LetLidBeTapped(false);
+  co_await WaitUntil([this] { return !iSystem || !iSystem->IsRestoring(); });
   if (anim) anim->Play("anim1");
   PlayPrintingSound();
   co_await Seconds(kPileUsedUp);
