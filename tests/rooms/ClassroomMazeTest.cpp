@@ -103,7 +103,7 @@ TEST_F(ClassroomMaze, BothCrayonsHomeOpenTheLockerOnTheMedal) {
   EXPECT_FALSE(red.HasArrived());
 
   // Drawn all the way, and lifted a little past its food, it stays there with its line, counted once.
-  Draw(red, redWay, Vec2(0.6F, 0));
+  Draw(red, redWay, Vec2(1.5F, 0));
   child.Wait(0.5F);
   EXPECT_TRUE(red.HasArrived());
   EXPECT_EQ(Board().completedCrayons, 1);
