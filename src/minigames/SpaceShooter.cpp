@@ -7,6 +7,8 @@
 
 #include "characters/CharacterBehaviour.h"
 #include "core/sound/SoundManager.h"
+#include "core/systems/IOScrollingObject.h"
+#include "core/systems/InteractiveSystem.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
@@ -475,9 +477,17 @@ Routine IOSpaceShipDoor::MoveMiniGame() {
     const Vec3 start = holder->Position();
     const Vec3 end = start + Vec3(0, isMovingUp ? moveDistance : -moveDistance, 0);
     isMovingUp = !isMovingUp;
+    // On its way down the view turns to it, so that the whole board is seen even on a narrow screen.
+    const Ref<core::IOScrollingObject> scroller = isMovingUp ? iSystem->scrollingListner : nullptr;
+    const float fromX = iSystem->cameraPosition.x;
+    const float toX =
+        scroller ? std::clamp(start.x, scroller->LeftLimit(), std::max(scroller->LeftLimit(), scroller->RightLimit()))
+                 : fromX;
     constexpr int kFrames = static_cast<int>(kMoveTime * kFramesPerSecond);
     for (int frame = 1; frame <= kFrames; ++frame) {
-      if (holder) holder->SetPosition(start + ((end - start) * (static_cast<float>(frame) / kFrames)));
+      const float share = static_cast<float>(frame) / kFrames;
+      if (holder) holder->SetPosition(start + ((end - start) * share));
+      if (scroller) scroller->ChangeCameraPosition(fromX + ((toX - fromX) * Eased(Ease::inOutSine, share)));
       co_await NextFrame();
     }
   } else {

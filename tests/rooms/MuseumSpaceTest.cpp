@@ -228,8 +228,8 @@ using minigames::IOSpaceShipDoor;
 using minigames::SpaceShooter_MiniGame;
 
 constexpr const char* kHatch = "Spaceship/Hatch";
-constexpr float kShownY = 1.8F;    // the board's middle, in view
-constexpr float kHiddenY = 11.8F;  // above the view
+constexpr float kShownY = 1.2F;    // the board's middle, in view
+constexpr float kHiddenY = 11.2F;  // above the view
 
 struct SpaceShooter : MuseumSpace {
   SpaceShooter() { child.ScrollTo(room.Position("Spaceship").x); }
@@ -241,12 +241,16 @@ struct SpaceShooter : MuseumSpace {
 
   /// Somebody sits in the cabin and shuts the hatch: the board comes down.
   void Ride() {
-    Invite("Indira", 64);
+    Invite("Indira", room.Position("Spaceship").x - 4);
     child.Drag("Indira", "Spaceship/Seat");
     ASSERT_TRUE(room.IsIn("Indira", "Spaceship/Seat"));
+    child.ScrollTo(room.Position("Spaceship").x - 10);  // the board turns the view to itself
     child.Tap(kHatch);
     child.Wait(2);
     ASSERT_NEAR(BoardY(), kShownY, 0.01F);
+    const Rect view = room.Hub().Camera->View();
+    const Rect board = room.Find("Spaceship/Holder/ShooterGame/Board").Get<SpriteRenderer>()->Bounds();
+    EXPECT_TRUE(view.Contains(board.min) && view.Contains(board.max));
   }
   /// The hatch opened and shut again.
   void OpenAndShut() {
