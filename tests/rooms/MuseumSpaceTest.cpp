@@ -229,7 +229,7 @@ using minigames::SpaceShooter_MiniGame;
 
 constexpr const char* kHatch = "Spaceship/Hatch";
 constexpr float kShownY = 1.2F;    // the board's middle, in view
-constexpr float kHiddenY = 11.2F;  // above the view
+constexpr float kHiddenY = 12.2F;  // above the view
 
 struct SpaceShooter : MuseumSpace {
   SpaceShooter() { child.ScrollTo(room.Position("Spaceship").x); }
