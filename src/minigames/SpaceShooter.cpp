@@ -156,6 +156,8 @@ Ref<SpaceShooter_Bullet> SpaceShooter_MiniGame::Fire(Vec3 muzzle, const BulletDa
 }
 
 void SpaceShooter_MiniGame::PlayOnce(const Sound& sound) const {
+  // A game put away midway plays on out of sight, and out of hearing.
+  if (_camera && !_camera->View().Overlaps(Area())) return;
   if (_soundManager && sound) _soundManager->PlayOneShot(sound, 1);
 }
 

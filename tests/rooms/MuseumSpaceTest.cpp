@@ -358,6 +358,10 @@ TEST_F(SpaceShooter, ShutMidwayTheBoardGoesUpAsItIsAndComesBackSoOverManyRides) 
   child.Wait(2);
   EXPECT_NEAR(BoardY(), kHiddenY, 0.01F);
   EXPECT_EQ(Door().Game(), playing) << "a game put away midway is kept";
+  const int shots = room.TimesHeard("shooter shot");
+  child.Wait(1);
+  EXPECT_TRUE(Game().IsInPlay());
+  EXPECT_EQ(room.TimesHeard("shooter shot"), shots) << "out of sight, out of hearing";
 
   // Hidden, it plays on. Ended there, it is replaced where it is, and does not come down finished.
   Game().OnShipsDestroyed(true);
