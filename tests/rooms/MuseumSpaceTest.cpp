@@ -227,7 +227,7 @@ namespace {
 using minigames::IOSpaceShipDoor;
 using minigames::SpaceShooter_MiniGame;
 
-constexpr const char* kHatch = "Spaceship/Hatch";
+constexpr const char* kHatch = "Spaceship/ShipDoor";
 constexpr float kShownY = 1.2F;    // the board's middle, in view
 constexpr float kHiddenY = 12.2F;  // above the view
 
@@ -427,7 +427,7 @@ TEST_F(SpaceShooter, TheAgainButtonStartsAWholeNewGameAndNothingOfItIsSaved) {
   ReturnWithEditedFile(game, [&](Json& file) { saved = file.Dump(); });
   child.Wait(3);
   EXPECT_EQ(saved.find("Shooter"), std::string::npos);
-  EXPECT_EQ(saved.find("Hatch"), std::string::npos);  // the seat is kept as a holder, its sitter by the drawer
+  EXPECT_EQ(saved.find("ShipDoor"), std::string::npos);  // the seat is kept as a holder, its sitter by the drawer
   EXPECT_EQ(Door().currentState, 1);
   EXPECT_NEAR(BoardY(), kHiddenY, 0.01F);
   EXPECT_FALSE(Game().IsInPlay());
