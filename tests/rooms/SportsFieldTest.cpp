@@ -242,6 +242,30 @@ TEST_F(BallGames, ABasketballCountsOnlyWhenItDropsThroughTheRing) {
   EXPECT_EQ(room.Count("SpotBasketball"), 1);
 }
 
+// The ring counts a ball that comes down through it, never one that only rises into it from below.
+TEST_F(BallGames, ARingCountsOnlyABallThatFallsThroughIt) {
+  PlayArea_MiniGame& spot = OntoSpot("Omar", "Hoops");
+  const Rect ring = spot.baskeCollider02->Bounds();
+  const struct {
+    const char* what;
+    Vec2 from;
+    Vec2 step;
+    bool counts;
+  } throws[] = {{"up into the ring from below", {ring.Center().x, ring.min.y - 0.2F}, {0, 0.13F}, false},
+                {"dropped from above it", {ring.Center().x, ring.max.y + 0.9F}, {0, 0}, true}};
+  for (const auto& [what, from, step, counts] : throws) {
+    const Ref<PlayArea_Ball> ball = spot.CurrentBall();
+    ASSERT_TRUE(ball) << what;
+    const int cheers = room.TimesHeard("goal cheer");
+    ball->SetParent(nullptr);
+    ball->SetPosition(Vec3(from, ball->Position().z));
+    ball->SetUpSimulation(spot, ball->Position().z, Vec3(step, 0));
+    child.Wait(1.5F);
+    EXPECT_EQ(room.TimesHeard("goal cheer"), cheers + (counts ? 1 : 0)) << what;
+    WaitForNextBall(spot);
+  }
+}
+
 TEST_F(BallGames, NoBallOutlivesItsPlayerOrComesBackWithTheRoom) {
   PlayArea_MiniGame& goal = OntoSpot("Zoe", "Goal");
   OntoSpot("Omar", "Hoops");
