@@ -8,7 +8,7 @@ using minigames::PuzzleMapMiniGame;
 using minigames::PuzzlePiece;
 
 struct MapBoard : WithGuests {
-  MapBoard() : WithGuests("Beach_Shore") {}
+  MapBoard() : WithGuests("Beach") {}
 
   PuzzleMapMiniGame& Board() { return room.Get<PuzzleMapMiniGame>("MapBoard"); }
   Node& Holder() { return room.Find("MapHolder", Search::All); }
