@@ -109,12 +109,11 @@ void IOBoatMinigame::StartGame() {
   if (boat) boat->ResetGame();
   for (const Ref<IOGameColorBottle>& bottle : bottles) {
     if (!bottle) continue;
-    bottle->Drop();
-    bottle->SetLocalPosition(WithZ(bottle->LocalPosition(), -0.01F));
+    bottle->PutAway();
     Show(bottle->GetNode(), false);
   }
   if (hammer) {
-    hammer->SetLocalPosition(WithZ(hammer->LocalPosition(), -0.01F));
+    hammer->PutAway();
     Show(hammer->GetNode(), true);
   }
 }
@@ -125,7 +124,7 @@ void IOBoatMinigame::IUpdate() {
       if (bottle) Show(bottle->GetNode(), true);
     }
     if (hammer && hammer->GetNode().IsActiveSelf()) {
-      hammer->Drop();
+      hammer->PutAway();
       Show(hammer->GetNode(), false);
     }
   }
@@ -254,6 +253,13 @@ void BoatTool::Sounding(const Sound& sound) const {
 
 void BoatTool::Drop() {
   if (IsSelected() && iSystem && iSystem->iInputSystem) iSystem->iInputSystem->ReleasePointer(draggingPointerId);
+}
+
+void BoatTool::PutAway() {
+  Drop();
+  moveRoutine.Stop();
+  if (const Ref<IObject> home = parentObj ? parentObj->Get<IObject>() : nullptr) SetParent(home);
+  SetLocalPosition(initPos);
 }
 
 Ref<IObject> BoatTool::OnPointerUp(Vec2 worldPoint, int pointerId) {

@@ -128,6 +128,8 @@ class BoatTool : public core::IObject {
 
   /// Lets go of it, if a finger has it.
   void Drop();
+  /// Out of the finger and back in its place at once, to be hidden there.
+  void PutAway();
 
   bool IsWorking() const { return static_cast<bool>(work); }
 

@@ -49,6 +49,7 @@ TEST_F(BoatRepair, HammeredInBurstsAndPaintedTheBoatIsAcceptedWithItsMendedLook)
   Open();
   EXPECT_EQ(BoardBoat().Stage(), 0);
   EXPECT_EQ(room.Count("TealPaint"), 0) << "no paint before the boat is whole";
+  const Vec2 hammerHome = room.Position("Hammer");
 
   child.PickUp("Hammer");
   child.CarryTo("BoardBoat");
@@ -91,6 +92,7 @@ TEST_F(BoatRepair, HammeredInBurstsAndPaintedTheBoatIsAcceptedWithItsMendedLook)
   EXPECT_EQ(BoardBoat().Stage(), 0);
   EXPECT_EQ(BoardBoat().Paint(), PaintOf("TealPaint"));
   EXPECT_TRUE(IsInReach("Hammer"));
+  EXPECT_THAT(room.Position("Hammer"), IsNear(hammerHome)) << "taken from the finger when the boat was whole";
 
   // Nothing of the board is kept.
   child.LeaveAndReturn();
