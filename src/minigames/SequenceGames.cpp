@@ -333,9 +333,11 @@ Routine LotusBloom_MiniGame::BloomLotus() {
   for (const Ref<LeafTap_MiniGame>& leaf : leafArr) {
     co_await Seconds(kBloomGap);
     if (!leaf || !flower) continue;
-    IObject& bloom = leaf->Spawn(flower, leaf->Position());
+    // Stock until a child takes it: one left on its pad is not kept, as nothing of the game is.
+    IObject& bloom = leaf->SpawnStock(flower, leaf->Position());
     bloom.SetParent(leaf);
     bloom.SetLocalPosition(Vec3(0, 0, kInFront));
+    leaf->PlaySound(bloomSound);
   }
 }
 

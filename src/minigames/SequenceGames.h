@@ -174,7 +174,7 @@ class LeafTap_MiniGame;
 /// Leaves on the water, each turned by taps. Once each shows its own state, the leaves fade and a lotus flower comes
 /// up on each. The flowers are the child's; once every one is taken, the leaves are dealt afresh.
 class LotusBloom_MiniGame : public Component {
-  LUMO_COMPONENT(LotusBloom_MiniGame, Component, leafArr, flower)
+  LUMO_COMPONENT(LotusBloom_MiniGame, Component, leafArr, flower, bloomSound)
 
  public:
   static constexpr float kBloomGap = 0.5F;   // seconds between two flowers
@@ -191,6 +191,7 @@ class LotusBloom_MiniGame : public Component {
 
   std::vector<Ref<LeafTap_MiniGame>> leafArr;
   Template<core::IObject> flower;
+  Sound bloomSound;  // as each flower comes up
 
  private:
   Routine DelayStart();
