@@ -7,6 +7,7 @@
 #include "core/ID.h"
 #include "core/sound/SoundManager.h"
 #include "core/systems/InteractiveSystem.h"
+#include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
@@ -163,6 +164,7 @@ bool PotteryVaseSlot::OnHandleInteractee(IObject& interactee) {
   if (filled || interactee.id != ID::POT_MUD || !piece) return false;
   if (GetNode().Name().find(interactee.GetNode().Name()) == std::string::npos) return false;
   filled = true;
+  piece->SetParent(this);
   piece->Place(Position());
   if (pottery) pottery->Increment();
   PlayPlacementSound();
@@ -187,6 +189,7 @@ void PotteryVase::Increment() {
 }
 
 void PotteryVase::SpawnTreasure() const {
+  if (const Ref<Animator> animator = Get<Animator>()) animator->Play("anim1");
   if (audioSource) {
     audioSource->PlayOneShot(finishDiggingSound);
   } else if (const Ref<IObject> any = GetNode().Get<IObject>()) {
