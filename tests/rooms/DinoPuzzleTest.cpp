@@ -59,8 +59,18 @@ TEST_F(DigDinosaur, EveryPieceOnItsPlaceBringsTheDinosaurToLife) {
   const Vec2 home = room.Position(first);
 
   // Let go on another place, on the wall or on the floor, it flies back to the ledge and nothing keeps it.
-  const std::string wrong = first == "DinoBody" ? "DinoTailSlot" : "DinoBodySlot";
-  for (const At& where : {At(wrong), At(Vec2(14.5F, 4)), At(Vec2(21, -6))}) {
+  // Another place, where the piece would not reach into its own (the body reaches into its own from every other).
+  std::vector<At> wrongPlaces{At(Vec2(14.5F, 4)), At(Vec2(21, -6))};
+  const Rect own = room.Get<core::IEntity>(SlotOf(first)).Bounds();
+  const Vec2 size = room.Get<core::IEntity>(first).Bounds().Size();
+  for (const char* other : kPieces) {
+    const Vec2 there = room.Get<core::IEntity>(SlotOf(other)).Bounds().Center();
+    if (other != first && !Rect::Around(there, size).Overlaps(own)) {
+      wrongPlaces.emplace_back(SlotOf(other));
+      break;
+    }
+  }
+  for (const At& where : wrongPlaces) {
     child.Drag(first, where);
     child.Wait(0.8F);
     EXPECT_NEAR(room.Position(first).x, home.x, 0.02F);
