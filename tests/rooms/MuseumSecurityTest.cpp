@@ -52,6 +52,38 @@ TEST_F(MuseumSecurity, TakingATreasureRaisesTheAlarmAndPuttingEveryOneBackStopsI
   ExpectAlarm(true, "the crown was taken");
 }
 
+// A pedestal holds one treasure. A second, let go over it, is refused and goes back where it came from: to the
+// pedestal that it was taken from, which stops the alarm, or to where it lay.
+TEST_F(MuseumSecurity, ASecondTreasureOnATakenPedestalGoesBackWhereItCameFrom) {
+  const Vec2 cupStand = room.Position("GoldCup");
+  const Vec2 crownStand = room.Position("GoldCrown");
+  const int refusals = room.TimesHeard("wrong");
+  child.Drag("GoldCup", "GoldCrown");
+  child.Wait(1.5F);
+  EXPECT_EQ(room.TimesHeard("wrong"), refusals + 1) << "it sounds refused";
+  EXPECT_EQ(room.HolderOf("GoldCup"), "SecurityPedestal");
+  EXPECT_THAT(room.Position("GoldCup"), IsNear(cupStand));
+  EXPECT_THAT(room.Position("GoldCrown"), IsNear(crownStand));
+  ExpectAlarm(false, "the cup is back on its own pedestal");
+
+  // Taken to the floor first, it goes back to the floor.
+  const Vec2 floor(20.5F, -7.2F);
+  child.Drag("GoldCup", floor);
+  child.Wait(1);
+  const Vec2 lying = room.Position("GoldCup");
+  child.Drag("GoldCup", "GoldCrown");
+  child.Wait(1.5F);
+  EXPECT_THAT(room.Position("GoldCup"), IsNear(lying));
+  EXPECT_EQ(room.HolderOf("GoldCup"), "");
+  ExpectAlarm(true, "the cup's pedestal is still empty");
+
+  child.LeaveAndReturn();
+  child.Wait(2);
+  for (const char* treasure : {"GoldCup", "GoldCrown", "Vase"}) EXPECT_EQ(room.Count(treasure), 1) << treasure;
+  EXPECT_THAT(room.Position("GoldCup"), IsNear(lying));
+  EXPECT_THAT(room.Position("GoldCrown"), IsNear(crownStand));
+}
+
 TEST_F(MuseumSecurity, TheBellButtonRaisesAndStopsTheAlarmByTurnsAndTheGreenButtonStopsIt) {
   child.Tap("BellButton");
   ExpectAlarm(true, "the bell button, once");

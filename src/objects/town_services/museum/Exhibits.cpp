@@ -15,10 +15,10 @@ LUMO_DEFINE(IOHiddenDino);
 
 namespace {
 
-constexpr float kRiseWait = 1;     // seconds before it calls out, once up
-constexpr float kStayUp = 9;       // seconds it stays up
+constexpr float kRiseWait = 1;        // seconds before it calls out, once up
+constexpr float kStayUp = 9;          // seconds it stays up
 constexpr float kBeforeClose = 1.5F;  // seconds, once it has begun to sink, before the panel closes
-constexpr float kHairBack = 1;     // seconds after that before its tip shows again
+constexpr float kHairBack = 1;        // seconds after that before its tip shows again
 
 LerpFunction Slide() { return LerpFunction::GetLerpFunction(Ease::linear, 0.3F * kFrameTime); }
 

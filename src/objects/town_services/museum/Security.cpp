@@ -126,6 +126,14 @@ bool EmergencyAlarm::OnHandleInteractee(IObject& interactee) {
   return true;
 }
 
+bool EmergencyAlarm::OnObstructInteractee(IObject& interactee) {
+  // A second statue would stand on the first, or hide behind it; it goes back instead, and nothing else is taken.
+  const Ref<IOStatue> second = interactee.As<IOStatue>();
+  if (!second || childispresent || &interactee == statue.Get()) return false;
+  second->GoBack();
+  return true;
+}
+
 void EmergencyAlarm::OnChildRemoved(IEntity& removed) {
   if (removed.id != ID::STATUE || !statue || &removed != statue.Get()) return;
   childispresent = true;
@@ -146,6 +154,23 @@ void IOStatue::Init() {
   IOSimple::Init();
   id = ID::STATUE;
   onReleaseFilter.AddInteractors({ID::EMERGENCY_ALARM});
+  refusedSound = SoundManager::GetAudioKey(refusedSound, "wrong");
+}
+
+void IOStatue::OnSelected() {
+  cameFrom = parent;
+  cameFromPosition = Position();
+  IOSimple::OnSelected();
+}
+
+void IOStatue::GoBack() {
+  PlaySound(refusedSound);
+  if (const Ref<EmergencyAlarm> pedestal = cameFrom ? cameFrom.As<EmergencyAlarm>() : nullptr;
+      pedestal && pedestal->childispresent && pedestal->OnHandleInteractee(*this)) {
+    return;
+  }
+  SetParent(nullptr);
+  MoveTo(cameFromPosition, {.OnFinish = [](IObject& statue) { statue.OnReleased(); }});
 }
 
 // Buttons

@@ -65,6 +65,7 @@ class EmergencyAlarm : public core::IObject {
  public:
   void Init() override;
   bool OnHandleInteractee(IObject& interactee) override;
+  bool OnObstructInteractee(IObject& interactee) override;
   void OnChildRemoved(IEntity& removed) override;
 
   /// Whether every pedestal of the scene has its statue.
@@ -78,10 +79,20 @@ class EmergencyAlarm : public core::IObject {
 
 /// A statue for a pedestal.
 class IOStatue : public core::IOSimple {
-  LUMO_COMPONENT(IOStatue, IOSimple)
+  LUMO_COMPONENT(IOStatue, IOSimple, refusedSound)
 
  public:
   void Init() override;
+  void OnSelected() override;
+
+  /// Refused by a pedestal that has a statue already: back onto the pedestal it was taken from, if that is still free,
+  /// or else back where it lay.
+  void GoBack();
+
+ private:
+  Ref<IEntity> cameFrom;  // what held it when it was picked up
+  Vec3 cameFromPosition{0};
+  Sound refusedSound;
 };
 
 /// The alarm button: on and off by turns, whatever else raised or stopped the alarm.
