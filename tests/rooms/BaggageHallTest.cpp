@@ -231,6 +231,12 @@ TEST_F(BaggageHall, UpTheSlopeABagGoesThroughAnOpenDoorOrTumblesBackFromAShutOne
   ASSERT_EQ(room.Count("LimeSuitcase"), 1);
   EXPECT_NE(room.HolderOf("LimeSuitcase"), "InclineBelt") << "not fed to the belt again";
   EXPECT_TRUE(IsInReach("LimeSuitcase"));
+
+  // The door's taps go round its two animations: shut, then open again, never a state it has no picture for.
+  child.Tap("InclineBelt/LuggageDoor");
+  EXPECT_FALSE(incline().IsLuggageDoorOpen());
+  child.Tap("InclineBelt/LuggageDoor");
+  EXPECT_TRUE(incline().IsLuggageDoorOpen());
 }
 
 TEST(BeltScatter, RunsEitherWayByTheSignOfWhereItLanded) {
