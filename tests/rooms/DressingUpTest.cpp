@@ -1,6 +1,7 @@
 // The clinic, the clothes shop and the hair salon: the rooms where people are looked after and dressed.
 
 #include "characters/CharacterBehaviour.h"
+#include "core/systems/SceneItems.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
@@ -174,6 +175,24 @@ TEST_F(ClothShop, WhatLiesAtTheMannequinsFeetStaysThere) {
   }
   EXPECT_NEAR(room.Position("ClownNose").x, feet.x - 0.3F, 0.05F);
   EXPECT_NEAR(room.Position("FuzzyBrows").x, feet.x + 0.3F, 0.05F);
+}
+
+TEST_F(ClothShop, WhatTheMannequinWearsOnHairAndWristIsThereOnceAfterLeaving) {
+  const int rescued = core::RescuedSoFar();
+  child.Tap("ClipBowl");
+  child.Tap("BangleBowl");
+  child.Wait(1);
+  child.Drag("FlowerClip", Vec2(PartOf("ShopMannequin", "HairClips").Position()));
+  child.Drag("BeadBracelet", Vec2(PartOf("ShopMannequin", "RightWrist").Position()));
+  for (const char* thing : {"FlowerClip", "BeadBracelet"}) ASSERT_TRUE(room.IsIn(thing, "ShopMannequin")) << thing;
+  for (const bool relaunch : {false, true}) {
+    relaunch ? child.Relaunch() : child.LeaveAndReturn();
+    for (const char* thing : {"FlowerClip", "BeadBracelet"}) {
+      EXPECT_EQ(room.Count(thing), 1) << thing;
+      EXPECT_TRUE(room.IsIn(thing, "ShopMannequin")) << thing;
+    }
+  }
+  EXPECT_EQ(core::RescuedSoFar(), rescued) << "kept by the mannequin's own record";
 }
 
 // The wooden dancer's wrist is drawn like anyone's, but there is nobody to wear the bracelet.
