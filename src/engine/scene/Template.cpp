@@ -4,24 +4,40 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/scene/Blueprint.h"
+#include "engine/scene/TemplateMemory.h"
 #include "engine/scene/World.h"
 
 namespace lumo {
 namespace {
 
 struct LoadedTemplates {
-  std::map<std::string, std::unique_ptr<Node>, std::less<>> byGuid;
+  struct Loaded {
+    std::unique_ptr<Node> root;
+    uint64_t lastUse = 0;
+  };
+  std::map<std::string, Loaded, std::less<>> byGuid;
+  uint64_t uses = 0;
 };
 
 }  // namespace
 
 Ref<Node> FindTemplate(std::string_view guid) {
-  auto& loaded = Service<LoadedTemplates>().byGuid;
-  if (const auto found = loaded.find(guid); found != loaded.end()) return *found->second;
+  auto& loaded = Service<LoadedTemplates>();
+  if (const auto found = loaded.byGuid.find(guid); found != loaded.byGuid.end()) {
+    found->second.lastUse = ++loaded.uses;
+    return *found->second.root;
+  }
   const Json blueprint = Service<Assets>().ReadJson(TemplatePath(guid));
   auto roots = TreeBuilder::Build(blueprint, std::string(guid));
   if (roots.empty()) return nullptr;
-  return *loaded.emplace(guid, std::move(roots.front())).first->second;
+  return *loaded.byGuid.emplace(guid, LoadedTemplates::Loaded{std::move(roots.front()), ++loaded.uses})
+              .first->second.root;
+}
+
+uint64_t TemplateUses() { return Service<LoadedTemplates>().uses; }
+
+void ForgetTemplatesUnusedSince(uint64_t mark) {
+  std::erase_if(Service<LoadedTemplates>().byGuid, [mark](const auto& entry) { return entry.second.lastUse <= mark; });
 }
 
 Node& Instantiate(const Node& original, const Placement& placement) {
