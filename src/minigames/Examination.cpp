@@ -13,6 +13,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Define.h"
 #include "engine/system/Random.h"
+#include "minigames/Scan.h"
 #include "objects/care_home/clinic/EyePieces.h"
 #include "objects/care_home/clinic/WoundPieces.h"
 #include "objects/town_services/ServiceParts.h"
@@ -68,6 +69,7 @@ core::LerpFunction Linear(float perFrame) {
 
 void MRISectionTumor::Init() {
   spriteRenderer = Get<SpriteRenderer>();
+  if (const Ref<Node> above = GetNode().Parent()) mRI = above->Get<MiniGame_MRI>();
   audioSc = GetNode().GetOrAdd<AudioSource>();
   tapSound.Key = core::SoundManager::GetAudioKey(tapSound.Key, "");
   successSound.Key = core::SoundManager::GetAudioKey(successSound.Key, "");
@@ -96,6 +98,14 @@ Routine MRISectionTumor::Fade() {
   Play(successSound);
   fading = {};
   Faded();
+}
+
+void MRISectionTumor::Faded() {
+  if (mRI) {
+    mRI->IncrementCount();
+  } else {
+    ResetGame();
+  }
 }
 
 void MRISectionTumor::ResetGame() {
@@ -142,7 +152,11 @@ void Minigame_main::Startingpoint() {
     spots.push_back(spot);
   }
   Random().Shuffle(spots);
-  for (int i = 0; i < std::min<int>(kSpots, static_cast<int>(spots.size())); ++i) spots[i]->SetActive(true);
+  for (int i = 0; i < std::min<int>(kSpots, static_cast<int>(spots.size())); ++i) {
+    spots[i]->SetActive(true);
+    // A spot hidden when the room was built never joined the hub, and no finger would reach it.
+    services::JoinHub(*spots[i], iSystem);
+  }
   Endgame();
 }
 
@@ -284,8 +298,12 @@ void Bones_minigame::settingIsystem() const {
 }
 
 void Bones_minigame::ShowOne(const std::vector<Ref<Brokenbones>>& breaks) {
-  // A new opening: whatever an earlier one left is put away first.
-  ending.Stop();
+  // A new opening: whatever an earlier one left is put away first, and the panel is back in its place on the chart,
+  // though the last one was still gliding off.
+  StopAllRoutines();
+  ending = {};
+  if (!home) home = GetNode().LocalPosition();  // the first opening finds it there
+  GetNode().SetLocalPosition(*home);
   Disablehealedsprite();
   if (bone) bone->Positioning();
   if (breaks.empty()) return;
@@ -319,12 +337,13 @@ Routine Bones_minigame::Endminigame() {
   Minigame_main* const main = Minigame_main::Of(*this);
   if (main && main->maingame) main->maingame->SetActive(true);
   if (bone) bone->Positioning();
-  lerpedposition = Position();
+  // Kept on the chart, not in the room: the chart itself slides away meanwhile when this was its last spot.
+  lerpedposition = GetNode().LocalPosition();
   if (main) MoveTo(Vec3(main->initpos.x, main->initpos.y, Position().z), Linear(0.5F));
   if (main) main->Endgame();
   co_await Seconds(kHideAfter);
   GetNode().SetActive(false);
-  GetNode().SetPosition(lerpedposition);
+  GetNode().SetLocalPosition(lerpedposition);
   Disablehealedsprite();
 }
 

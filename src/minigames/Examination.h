@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "core/entities/IOSimple.h"
@@ -25,6 +26,7 @@ class IOWoundDirt;
 namespace lumo::minigames {
 
 class Bones_minigame;
+class MiniGame_MRI;
 
 /// Something on a scan or a body chart that fades while a finger holds it.
 class MRISectionTumor : public core::IObject {
@@ -43,10 +45,12 @@ class MRISectionTumor : public core::IObject {
   Ref<SpriteRenderer> spriteRenderer;
   core::AudioObject tapSound;
   core::AudioObject successSound;
+  Ref<MiniGame_MRI> mRI;
 
  protected:
-  /// Faded right out. Nothing here counts it, so it comes back and can be held again.
-  virtual void Faded() { ResetGame(); }
+  /// Faded right out: the scan counts it. With no scan above it, as on the body chart, it comes back and can be held
+  /// again.
+  virtual void Faded();
 
  private:
   void Play(const core::AudioObject& sound) const;
@@ -176,6 +180,7 @@ class Bones_minigame : public core::IObject {
 
   Ref<AudioSource> audioSc;
   RoutineHandle ending;
+  std::optional<Vec3> home;  // its place on the chart
 };
 
 /// The stitching panel: the cleaner wipes the germs off a cut, then the stitcher closes it.

@@ -4,19 +4,26 @@
 #include "core/systems/InteractiveSystem.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/Define.h"
+#include "engine/system/Log.h"
 #include "engine/system/Settings.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/PointerArea.h"
 #include "engine/ui/Text.h"
 
 namespace lumo::minigames {
 
 LUMO_DEFINE(MiniGame);
 LUMO_DEFINE(MiniGameController);
+LUMO_DEFINE(MiniGameInputSystem);
 
 namespace {
 
 void PlayState(const Ref<Animator>& animator, std::string_view state) {
   if (animator) animator->Play(state);
+}
+
+void ShowArrows(const Ref<MiniGameInputSystem>& arrows, bool shown) {
+  if (arrows) arrows->GetNode().SetActive(shown);
 }
 
 }  // namespace
@@ -25,6 +32,9 @@ void PlayState(const Ref<Animator>& animator, std::string_view state) {
 
 void MiniGame::GameInit() {
   _iSystem = GetNode().GetInParents<core::InteractiveSystem>();
+  // The arrows wait, hidden, until play starts.
+  _inputSystem = GetNode().GetInChildren<MiniGameInputSystem>();
+  ShowArrows(_inputSystem, false);
   if (_iSystem) {
     _soundManager = _iSystem->Audio;
     _camera = _iSystem->Camera;
@@ -40,11 +50,13 @@ void MiniGame::GameInit() {
 
 void MiniGame::GameStart() {
   _isGameOver = false;
+  ShowArrows(_inputSystem, true);
   if (playBtn) playBtn->GetNode().SetActive(false);
   GameStartCallBack.Raise();
 }
 
 void MiniGame::GameOver() {
+  ShowArrows(_inputSystem, false);
   PlayState(_gameOverAnimator, GAME_OVER_ANIMATION_KEY);
   GameOverCallBack.Raise();
 }
@@ -107,5 +119,31 @@ Routine MiniGameController::Slide() {
     OnGameEnded.Raise();
   }
 }
+
+// The arrows
+
+void MiniGameInputSystem::OnStart() {
+  const std::pair<Ref<PointerArea>, bool*> arrows[] = {
+      {leftTrigger, &leftPressed}, {rightTrigger, &rightPressed}, {upTrigger, &upPressed}, {downTrigger, &downPressed}};
+  for (const auto& [trigger, pressed] : arrows) {
+    if (!trigger) continue;
+    trigger->entered.Add(this, [pressed] { *pressed = true; });
+    trigger->exited.Add(this, [pressed] { *pressed = false; });
+  }
+  leftPressedCallback.Add(this, [] { LogDebug("arrows: left"); });
+  rightPressedCallback.Add(this, [] { LogDebug("arrows: right"); });
+  upPressedCallback.Add(this, [] { LogDebug("arrows: up"); });
+  downPressedCallback.Add(this, [] { LogDebug("arrows: down"); });
+}
+
+void MiniGameInputSystem::OnUpdate() {
+  if (leftPressed) leftPressedCallback.Raise();
+  if (rightPressed) rightPressedCallback.Raise();
+  if (upPressed) upPressedCallback.Raise();
+  if (downPressed) downPressedCallback.Raise();
+}
+
+// A finger held on an arrow as the arrows are put away is lifted from it, or it would go on when they come back.
+void MiniGameInputSystem::OnDisable() { leftPressed = rightPressed = upPressed = downPressed = false; }
 
 }  // namespace lumo::minigames

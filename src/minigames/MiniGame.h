@@ -11,6 +11,7 @@ namespace lumo {
 class Animator;
 class Button;
 class Camera;
+class PointerArea;
 class Text;
 }  // namespace lumo
 
@@ -20,6 +21,8 @@ class SoundManager;
 }  // namespace lumo::core
 
 namespace lumo::minigames {
+
+class MiniGameInputSystem;
 
 /// The play life cycle of a small arcade game inside a room: a start, a game over and a restart, each announced, and
 /// an optional score. It is no touchable thing itself and is never saved; a game's touchable pieces are ordinary
@@ -73,6 +76,33 @@ class MiniGame : public Component {
   Ref<core::SoundManager> _soundManager;
   Ref<core::InteractiveSystem> _iSystem;
   Ref<Camera> _camera;
+  Ref<MiniGameInputSystem> _inputSystem;  // shown only during play
+};
+
+/// Four arrows on the screen. While a finger is on one, its event is raised once a frame, left before right before up
+/// before down; hidden, they raise nothing.
+class MiniGameInputSystem : public Component {
+  LUMO_COMPONENT(MiniGameInputSystem, Component, leftTrigger, rightTrigger, upTrigger, downTrigger)
+
+ public:
+  void OnStart() override;
+  void OnUpdate() override;
+  void OnDisable() override;
+
+  Event<> leftPressedCallback;
+  Event<> rightPressedCallback;
+  Event<> upPressedCallback;
+  Event<> downPressedCallback;
+
+  Ref<PointerArea> leftTrigger;
+  Ref<PointerArea> rightTrigger;
+  Ref<PointerArea> upTrigger;
+  Ref<PointerArea> downTrigger;
+
+  bool leftPressed = false;
+  bool rightPressed = false;
+  bool upPressed = false;
+  bool downPressed = false;
 };
 
 /// Carries a game's panel into view and out of it again, in one second along an easing curve. Each call toggles.

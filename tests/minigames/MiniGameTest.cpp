@@ -1,6 +1,9 @@
 #include <string>
 
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/PointerArea.h"
 #include "minigames/MiniGame.h"
 #include "support/EngineTest.h"
 
@@ -112,6 +115,70 @@ TEST_F(Panel, ItMayComeInByItself) {
   Wait(1.1F);
   EXPECT_TRUE(self.IsInsideScene());
   EXPECT_EQ(content.Position(), Vec3(0, 10, 0));
+}
+
+/// Four arrows in a row, and a game that shows them only during play.
+struct Arrows : EngineTest {
+  Camera& camera = Make<Camera>();
+  Node& holder = Node::Create("Game");
+  Node& pad = Node::Create("Arrows", holder);
+  MiniGameInputSystem& arrows = pad.Add<MiniGameInputSystem>();
+  std::string heard;
+
+  Arrows() {
+    const std::pair<const char*, Ref<PointerArea>*> named[] = {{"Left", &arrows.leftTrigger},
+                                                               {"Right", &arrows.rightTrigger},
+                                                               {"Up", &arrows.upTrigger},
+                                                               {"Down", &arrows.downTrigger}};
+    float x = -6;
+    for (const auto& [name, trigger] : named) {
+      Node& arrow = Node::Create(name, pad);
+      arrow.SetPosition({x += 3, 0, 0});
+      *trigger = arrow.Add<PointerArea>();
+      (*trigger)->size = {2, 2};
+    }
+    arrows.leftPressedCallback.Add(&arrows, [this] { heard += "left "; });
+    arrows.rightPressedCallback.Add(&arrows, [this] { heard += "right "; });
+    arrows.upPressedCallback.Add(&arrows, [this] { heard += "up "; });
+    arrows.downPressedCallback.Add(&arrows, [this] { heard += "down "; });
+  }
+  Vec2 At(Ref<PointerArea> arrow) { return arrow->ScreenCenter(); }
+};
+
+TEST_F(Arrows, EachHeldArrowIsHeardEveryFrameInTheirOrderAndOnlyDuringPlay) {
+  MiniGame& game = holder.Add<MiniGame>();
+  Step();
+  ASSERT_TRUE(pad.IsActiveSelf()) << "play starts at once without a play button";
+  Service<Input>().Press(1, At(arrows.downTrigger));
+  Service<Input>().Press(2, At(arrows.leftTrigger));
+  Step();
+  heard.clear();
+  Step(2);
+  EXPECT_EQ(heard, "left down left down ");
+
+  // Slid off one arrow onto another, and lifted from the other.
+  Service<Input>().Move(1, At(arrows.upTrigger));
+  Service<Input>().Lift(2, At(arrows.leftTrigger));
+  Step();
+  heard.clear();
+  Step();
+  EXPECT_EQ(heard, "up ");
+
+  // Over, the arrows are put away and heard no more, though the finger stays; play again brings them back.
+  game.SetIsGameOver(true);
+  EXPECT_FALSE(pad.IsActiveSelf());
+  heard.clear();
+  Step(2);
+  EXPECT_EQ(heard, "");
+  game.Reset();
+  EXPECT_TRUE(pad.IsActiveSelf());
+  Step(2);
+  EXPECT_NE(heard.find("up"), std::string::npos);
+  Service<Input>().Lift(1, At(arrows.upTrigger));
+  Step();
+  heard.clear();
+  Step();
+  EXPECT_EQ(heard, "");
 }
 
 }  // namespace

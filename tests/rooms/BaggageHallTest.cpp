@@ -167,6 +167,16 @@ TEST_F(BaggageHall, CheckInWeighsEachBagAndTakesItAwayAndTheRoomsOwnBagComesBack
   EXPECT_THAT(room.Position("LimeSuitcase"), IsNear(home));
   child.LeaveAndReturn();
   EXPECT_EQ(room.Count("LimeSuitcase"), 1);
+
+  // Left while it rides, it is on the belt once when the child comes back, and rides on.
+  child.Drag("LimeSuitcase", onIt);
+  child.Wait(1);
+  child.LeaveAndReturn();
+  ASSERT_EQ(room.Count("LimeSuitcase"), 1);
+  EXPECT_EQ(room.HolderOf("LimeSuitcase"), "CheckInBelt");
+  child.Wait(14);
+  EXPECT_EQ(room.Count("LimeSuitcase"), 1);
+  EXPECT_EQ(room.HolderOf("LimeSuitcase"), "");
 }
 
 TEST_F(BaggageHall, TheScaleShowsTheWeightOfWhatStandsOnItAfterLeavingToo) {
@@ -231,6 +241,12 @@ TEST_F(BaggageHall, UpTheSlopeABagGoesThroughAnOpenDoorOrTumblesBackFromAShutOne
   ASSERT_EQ(room.Count("LimeSuitcase"), 1);
   EXPECT_NE(room.HolderOf("LimeSuitcase"), "InclineBelt") << "not fed to the belt again";
   EXPECT_TRUE(IsInReach("LimeSuitcase"));
+
+  // The door's taps go round its two animations: shut, then open again, never a state it has no picture for.
+  child.Tap("InclineBelt/LuggageDoor");
+  EXPECT_FALSE(incline().IsLuggageDoorOpen());
+  child.Tap("InclineBelt/LuggageDoor");
+  EXPECT_TRUE(incline().IsLuggageDoorOpen());
 }
 
 TEST(BeltScatter, RunsEitherWayByTheSignOfWhereItLanded) {

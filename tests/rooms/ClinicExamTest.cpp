@@ -5,12 +5,12 @@
 #include "core/entities/IEBed.h"
 #include "minigames/Examination.h"
 #include "objects/care_home/clinic/WoundPieces.h"
+#include "platform/dialogs/LovingTheGame.h"
 #include "rooms/Guests.h"
 
 namespace lumo {
 namespace {
 
-using minigames::Bones_minigame;
 using minigames::Minigame_main;
 using minigames::StitchingMiniGame;
 
@@ -26,6 +26,12 @@ struct ClinicExam : WithGuests {
   Minigame_main& Chart() { return room.Get<Minigame_main>("ExamChart"); }
   StitchingMiniGame& Stitching() { return room.Get<StitchingMiniGame>("StitchPanel"); }
   bool Shown(std::string_view name) { return room.Find(name, Search::All).IsActive(); }
+  // How many things a finger can reach outside that one, whose own pieces come and go.
+  int Beyond(std::string_view name) {
+    return static_cast<int>(std::ranges::count_if(room.Touchables(), [&](const Ref<core::IObject>& object) {
+      return !object->GetNode().IsWithin(room.Find(name));
+    }));
+  }
   std::vector<std::string> ShownOf(std::span<const char* const> names) {
     std::vector<std::string> shown;
     for (const char* name : names) {
@@ -133,11 +139,27 @@ TEST_F(ClinicExam, EverySoreSpotIsTreatedAndTheChartGoesUntilSomeoneNewLiesOnThe
   EXPECT_EQ(ShownOf(kSpots).size(), 4U);
 }
 
-// Off for now: from about the eighth opening on, a tap on a sore spot sometimes never reaches it, though nothing in
-// the room lies in front of it. The fault is not yet found; the test shows it.
-TEST_F(ClinicExam, DISABLED_ATreatmentLeftMidwayIsPutAwayAndEachOpeningStartsAfresh) {
+// A spot fades while a finger rests on it, like a spot on the scanner's screen; held right away, with no scan to count
+// it, it comes back and still opens a treatment.
+TEST_F(ClinicExam, ASoreSpotHeldUntilItFadesComesBack) {
+  const std::string spot = ShownOf(kSpots)[0];
+  child.PickUp(spot);
+  child.Wait(2);
+  child.LetGo();
+  EXPECT_TRUE(Shown(spot));
+  EXPECT_EQ(room.Get<minigames::MRISectionTumor>(spot).value, 1);
+  child.Tap(spot);
+  child.Wait(0.5F);
+  EXPECT_FALSE(Shown(spot));
+  EXPECT_NE(Shown("BonesPanel"), Shown("StitchPanel"));
+}
+
+TEST_F(ClinicExam, ATreatmentLeftMidwayIsPutAwayAndEachOpeningStartsAfresh) {
+  // Twenty openings take some five minutes, and after three the game asks whether it is enjoyed, over the room. That
+  // card is not what this is about: answered once, it asks no more.
+  platform::LovingTheGame::SetRated(true);
   Invite("Ben", room.Position("ExamMattress").x - 5);
-  const int things = static_cast<int>(room.Touchables().size());
+  const int things = Beyond("ExamChart");
   for (int time = 0; time < 20; ++time) {
     if (ShownOf(kSpots).empty()) {
       // All seen to: someone new on the bed brings the chart back.
@@ -194,11 +216,11 @@ TEST_F(ClinicExam, DISABLED_ATreatmentLeftMidwayIsPutAwayAndEachOpeningStartsAfr
     } else {
       child.Drag("BonePiece", ShownOf(kBreaks)[0]);
       child.Wait(9.5F);
-      ASSERT_FALSE(Shown("BonesPanel"));
+      ASSERT_FALSE(Shown("BonesPanel")) << time;
     }
     ASSERT_TRUE(Shown("ChartBody")) << time;
   }
-  EXPECT_EQ(static_cast<int>(room.Touchables().size()), things);
+  EXPECT_EQ(Beyond("ExamChart"), things) << "the room keeps its things";
 }
 
 }  // namespace

@@ -225,6 +225,17 @@ TEST_F(Street, TheChangingBoothDressesWhoeverStepsInAndSendsThemOut) {
   child.Wait(2);
   EXPECT_EQ(room.Count("Ben"), 1);
   EXPECT_EQ(wearing("Ben"), "Pyjamas");
+  EXPECT_EQ(room.Count("Pyjamas"), 0) << "worn, and not loose as well";
+
+  // In again already changed: what the booth made is kept as many times as it is, and nothing is left inside it.
+  child.Drag("Ben", "ChangingBooth");
+  child.Wait(2);
+  const int made = room.Count("Pyjamas");
+  for (const Ref<Node>& pyjamas : room.FindAll("Pyjamas")) {
+    EXPECT_FALSE(pyjamas->Parent()->IsWithin(room.Find("ChangingBooth"))) << "left in the booth";
+  }
+  child.LeaveAndReturn();
+  EXPECT_EQ(room.Count("Pyjamas"), made);
 }
 
 struct WardDrip : WithGuests {

@@ -296,6 +296,19 @@ TEST_F(LivingRoom, AParcelComesWhileTheFrontDoorIsShutAndTheMatIsEmpty) {
   EXPECT_EQ(parcels(), 1) << "the one brought in is the child's";
 }
 
+TEST_F(LivingRoom, AParcelGoneWithinItsFirstSecondLeavesTheMatFreeForTheNext) {
+  const auto parcels = [&] { return room.Count("Present") + room.Count("VioletPresent"); };
+  OpenAndShutTheFrontDoor();
+  for (int step = 0; step < 200 && room.TimesHeard("doorbell") == 0; ++step) child.Wait(0.1F);
+  ASSERT_EQ(parcels(), 1);
+  (room.Count("Present") ? room.Find("Present") : room.Find("VioletPresent")).Destroy();
+  child.Wait(1.5F);
+  EXPECT_EQ(parcels(), 0);
+  OpenAndShutTheFrontDoor();
+  child.Wait(15);
+  EXPECT_EQ(parcels(), 1) << "the spot was not left holding the one that went";
+}
+
 TEST_F(LivingRoom, OpeningTheFrontDoorCallsTheParcelOff) {
   OpenAndShutTheFrontDoor();
   child.Wait(5);

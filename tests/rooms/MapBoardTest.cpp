@@ -5,7 +5,6 @@ namespace lumo {
 namespace {
 
 using minigames::PuzzleMapMiniGame;
-using minigames::PuzzlePiece;
 
 struct MapBoard : WithGuests {
   MapBoard() : WithGuests("Beach_Shore") {}

@@ -1,5 +1,8 @@
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Text.h"
+#include "minigames/SpaceShooter.h"
 #include "objects/town_services/space/GemGame.h"
 #include "objects/town_services/space/IOTelescope.h"
 #include "objects/town_services/space/SpaceProps.h"
@@ -213,6 +216,234 @@ TEST_F(GemGame, TheButtonBringsEachVisitorOnceAndTheDrawerKeepsThem) {
   EXPECT_EQ(visitors.size(), 2U);  // both visitors, and nobody twice
   child.LeaveAndReturn();
   for (const std::string& visitor : visitors) EXPECT_EQ(room.Count(visitor), 1) << visitor;
+}
+
+}  // namespace
+}  // namespace lumo
+
+namespace lumo {
+namespace {
+
+using minigames::IOSpaceShipDoor;
+using minigames::SpaceShooter_MiniGame;
+
+constexpr const char* kHatch = "Spaceship/ShipDoor";
+constexpr float kShownY = 1.2F;    // the board's middle, in view
+constexpr float kHiddenY = 12.2F;  // above the view
+
+struct SpaceShooter : MuseumSpace {
+  SpaceShooter() { child.ScrollTo(room.Position("Spaceship").x); }
+
+  IOSpaceShipDoor& Door() { return room.Get<IOSpaceShipDoor>(kHatch); }
+  SpaceShooter_MiniGame& Game() { return *Door().Game(); }
+  float BoardY() { return room.Position("Spaceship/Holder").y; }
+  std::string Line(const char* name) { return room.Get<Text>(name).text; }
+
+  /// Somebody sits in the cabin and shuts the hatch: the board comes down.
+  void Ride() {
+    Invite("Indira", room.Position("Spaceship").x - 4);
+    child.Drag("Indira", "Spaceship/Seat");
+    ASSERT_TRUE(room.IsIn("Indira", "Spaceship/Seat"));
+    child.ScrollTo(room.Position("Spaceship").x - 10);  // the board turns the view to itself
+    child.Tap(kHatch);
+    child.Wait(2);
+    ASSERT_NEAR(BoardY(), kShownY, 0.01F);
+    const Rect view = room.Hub().Camera->View();
+    const Rect board = room.Find("Spaceship/Holder/ShooterGame/Board").Get<SpriteRenderer>()->Bounds();
+    EXPECT_TRUE(view.Contains(board.min) && view.Contains(board.max));
+  }
+  /// The hatch opened and shut again.
+  void OpenAndShut() {
+    child.Tap(kHatch);
+    child.Wait(0.5F);
+    child.Tap(kHatch);
+  }
+
+  /// Steers the child's rocket with a finger, level with the nearest ship of the formation, for so many seconds or
+  /// until play ends.
+  void Chase(float seconds) {
+    const Vec2 pad = room.Position("Spaceship/Holder");
+    child.Down(0, pad + Vec2(-3, 0));
+    for (int frame = 0; frame < static_cast<int>(seconds * kFramesPerSecond) && Game().IsInPlay(); ++frame) {
+      float y = pad.y;
+      float nearest = 1e9F;
+      const Vec3 me = Game().Player()->Position();
+      for (const auto& ship : Game().Formation()->Ships()) {
+        if (const float away = std::abs(ship->GetNode().Position().y - me.y); away < nearest) {
+          nearest = away;
+          y = ship->GetNode().Position().y;
+        }
+      }
+      child.Move(0, Vec2(pad.x - 3, y));
+      child.Wait(kFrameTime);
+    }
+    child.Up(0);
+  }
+};
+
+TEST_F(SpaceShooter, ARideIsPlayedToItsEndAndAFreshGameWaitsForTheNext) {
+  EXPECT_NEAR(BoardY(), kHiddenY, 0.01F);
+  // Shut empty, the hatch brings nothing down.
+  child.Tap(kHatch);
+  child.Wait(2);
+  EXPECT_NEAR(BoardY(), kHiddenY, 0.01F);
+  child.Tap(kHatch);
+  child.Wait(1);
+  Ride();
+  const Ref<SpaceShooter_MiniGame> first = Game();
+  EXPECT_EQ(Line("PlayerLine"), "Player : 50/50");
+  const float total = Game().Formation()->TotalHealth();
+  EXPECT_EQ(Line("EnemyLine"), fmt::format("Enemy : {}/{}", total, total));
+
+  // Nobody fires before the play button.
+  child.Wait(2);
+  EXPECT_EQ(room.Find("Spaceship/Holder/ShooterGame/Bullets/InUse", Search::All).ChildCount(), 0);
+  child.Tap("Spaceship/Holder/ShooterGame/Play");
+  EXPECT_TRUE(Game().IsInPlay());
+  EXPECT_GE(room.TimesHeard("shooter shot"), 1) << "the first shot goes at once";
+  Chase(60);
+  ASSERT_TRUE(Game().IsGameOver());
+  EXPECT_EQ(Line("EnemyLine"), fmt::format("Enemy - 0/{}", total)) << "the child's rocket wins, flown level with them";
+  EXPECT_GT(room.TimesHeard("shooter boom"), 1);
+
+  // Shots still in flight change nothing: one game over, one trip up, and a fresh game there.
+  child.Wait(0.4F);
+  EXPECT_NEAR(BoardY(), kShownY, 0.01F);
+  child.Wait(2);
+  EXPECT_NEAR(BoardY(), kHiddenY, 0.01F);
+  EXPECT_EQ(room.TimesHeard("fanfare"), 1);
+  child.Wait(5);
+  EXPECT_EQ(room.TimesHeard("fanfare"), 1);
+  EXPECT_NEAR(BoardY(), kHiddenY, 0.01F);
+  EXPECT_FALSE(Door().IsMoving());
+  ASSERT_NE(Door().Game(), first);
+  EXPECT_FALSE(Game().IsGameOver());
+  EXPECT_FALSE(Game().IsInPlay());
+  EXPECT_EQ(room.FindAll("ShooterGame", Search::All).size(), 1U);
+
+  // The next ride brings the fresh game down, waiting for its play button.
+  OpenAndShut();
+  child.Wait(2);
+  EXPECT_NEAR(BoardY(), kShownY, 0.01F);
+  EXPECT_TRUE(room.Find("Spaceship/Holder/ShooterGame/Play").IsActive());
+  EXPECT_EQ(Line("PlayerLine"), "Player : 50/50");
+}
+
+TEST_F(SpaceShooter, ALostGameEndsOnceAndSaysSo) {
+  Ride();
+  Game().Player()->bulletData.bulletDamage = 0;  // a rocket that cannot win
+  child.Tap("Spaceship/Holder/ShooterGame/Play");
+  Chase(120);
+  ASSERT_TRUE(Game().IsGameOver());
+  EXPECT_EQ(Line("PlayerLine"), "Player - 0/50");
+  // A shot that was still on its way strikes the wreck: that is no second game over, and the board goes up once.
+  minigames::BulletData late;
+  late.bulletType = minigames::BulletType::Enemy;
+  const Ref<minigames::SpaceShooter_Bullet> shot = Game().Fire(Game().Player()->Position() + Vec3(1.5F, 0, 0), late);
+  ASSERT_TRUE(shot);
+  child.Wait(0.5F);
+  EXPECT_FALSE(shot->IsFlying()) << "it struck";
+  child.Wait(8);
+  EXPECT_EQ(room.TimesHeard("fanfare"), 1);
+  EXPECT_NEAR(BoardY(), kHiddenY, 0.01F);
+  EXPECT_FALSE(Game().IsGameOver());
+}
+
+TEST_F(SpaceShooter, ShutMidwayTheBoardGoesUpAsItIsAndComesBackSoOverManyRides) {
+  Ride();
+  child.Tap("Spaceship/Holder/ShooterGame/Play");
+  child.Wait(1);
+  const Ref<SpaceShooter_MiniGame> playing = Game();
+  OpenAndShut();
+  child.Wait(2);
+  EXPECT_NEAR(BoardY(), kHiddenY, 0.01F);
+  EXPECT_EQ(Door().Game(), playing) << "a game put away midway is kept";
+  const int shots = room.TimesHeard("shooter shot");
+  child.Wait(1);
+  EXPECT_TRUE(Game().IsInPlay());
+  EXPECT_EQ(room.TimesHeard("shooter shot"), shots) << "out of sight, out of hearing";
+
+  // Hidden, it plays on. Ended there, it is replaced where it is, and does not come down finished.
+  Game().OnShipsDestroyed(true);
+  child.Wait(3);
+  EXPECT_NEAR(BoardY(), kHiddenY, 0.01F);
+  const Ref<SpaceShooter_MiniGame> fresh = Door().Game();
+  EXPECT_NE(fresh, playing);
+  EXPECT_FALSE(fresh->IsGameOver());
+
+  // Over many rides, each shut takes the board the other way, and it never stops between.
+  for (int ride = 0; ride < 12; ++ride) {
+    OpenAndShut();
+    child.Wait(2);
+    EXPECT_NEAR(BoardY(), ride % 2 == 0 ? kShownY : kHiddenY, 0.01F) << ride;
+    EXPECT_EQ(Door().Game(), fresh);
+  }
+  // A shut while the board moves is ignored.
+  OpenAndShut();
+  child.Wait(0.8F);
+  OpenAndShut();
+  child.Wait(3);
+  EXPECT_NEAR(BoardY(), kShownY, 0.01F);
+  EXPECT_FALSE(Door().IsMoving());
+
+  // A game that ends on its way up is replaced once it is up.
+  child.Tap("Spaceship/Holder/ShooterGame/Play");
+  OpenAndShut();
+  child.Wait(0.8F);
+  ASSERT_TRUE(Door().IsMoving());
+  Game().OnShipsDestroyed(false);
+  child.Wait(4);
+  EXPECT_NEAR(BoardY(), kHiddenY, 0.01F);
+  EXPECT_FALSE(Door().IsMoving());
+  EXPECT_NE(Door().Game(), fresh);
+  EXPECT_FALSE(Game().IsGameOver());
+  EXPECT_EQ(room.FindAll("ShooterGame", Search::All).size(), 1U);
+}
+
+TEST_F(SpaceShooter, TheAgainButtonStartsAWholeNewGameAndNothingOfItIsSaved) {
+  Ride();
+  child.Tap("Spaceship/Holder/ShooterGame/Play");
+  for (int second = 0; second < 30 && Game().Player()->Health() == Game().Player()->TotalHealth(); ++second) {
+    child.Wait(1);
+  }
+  ASSERT_LT(Game().Player()->Health(), 50);
+  EXPECT_NE(Line("PlayerLine").find("Player - "), std::string::npos);
+  child.Tap("Spaceship/Holder/ShooterGame/Again");
+  EXPECT_EQ(Line("PlayerLine"), "Player : 50/50");
+  const float total = Game().Formation()->TotalHealth();
+  EXPECT_EQ(Line("EnemyLine"), fmt::format("Enemy : {}/{}", total, total));
+  EXPECT_TRUE(Game().IsInPlay());
+  child.Wait(1);
+  EXPECT_EQ(room.FindAll("Spaceship/Holder/ShooterGame", Search::All).size(), 1U);
+
+  // Spare shots are used again: a long play makes only as many as are in flight at once.
+  child.Wait(20);
+  const int made = room.Find("Spaceship/Holder/ShooterGame/Bullets/InUse", Search::All).ChildCount() +
+                   room.Find("Spaceship/Holder/ShooterGame/Bullets/Spare", Search::All).ChildCount();
+  EXPECT_LT(made, 20);
+
+  // Nothing of the game is written down; on return the hatch is open and the board up, with a fresh game.
+  std::string saved;
+  ReturnWithEditedFile(game, [&](Json& file) { saved = file.Dump(); });
+  child.Wait(3);
+  EXPECT_EQ(saved.find("Shooter"), std::string::npos);
+  EXPECT_EQ(saved.find("ShipDoor"), std::string::npos);  // the seat is kept as a holder, its sitter by the drawer
+  EXPECT_EQ(Door().currentState, 1);
+  EXPECT_NEAR(BoardY(), kHiddenY, 0.01F);
+  EXPECT_FALSE(Game().IsInPlay());
+  child.LeaveAndReturn();
+  EXPECT_NEAR(BoardY(), kHiddenY, 0.01F);
+  EXPECT_EQ(room.FindAll("ShooterGame", Search::All).size(), 1U);
+}
+
+TEST_F(SpaceShooter, AFormationAsTallAsTheAreaStillTurnsFrameByFrame) {
+  Ride();
+  auto& formation = *Game().Formation();
+  for (const auto& ship : formation.Ships()) ship->GetNode().Get<Collider>()->SetSize({1, 30});
+  formation.SetBounds();
+  formation.StartMove();
+  child.Wait(1);  // without a wait at each target this would never return
+  EXPECT_TRUE(formation.IsMoving());
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "engine/render/Camera.h"
 #include "minigames/SolarSystem.h"
 #include "objects/town_services/space/SpaceProps.h"
 #include "rooms/Guests.h"
@@ -125,6 +126,32 @@ TEST_F(SolarChart, TheCrossSendsTheBoardUpOnceAndNoPlanetIsKeptWithTheRoom) {
   }
   Open();
   EXPECT_EQ(Waiting().size(), 3U);
+}
+
+}  // namespace
+}  // namespace lumo
+
+namespace lumo {
+namespace {
+
+TEST_F(SolarChart, TheCrossTakesATapWhileTheBoardSlides) {
+  // The board takes some three seconds to come down, and its cross is out of sight above the view for all but the
+  // last quarter of a second of that. Tapped as soon as half of it shows, or a little later, it sends the board up.
+  const float top = room.Hub().Camera->View().max.y;
+  for (const float later : {0.0F, 0.1F}) {
+    child.Tap("SolarChart");
+    float waited = 0;
+    while (room.Position("SolarCross").y > top && waited < 10) {
+      child.Wait(kFrameTime);
+      waited += kFrameTime;
+    }
+    child.Wait(later);
+    ASSERT_TRUE(Chart().minigame->moveRoutine) << later << ": still on its way down";
+    child.Tap("SolarCross");
+    EXPECT_TRUE(Chart().IsClosing()) << later;
+    child.Wait(6);
+    EXPECT_FALSE(BoardOut()) << later;
+  }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/PointerArea.h"
 #include "objects/library/wrappers/IOWrapper.h"
 #include "play/Room.h"
 #include "shell/SceneBuilder.h"
@@ -56,7 +57,10 @@ Vec2 PixelToTouch(const At& at) {
   if (const auto object = node ? node->Get<core::IObject>() : nullptr) {
     const Rect view = Camera::Main()->View();
     for (const Vec2 spot : SpotsIn(object->TouchCollider().Bounds())) {
-      if (view.Contains(spot) && Room::FrontAt(spot) == object) return ToPixels(spot);
+      // A widget over the spot would take the finger first.
+      if (view.Contains(spot) && Room::FrontAt(spot) == object && !PointerArea::At(ToPixels(spot))) {
+        return ToPixels(spot);
+      }
     }
   }
   return ToPixels(at.Middle(), node);

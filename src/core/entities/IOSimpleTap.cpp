@@ -61,6 +61,11 @@ void IOSimpleTap::UpdateState() {
       if (States[state]) States[state]->SetActive(state == currentState);
     }
   } else if (animator) {
+    // A ring that only its animations count comes round to its first state when it runs out of them.
+    if (totalStates == 0 && currentState >= std::ssize(tapTriggers) &&
+        !animator->HasState(fmt::format("anim{}", currentState))) {
+      currentState = 0;
+    }
     const bool hasTrigger = currentState < std::ssize(tapTriggers);
     if (hasTrigger && !tapTriggers[currentState].empty()) {
       animator->SetTrigger(tapTriggers[currentState]);

@@ -57,13 +57,14 @@ Routine IOParcel::PlaceGiftBox() {
   if (giftbox.empty() || !giftpos) co_return;
   random = Random().Range(0, static_cast<int>(giftbox.size()));
   // Stock of the door's: the room keeps it once a child has picked it up.
-  library::NewGift& box = SpawnStock(giftbox[random], giftpos->Position());
+  const Ref<library::NewGift> box = SpawnStock(giftbox[random], giftpos->Position());
   // Held by the spot, so that taking it away clears the spot.
-  box.SetParent(giftpos);
+  box->SetParent(giftpos);
   instantiategift = box;
   co_await Seconds(1);
   cor1.Stop();
-  giftpos->gift = box;
+  // Taken away or thrown out within that second, it is no longer the spot's.
+  if (box && giftpos && box->GetNode().Parent().Get() == &giftpos->GetNode()) giftpos->gift = box;
 }
 
 }  // namespace lumo::apartment

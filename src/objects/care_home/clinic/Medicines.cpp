@@ -136,14 +136,16 @@ void IOClothesChanger::Init() {
 
 bool IOClothesChanger::OnHandleInteractee(IObject& interactee) {
   if (interactee.id != ID::CHARACTER) return false;
-  interactee.SetParent(this);
-  interactee.SetLocalPosition({0, 0, 0.01F});
+  // Inside for a moment, but not the booth's: it keeps nobody, and what they wear is theirs wherever they go.
+  interactee.SetPosition(Position() + Vec3(0, 0, 0.01F));
   if (clothes) {
     // Let go over the one standing inside, the new clothes dress them, as any clothes would.
     IObject& made = Spawn(clothes, Position());
     made.GetNode().SetRotation(Quat(1, 0, 0, 0));
     made.SetParent(this);
     made.OnReleased();
+    // Clothes that dressed nobody (a baby, an animal) are not left behind in the booth, where nothing keeps them.
+    if (made.GetNode().Parent().Get() == &GetNode()) made.DestroySceneObject();
   }
   interactee.MoveTo(Position() + Vec3(kStepOut, 0, 0));
   if (const Ref<Animator> animator = Get<Animator>()) animator->Replay("change");
