@@ -7,7 +7,6 @@
 #include "engine/assets/Assets.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Define.h"
-#include "engine/scene/TemplateMemory.h"
 #include "engine/system/Memory.h"
 #include "platform/AnalyticsManager.h"
 #include "platform/PluginManager.h"
@@ -91,7 +90,6 @@ void SceneBuilder::LoadScene(const std::string& sceneName, const Json& configDat
 Routine SceneBuilder::Load(std::string sceneName, Json configData) {
   const int thisLoad = ++loadCount;
   const int month = Now().Month();
-  const uint64_t templatesUsedBefore = TemplateUses();
   currentConfigData = nullptr;
   if (RateUsPrompt() && !IsRoom(configData)) RateUsPrompt()->StopTimer();
 
@@ -104,9 +102,7 @@ Routine SceneBuilder::Load(std::string sceneName, Json configData) {
 
   // From here on the next load may begin, and run beside the rest of this one.
   loadingRoutine = {};
-  // What the room that was left read of the packages and no longer needs is given back with it, and so are the
-  // templates that only it used.
-  ForgetTemplatesUnusedSince(templatesUsedBefore);
+  // What the room that was left read of the packages and no longer needs is given back with it.
   GiveBackFreeMemory();
   for (const auto& package : Service<Assets>().Packages()) package->GiveBackPages();
   GameManager_2::Instance().UpdateSoundPackPosition();

@@ -4,40 +4,24 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/scene/Blueprint.h"
-#include "engine/scene/TemplateMemory.h"
 #include "engine/scene/World.h"
 
 namespace lumo {
 namespace {
 
 struct LoadedTemplates {
-  struct Loaded {
-    std::unique_ptr<Node> root;
-    uint64_t lastUse = 0;
-  };
-  std::map<std::string, Loaded, std::less<>> byGuid;
-  uint64_t uses = 0;
+  std::map<std::string, std::unique_ptr<Node>, std::less<>> byGuid;
 };
 
 }  // namespace
 
 Ref<Node> FindTemplate(std::string_view guid) {
-  auto& loaded = Service<LoadedTemplates>();
-  if (const auto found = loaded.byGuid.find(guid); found != loaded.byGuid.end()) {
-    found->second.lastUse = ++loaded.uses;
-    return *found->second.root;
-  }
+  auto& loaded = Service<LoadedTemplates>().byGuid;
+  if (const auto found = loaded.find(guid); found != loaded.end()) return *found->second;
   const Json blueprint = Service<Assets>().ReadJson(TemplatePath(guid));
   auto roots = TreeBuilder::Build(blueprint, std::string(guid));
   if (roots.empty()) return nullptr;
-  return *loaded.byGuid.emplace(guid, LoadedTemplates::Loaded{std::move(roots.front()), ++loaded.uses})
-              .first->second.root;
-}
-
-uint64_t TemplateUses() { return Service<LoadedTemplates>().uses; }
-
-void ForgetTemplatesUnusedSince(uint64_t mark) {
-  std::erase_if(Service<LoadedTemplates>().byGuid, [mark](const auto& entry) { return entry.second.lastUse <= mark; });
+  return *loaded.emplace(guid, std::move(roots.front())).first->second;
 }
 
 Node& Instantiate(const Node& original, const Placement& placement) {
