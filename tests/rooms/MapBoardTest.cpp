@@ -7,7 +7,7 @@ namespace {
 using minigames::PuzzleMapMiniGame;
 
 struct MapBoard : WithGuests {
-  MapBoard() : WithGuests("Beach_Shore") {}
+  MapBoard() : WithGuests("Beach") {}
 
   PuzzleMapMiniGame& Board() { return room.Get<PuzzleMapMiniGame>("MapBoard"); }
   Node& Holder() { return room.Find("MapHolder", Search::All); }
