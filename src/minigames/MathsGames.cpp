@@ -285,7 +285,8 @@ void MathsGame::SettingIsystem() const {
 }
 
 void MathsGame_2::Init() {
-  Quiz::Init();
+  Quiz::Init();  // NOLINT(bugprone-parent-virtual-call): this vault's sums sound through its own door, not as a quiz
+                 // won
   SettingIsystem();
 }
 

@@ -167,6 +167,16 @@ TEST_F(BaggageHall, CheckInWeighsEachBagAndTakesItAwayAndTheRoomsOwnBagComesBack
   EXPECT_THAT(room.Position("LimeSuitcase"), IsNear(home));
   child.LeaveAndReturn();
   EXPECT_EQ(room.Count("LimeSuitcase"), 1);
+
+  // Left while it rides, it is on the belt once when the child comes back, and rides on.
+  child.Drag("LimeSuitcase", onIt);
+  child.Wait(1);
+  child.LeaveAndReturn();
+  ASSERT_EQ(room.Count("LimeSuitcase"), 1);
+  EXPECT_EQ(room.HolderOf("LimeSuitcase"), "CheckInBelt");
+  child.Wait(14);
+  EXPECT_EQ(room.Count("LimeSuitcase"), 1);
+  EXPECT_EQ(room.HolderOf("LimeSuitcase"), "");
 }
 
 TEST_F(BaggageHall, TheScaleShowsTheWeightOfWhatStandsOnItAfterLeavingToo) {

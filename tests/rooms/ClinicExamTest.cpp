@@ -11,7 +11,6 @@
 namespace lumo {
 namespace {
 
-using minigames::Bones_minigame;
 using minigames::Minigame_main;
 using minigames::StitchingMiniGame;
 

@@ -1,6 +1,7 @@
 // The clinic, the clothes shop and the hair salon: the rooms where people are looked after and dressed.
 
 #include "characters/CharacterBehaviour.h"
+#include "core/systems/SceneItems.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
@@ -174,6 +175,18 @@ TEST_F(ClothShop, WhatLiesAtTheMannequinsFeetStaysThere) {
   }
   EXPECT_NEAR(room.Position("ClownNose").x, feet.x - 0.3F, 0.05F);
   EXPECT_NEAR(room.Position("FuzzyBrows").x, feet.x + 0.3F, 0.05F);
+}
+
+TEST_F(ClothShop, AClipInTheMannequinsHairIsThereOnceAfterLeaving) {
+  const int rescued = core::RescuedSoFar();
+  child.Tap("ClipBowl");
+  child.Wait(1);
+  child.Drag("FlowerClip", Vec2(PartOf("ShopMannequin", "HairClips").Position()));
+  ASSERT_TRUE(room.IsIn("FlowerClip", "ShopMannequin"));
+  child.LeaveAndReturn();
+  EXPECT_EQ(room.Count("FlowerClip"), 1);
+  EXPECT_TRUE(room.IsIn("FlowerClip", "ShopMannequin"));
+  EXPECT_EQ(core::RescuedSoFar(), rescued) << "kept by the mannequin's own record";
 }
 
 // The wooden dancer's wrist is drawn like anyone's, but there is nobody to wear the bracelet.

@@ -19,7 +19,7 @@ using garden::IOPlant;
 
 /// Edits the record of every plant that the plot's beds hold in a saved room.
 void EachPlant(Json& file, const std::function<void(const std::string& bed, Json plant)>& edit) {
-  for (Json item : file["items"].Items()) {
+  for (const Json& item : file["items"].Items()) {
     if (item["guid"].AsString() != "garden/FarmPlot") continue;
     for (const auto& [bed, record] : item["children"].Members()) {
       if (!record["child"].IsNull()) edit(bed, record["child"]);

@@ -82,6 +82,20 @@ TEST_F(GreenhouseJuice, TheMagicalPlantOpensForAFruitAndGivesItBackChanged) {
   child.Drag("MagicalPlant/GardenPear", {50, -6.5F});
   EXPECT_FALSE(again.MagicalFruit());
   EXPECT_FALSE(again.IsOpen());
+
+  // Left while it changes, the fruit is in it once on return, changes all the same, and nothing needed the net.
+  const int rescued = core::RescuedSoFar();
+  child.PickUp("GardenPear");
+  child.CarryTo("MagicalPlant");
+  child.LetGo();
+  child.Wait(0.5F);
+  child.LeaveAndReturn();
+  EXPECT_EQ(room.Count("GardenPear"), 1);
+  child.Wait(3);
+  auto& back = room.Get<IOMagicalPlant>("MagicalPlant");
+  EXPECT_TRUE(back.MagicalFruit());
+  EXPECT_EQ(room.Count("GardenPear"), 1);
+  EXPECT_EQ(core::RescuedSoFar(), rescued);
 }
 
 TEST_F(GreenhouseJuice, TheWeirdPlantsFruitIsPickedOnlyOnceItIsTappedOpen) {

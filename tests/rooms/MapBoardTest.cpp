@@ -5,10 +5,9 @@ namespace lumo {
 namespace {
 
 using minigames::PuzzleMapMiniGame;
-using minigames::PuzzlePiece;
 
 struct MapBoard : WithGuests {
-  MapBoard() : WithGuests("Beach_Shore") {}
+  MapBoard() : WithGuests("Beach") {}
 
   PuzzleMapMiniGame& Board() { return room.Get<PuzzleMapMiniGame>("MapBoard"); }
   Node& Holder() { return room.Find("MapHolder", Search::All); }

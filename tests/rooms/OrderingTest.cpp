@@ -77,7 +77,7 @@ TEST_F(Ordering, ATicketAndADishLeftOnTheirWayComeOutOnceAfterLeavingAndRelaunch
       child.Tap("OrderMachine");
       child.Wait(1.5F);
     }
-    const std::string dish = dishes.at(room.Get<IOFoodTicket>("Ticket").index);
+    const std::string& dish = dishes.at(room.Get<IOFoodTicket>("Ticket").index);
     const int before = room.Count(dish);
     child.Drag("Ticket", "Hatch/Creator");
     child.Wait(wait);

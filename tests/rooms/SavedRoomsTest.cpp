@@ -70,7 +70,8 @@ std::string StoredFile(const play::Game& game, const std::string& place) {
 std::string Holders(const Node& node) {
   std::string holders;
   for (Ref<Node> above = node.Parent(); above; above = above->Parent()) {
-    if (above->Get<core::IEntity>()) holders = holders.empty() ? above->Name() : above->Name() + "/" + holders;
+    if (above->Get<core::IEntity>())
+      holders = holders.empty() ? std::string(above->Name()) : fmt::format("{}/{}", above->Name(), holders);
   }
   return holders.empty() ? "-" : holders;
 }

@@ -5,7 +5,6 @@
 namespace lumo {
 namespace {
 
-using services::IOBeaker;
 using services::IOFlask;
 using services::IOLiquidFiller;
 

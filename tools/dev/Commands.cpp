@@ -7,6 +7,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "core/systems/SceneItems.h"
 #include "dev/Census.h"
 #include "play/Monkey.h"
 #include "play/Room.h"
@@ -121,10 +122,19 @@ int RunMonkey(const Arguments& arguments) {
       const auto printScript = [] { std::cout << script << std::flush; };
       const std::string clock = arguments.clock.empty() ? "" : " --clock " + arguments.clock;
       script = fmt::format("# {} failed. Repeat it with: tool play THIS --seed {}{}\n", room, arguments.seed, clock);
-      OnCrash(printScript);
+      static std::string crashed;
+      crashed = fmt::format("{}, seed {}: crashed\n", room, arguments.seed);
+      OnCrash([] {
+        std::cerr << crashed << std::flush;
+        std::cout << script << std::flush;
+      });
       try {
         const auto play = [&](play::Game& game) {
           play::PlayLikeAMonkey(game, room, arguments.seed, arguments.minutes, script, arguments.closely);
+          // Every holder declares what it keeps, so the net that catches what none kept stays empty.
+          if (const int rescued = core::RescuedSoFar(); rescued > 0) {
+            throw play::PlayError(fmt::format("{} kept only by the rescue: see the warnings above", rescued));
+          }
         };
         if (WithGame(arguments, play) == 0) return 0;
       } catch (const std::exception& error) {

@@ -24,10 +24,13 @@ class PregnantCharacter : public CharacterBehaviour {
 
 /// A shop's dummy: it can be dressed but not moved, and its button changes all that it wears.
 class IOMannequin : public CharacterBehaviour {
-  LUMO_COMPONENT(IOMannequin, CharacterBehaviour, WearableSets, switchClothSet)
+  LUMO_COMPONENT(IOMannequin, CharacterBehaviour, WearableSets, switchClothSet, holds(hairClips, "hairClips"))
 
  public:
   IOMannequin() { isStatic = true; }
+
+  void Init() override;
+  void OnSlotRestored(const SlotInfo& slot, IObject& thing) override;
 
   /// It belongs to its room, not to the drawer.
   core::SavedBy Keeper() const override { return core::SavedBy::Room; }
@@ -38,6 +41,8 @@ class IOMannequin : public CharacterBehaviour {
 
  private:
   std::vector<Outfit> WearableSets;
+  // A character's accessories go with nobody's record, but the room keeps the clips in its own dummy's hair.
+  Ref<Node> hairClips;
 };
 
 }  // namespace lumo::characters

@@ -159,7 +159,7 @@ void IOCutlery_Princess::OnEmptyInGlass(IOGlassObject_Princess& glass) { Start(O
 
 // The bottle's own step would stop every sound of the room each frame; only the carrying is kept.
 void IORotatingFiller_Derived::IUpdate() {
-  IOSimple::IUpdate();
+  IOSimple::IUpdate();  // NOLINT(bugprone-parent-virtual-call): past the filler's own step, as said above
   if (IsSelected()) Fill(GetRotatingObj_Princess());
 }
 

@@ -56,6 +56,8 @@ void IOMoveableBed::OnRegistered() {
   if (isPlayMode) iSystem->RegisterTouchCollider(TouchCollider(), *this);
 }
 
+// In play the bed is moved as a whole, as any thing is, not by the parts a wrapper hands touches to.
+// NOLINTBEGIN(bugprone-parent-virtual-call)
 Ref<IObject> IOMoveableBed::OnPointerDown(Vec2 worldPoint, int pointerId) {
   return isPlayMode ? IObject::OnPointerDown(worldPoint, pointerId) : IOWrapper::OnPointerDown(worldPoint, pointerId);
 }
@@ -67,6 +69,7 @@ Ref<IObject> IOMoveableBed::OnPointerDrag(Vec2 worldPoint, int pointerId) {
 Ref<IObject> IOMoveableBed::OnPointerUp(Vec2 worldPoint, int pointerId) {
   return isPlayMode ? IObject::OnPointerUp(worldPoint, pointerId) : IOWrapper::OnPointerUp(worldPoint, pointerId);
 }
+// NOLINTEND(bugprone-parent-virtual-call)
 
 bool IOMoveableBed::OnTap(Vec2 /*worldPoint*/, int /*pointerId*/) {
   if (!parentBedObj || !area) return true;

@@ -199,8 +199,14 @@ void IOMagicalPlant::OnChildRemoved(IEntity& removed) {
   Show(0);
 }
 
-// The magical fruit is back in the open plant.
-void IOMagicalPlant::OnSlotRestored(const SlotInfo& /*slot*/, IObject& thing) {
+// The magical fruit is back in the open plant; a fruit it was still changing changes again.
+void IOMagicalPlant::OnSlotRestored(const SlotInfo& slot, IObject& thing) {
+  if (slot.key == "given") {
+    fruit = &thing;
+    changing = true;
+    Start(SpawnMagicalFruits(fruit));
+    return;
+  }
   magicalFruit = &thing;
   thing.SetLocalPosition(restPoint);
   Show(1);

@@ -58,7 +58,8 @@ class IOJuiceMachine : public core::IObject {
 
 /// Opens while a fruit is carried about, takes it, and after a while gives back the magical fruit of its kind.
 class IOMagicalPlant : public core::IObject {
-  LUMO_COMPONENT(IOMagicalPlant, core::IObject, restPoint, magicalFruits, holds(magicalFruit, "child"))
+  LUMO_COMPONENT(IOMagicalPlant, core::IObject, restPoint, magicalFruits, holds(magicalFruit, "child"),
+                 holds(fruit, "given"))
 
  public:
   static constexpr float kChangeTime = 2;  // seconds

@@ -21,7 +21,8 @@ void IEJuicer::Init() {
   director = Get<Animator>();
   if (!animator) {
     for (const Ref<Node>& child : GetNode().Children()) {
-      if ((animator = child->GetInChildren<Animator>())) break;
+      animator = child->GetInChildren<Animator>();
+      if (animator) break;
     }
   }
   if (!slot && GetNode().Parent()) slot = GetNode().Parent()->GetInChildren<IEMugHolder>();

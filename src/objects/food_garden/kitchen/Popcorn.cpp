@@ -45,11 +45,11 @@ void IOPopcornMachine::UpdateStateVisually() {
 }
 
 bool IOPopcornMachine::OnTap(Vec2 /*worldPoint*/, int /*pointerId*/) {
-  if (!filling) filling = Start(_FillingPopCorns());
+  if (!filling) filling = Start(FillingPopCorns());
   return true;
 }
 
-Routine IOPopcornMachine::_FillingPopCorns() {
+Routine IOPopcornMachine::FillingPopCorns() {
   if (handleAnimator) handleAnimator->Replay("tap");
   Ref<Node> corn;
   if (popcornParticles)
@@ -68,17 +68,17 @@ Routine IOPopcornMachine::_FillingPopCorns() {
 void IOPopcornMachine::FadeInLast() {
   PlaySound(machineSound);
   if (currentState >= 1 && currentState <= std::ssize(allStatesRenderers)) {
-    Start(_Fade(allStatesRenderers[currentState - 1], true));
+    Start(Fade(allStatesRenderers[currentState - 1], true));
   }
 }
 
 void IOPopcornMachine::FadeOutLast() {
   if (currentState >= 0 && currentState < std::ssize(allStatesRenderers)) {
-    Start(_Fade(allStatesRenderers[currentState], false));
+    Start(Fade(allStatesRenderers[currentState], false));
   }
 }
 
-Routine IOPopcornMachine::_Fade(Ref<SpriteRenderer> renderer, bool fadeIn) {
+Routine IOPopcornMachine::Fade(Ref<SpriteRenderer> renderer, bool fadeIn) {
   if (!renderer) co_return;
   float alpha = fadeIn ? 0 : 1;
   SetAlpha(*renderer, alpha);

@@ -41,8 +41,8 @@ class IOPopcornMachine : public core::IObject {
   void UpdateStateVisually();
   void FadeInLast();
   void FadeOutLast();
-  Routine _FillingPopCorns();
-  Routine _Fade(Ref<SpriteRenderer> renderer, bool fadeIn);
+  Routine FillingPopCorns();
+  Routine Fade(Ref<SpriteRenderer> renderer, bool fadeIn);
 
   int currentState = 1;
   RoutineHandle filling;

@@ -52,7 +52,7 @@ void Scanner_Train::Init() {
 void Scanner_Train::IUpdate() {
   if (_machine && _machine->_ticket) MoneyRemoved();
   Unlock(_machine, idleanim);
-  IObject::IUpdate();
+  IObject::IUpdate();  // NOLINT(bugprone-parent-virtual-call): the machine's scanner has no slots of a gate to guard
 }
 
 void Scanner_Train::MoneyRemoved() {

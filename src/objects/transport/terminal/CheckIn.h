@@ -14,7 +14,8 @@ namespace lumo::terminal {
 
 /// The check-in belt: it weighs each bag put on it, shows the total, and carries the bag off to its end.
 class IOConveyorBeltMachine : public core::IObject {
-  LUMO_COMPONENT(IOConveyorBeltMachine, core::IObject, restPoint, endPos, weightText, sound)
+  LUMO_COMPONENT(IOConveyorBeltMachine, core::IObject, restPoint, endPos, weightText, sound,
+                 holds(GetNode, "children", Offered))
 
  public:
   void Init() override;
