@@ -20,10 +20,14 @@ LUMO_DEFINE(IOMannequin);
 void IOMannequin::Init() {
   CharacterBehaviour::Init();
   hairClips = GetNode().FindDeep("HairClips");
+  earrings = GetNode().FindDeep("RightLobe");
+  leftWrist = GetNode().FindDeep("LeftWrist");
+  rightWrist = GetNode().FindDeep("RightWrist");
 }
 
 void IOMannequin::OnSlotRestored(const SlotInfo& /*slot*/, IObject& thing) {
-  const Ref<IEHairAccessoryHandler> handler = hairClips ? hairClips->Get<IEHairAccessoryHandler>() : nullptr;
+  const Ref<Node> place = thing.GetNode().Parent();
+  const Ref<IEBodyAccessoryHandler> handler = place ? place->GetInParents<IEBodyAccessoryHandler>() : nullptr;
   if (handler) handler->OnHandleInteractee(thing);
 }
 
