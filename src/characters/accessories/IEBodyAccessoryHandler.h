@@ -27,8 +27,9 @@ class IEBodyAccessoryHandler : public CharacterPart {
   Ref<Node> accessoryParent;  // by default its own object
 };
 
+/// On a figure that the room is built with, such as a shop's mannequin, the room keeps the bracelets it wears.
 class IEWristHandler : public IEBodyAccessoryHandler {
-  LUMO_COMPONENT(IEWristHandler, IEBodyAccessoryHandler)
+  LUMO_COMPONENT(IEWristHandler, IEBodyAccessoryHandler, holds(GetNode, "children", Offered))
 
  public:
   void Init() override { id = ID::WRIST_ACCESSORY_HANDLER; }
