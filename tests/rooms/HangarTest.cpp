@@ -240,6 +240,26 @@ TEST_F(Hangar, ThePumpFillsATyreUntilItBurstsAndShowsThePressure) {
   for (const auto& [value, reads] : gauges) EXPECT_EQ(IOAirPump::Gauge(value), reads) << value;
 }
 
+// A station's tool is a part of the station, which makes it anew: a hand that holds it keeps no record of it.
+TEST_F(Hangar, AStationsToolInSomeonesHandIsBackAtItsStationOnReturn) {
+  characters::CharacterBehaviour& someone = Invite("Elena", 25, "AdultsTab");
+  child.Drag("PumpStation/Pump", Vec2(someone.GetNode().FindDeep("RightHand")->Position()));
+  ASSERT_TRUE(room.IsIn("Pump", "Elena"));
+  int nameless = 0;
+  std::function<void(const Json&)> count = [&](const Json& value) {
+    if (value["child"].IsObject() && value["child"]["guid"].AsString().empty()) ++nameless;
+    for (const Json& item : value.Items()) count(item);
+    for (const auto& [key, member] : value.Members()) count(member);
+  };
+  // The people out of the drawer are kept in the drawer's file.
+  ReturnWithEditedFile(game, [&](Json&) {
+    count(Json::Parse(shell::StorageManager::ReadNow("CharacterPalette.json")).value_or(Json()));
+  });
+  EXPECT_EQ(nameless, 0) << "a record that could not be made again";
+  EXPECT_EQ(room.Count("Pump"), 1);
+  EXPECT_TRUE(room.IsIn("Pump", "PumpStation"));
+}
+
 TEST_F(Hangar, TheFuelNozzleAndTheOilCanFillTheFuelBoxWhileTheyAreHeldOverIt) {
   child.PickUp("FuelPump/Handle");
   child.CarryTo("FuelBox");
