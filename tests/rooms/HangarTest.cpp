@@ -78,6 +78,21 @@ TEST_F(Hangar, TheDoorSendsOutThePlaneInsideAndBringsInOneFreshPlane) {
   EXPECT_EQ(room.Count("Plane"), 1);
 }
 
+// A roll-in is not kept: left while a new plane waits outside or rolls in, the room has it standing inside.
+TEST_F(Hangar, ANewPlaneLeftOnItsWayInStandsInsideOnReturn) {
+  for (const float wait : {9.0F, 6.0F}) {
+    child.Tap("Shutter");
+    child.Wait(wait);  // the old plane has gone, and the new one waits outside or is on its way
+    ASSERT_TRUE(Shutter().IsRolling());
+    child.LeaveAndReturn();
+    child.Wait(1);
+    EXPECT_EQ(room.Count("Airplane"), 1);
+    EXPECT_NEAR(room.Position("Airplane").x, room.Position("Shutter/End").x, 0.2F) << "after " << wait << " s";
+    EXPECT_TRUE(IsInReach("Airplane"));
+    EXPECT_EQ(Playing("Shutter"), "anim0") << "the door is shut behind it";
+  }
+}
+
 TEST_F(Hangar, ThePlaneSlidesOnlySidewaysBetweenItsBounds) {
   const Vec3 start = room.Find("Airplane").Position();
   child.Drag("Airplane", Vec2(40, 3));
