@@ -195,21 +195,6 @@ TEST_F(ClothShop, WhatTheMannequinWearsOnHairAndWristIsThereOnceAfterLeaving) {
   EXPECT_EQ(core::RescuedSoFar(), rescued) << "kept by the mannequin's own record";
 }
 
-TEST_F(ClothShop, ABraceletOnTheMannequinsWristIsThereOnceAfterLeaving) {
-  const int rescued = core::RescuedSoFar();
-  child.Tap("BangleBowl");
-  child.Wait(1);
-  child.Drag("BeadBracelet", Vec2(PartOf("ShopMannequin", "RightWrist").Position()));
-  ASSERT_TRUE(room.IsIn("BeadBracelet", "ShopMannequin"));
-  for (int visit = 0; visit < 2; ++visit) {
-    visit == 0 ? child.LeaveAndReturn() : child.Relaunch();
-    child.Wait(1);
-    EXPECT_EQ(room.Count("BeadBracelet"), 1);
-    EXPECT_TRUE(room.IsIn("BeadBracelet", "ShopMannequin"));
-  }
-  EXPECT_EQ(core::RescuedSoFar(), rescued) << "kept by the mannequin's own record";
-}
-
 // The wooden dancer's wrist is drawn like anyone's, but there is nobody to wear the bracelet.
 TEST_F(ClothShop, TheDancersWristTakesNoBracelet) {
   const Vec2 wrist = room.Find("Dancer").FindDeep("RightWrist")->Position();

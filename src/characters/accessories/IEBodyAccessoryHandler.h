@@ -27,9 +27,8 @@ class IEBodyAccessoryHandler : public CharacterPart {
   Ref<Node> accessoryParent;  // by default its own object
 };
 
-/// On a figure that the room is built with, such as a shop's mannequin, the room keeps the bracelets it wears.
 class IEWristHandler : public IEBodyAccessoryHandler {
-  LUMO_COMPONENT(IEWristHandler, IEBodyAccessoryHandler, holds(GetNode, "children", Offered))
+  LUMO_COMPONENT(IEWristHandler, IEBodyAccessoryHandler)
 
  public:
   void Init() override { id = ID::WRIST_ACCESSORY_HANDLER; }
