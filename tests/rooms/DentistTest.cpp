@@ -25,6 +25,9 @@ struct Dentist : WithGuests {
 
   Node& MouthOf(std::string_view someone) { return *room.Find(someone).FindDeep("Mouth"); }
 
+  /// Where the lamp is held for the foot of its beam to fall on the mouth, its head above the face.
+  Vec2 LampOver(std::string_view someone) { return Vec2(MouthOf(someone).Position()) + Vec2(0, 2.6F); }
+
   /// Holds what one finger carries at that place for a while, and keeps holding it.
   void HoldAt(const play::At& at, float seconds) {
     child.CarryTo(at);
@@ -151,7 +154,7 @@ TEST_F(Dentist, TheLampLightsTheScreenOnlyOverTheMouthOfWhoeverSitsInTheChair) {
   const Vec2 hangs = room.Position("XrayLamp");
   Invite("Amara", 10, "AdultsTab");
   child.PickUp("XrayLamp");
-  HoldAt(MouthOf("Amara"), 1);
+  HoldAt(LampOver("Amara"), 1);
   EXPECT_FALSE(chair.IsShowing()) << "she stands";
   child.LetGo();
   child.Wait(1);
@@ -159,11 +162,13 @@ TEST_F(Dentist, TheLampLightsTheScreenOnlyOverTheMouthOfWhoeverSitsInTheChair) {
 
   SeatBen();
   child.PickUp("XrayLamp");
-  HoldAt(MouthOf("Ben"), 1);
+  HoldAt(LampOver("Ben"), 1);
   EXPECT_TRUE(chair.IsShowing());
+  EXPECT_GT(room.Get<core::IObject>("XrayLamp").Bottom(), room.Find("Ben").FindDeep("Eyes_Transform")->Position().y)
+      << "its head, and the cord above it, stay clear of his eyes";
   HoldAt({12, -6}, 0.5F);
   EXPECT_FALSE(chair.IsShowing());
-  HoldAt(MouthOf("Ben"), 0.5F);
+  HoldAt(LampOver("Ben"), 0.5F);
   child.LetGo();
   child.Wait(1);
   EXPECT_FALSE(chair.IsShowing());

@@ -177,15 +177,21 @@ TEST_F(ClothShop, WhatLiesAtTheMannequinsFeetStaysThere) {
   EXPECT_NEAR(room.Position("FuzzyBrows").x, feet.x + 0.3F, 0.05F);
 }
 
-TEST_F(ClothShop, AClipInTheMannequinsHairIsThereOnceAfterLeaving) {
+TEST_F(ClothShop, WhatTheMannequinWearsOnHairAndWristIsThereOnceAfterLeaving) {
   const int rescued = core::RescuedSoFar();
   child.Tap("ClipBowl");
+  child.Tap("BangleBowl");
   child.Wait(1);
   child.Drag("FlowerClip", Vec2(PartOf("ShopMannequin", "HairClips").Position()));
-  ASSERT_TRUE(room.IsIn("FlowerClip", "ShopMannequin"));
-  child.LeaveAndReturn();
-  EXPECT_EQ(room.Count("FlowerClip"), 1);
-  EXPECT_TRUE(room.IsIn("FlowerClip", "ShopMannequin"));
+  child.Drag("BeadBracelet", Vec2(PartOf("ShopMannequin", "RightWrist").Position()));
+  for (const char* thing : {"FlowerClip", "BeadBracelet"}) ASSERT_TRUE(room.IsIn(thing, "ShopMannequin")) << thing;
+  for (const bool relaunch : {false, true}) {
+    relaunch ? child.Relaunch() : child.LeaveAndReturn();
+    for (const char* thing : {"FlowerClip", "BeadBracelet"}) {
+      EXPECT_EQ(room.Count(thing), 1) << thing;
+      EXPECT_TRUE(room.IsIn(thing, "ShopMannequin")) << thing;
+    }
+  }
   EXPECT_EQ(core::RescuedSoFar(), rescued) << "kept by the mannequin's own record";
 }
 

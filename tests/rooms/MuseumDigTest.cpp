@@ -1,6 +1,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/Define.h"
 #include "objects/town_services/classroom/PotteryProps.h"
+#include "objects/town_services/museum/Exhibits.h"
 #include "rooms/Guests.h"
 
 namespace lumo {
@@ -66,6 +67,57 @@ TEST_F(MuseumDig, AToolDigsOnlyAtAPieceThatIsStillBuried) {
     child.LetGo();
     EXPECT_EQ(Playing("DigBrush"), "anim0");
   }
+}
+
+TEST_F(MuseumDig, TheModelDinosaurRoarsAtATapButNotAgainUntilItsRoarIsOver) {
+  const int roars = room.TimesHeard("roar");
+  child.Tap("RoaringDino");
+  child.Wait(0.2F);
+  EXPECT_EQ(room.TimesHeard("roar"), roars + 1);
+  EXPECT_EQ(Playing("RoaringDino"), "anim1");
+  child.Tap("RoaringDino");
+  child.Wait(0.2F);
+  EXPECT_EQ(room.TimesHeard("roar"), roars + 1) << "a tap during the roar does nothing";
+  child.Wait(2);
+  EXPECT_EQ(Playing("RoaringDino"), "anim0");
+  child.Tap("RoaringDino");
+  child.Wait(0.2F);
+  EXPECT_EQ(room.TimesHeard("roar"), roars + 2);
+
+  // A record made in the middle of a roar does not leave it deaf to taps.
+  child.Wait(2);
+  room.Get<core::IObject>("RoaringDino").Restore(Json::Object({{"state", "1"}}));
+  child.Wait(2);
+  child.Tap("RoaringDino");
+  child.Wait(0.2F);
+  EXPECT_EQ(room.TimesHeard("roar"), roars + 3);
+}
+
+TEST_F(MuseumDig, TheCratesDinosaurRisesAtATapAndGoesBackInAfterAWhile) {
+  const float down = room.Position("DinoCrate/Longneck").y;
+  EXPECT_TRUE(room.Find("DinoCrate/TailTip", Search::All).IsActive());
+  child.Tap("DinoCrate");
+  EXPECT_FALSE(room.Find("DinoCrate/TailTip", Search::All).IsActive()) << "its tail goes in";
+  EXPECT_EQ(Playing("DinoCrate/Lid"), "anim1");
+  child.Wait(4);
+  EXPECT_GT(room.Position("DinoCrate/Longneck").y, down + 2);
+  EXPECT_GT(room.TimesHeard("squeak"), 0);
+
+  const int opened = room.TimesHeard("lid open");
+  child.Tap("DinoCrate");
+  EXPECT_EQ(room.TimesHeard("lid open"), opened) << "a tap while it is up does nothing";
+
+  child.Wait(10);
+  EXPECT_EQ(Playing("DinoCrate/Lid"), "anim0");
+  EXPECT_NEAR(room.Position("DinoCrate/Longneck").y, down, 0.05F);
+  EXPECT_TRUE(room.Find("DinoCrate/TailTip", Search::All).IsActive());
+
+  child.Tap("DinoCrate");
+  child.Wait(2);
+  child.LeaveAndReturn();
+  child.Wait(1);
+  EXPECT_NEAR(room.Position("DinoCrate/Longneck").y, down, 0.05F) << "at each visit it starts in its crate";
+  EXPECT_EQ(room.Count("Longneck"), 1);
 }
 
 }  // namespace

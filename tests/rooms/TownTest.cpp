@@ -2,6 +2,7 @@
 
 #include "characters/PaletteObject.h"
 #include "core/entities/IOSimple.h"
+#include "core/surfaces/IEMainGround.h"
 #include "core/systems/IInputSystem.h"
 #include "core/systems/InteractiveSystem.h"
 #include "core/systems/SceneItems.h"
@@ -141,6 +142,40 @@ TEST_P(EveryRoom, StartsWithNothingToTouchUnderAScreenButtonAtAnyShape) {
     }
     EXPECT_THAT(faults, IsEmpty()) << "at " << shape.x << "x" << shape.y;
   }
+}
+
+// What hangs on a wall by itself, with no shelf or holder under it, is seen there, in front of the wall, within the
+// room, and a finger can touch it somewhere.
+TEST_P(EveryRoom, ShowsWhatHangsAloneOnItsWallWithinReach) {
+  constexpr float kFloorBoxZ = 25;  // behind that lie the rugs, the scenery and the backdrop
+  constexpr int kSpots = 6;         // a side of the grid of spots tried
+  game.Open(GetParam());
+  child.Wait(2);
+  const Rect extent = room.Hub().Extent();
+  const Ref<core::IEMainGround> ground = room.Hub().GetNode().GetInChildren<core::IEMainGround>(Search::All);
+  std::vector<std::string> faults;
+  for (const Ref<IObject>& object : room.Touchables()) {
+    const Ref<Node> above = object->GetNode().Parent();
+    const bool nested = above && above->GetInParents<IObject>();  // a part of something, such as a pump's handle
+    const bool alone = !nested && (!object->parent || object->parent.As<core::IEMainGround>());
+    if (!object->isWallMount || !alone || object.As<characters::PaletteObject>()) continue;
+    const Rect box = object->TouchCollider().Bounds();
+    const std::string name = object->GetNode().Path();
+    if (object->Position().z > kFloorBoxZ + 0.01F) faults.push_back(fmt::format("{} is behind the wall", name));
+    if (ground && box.min.y < ground->Top() - 0.5F) faults.push_back(name + " hangs down onto the floor");
+    if (box.min.y < extent.min.y || box.max.y > extent.max.y || box.min.x < extent.min.x || box.max.x > extent.max.x) {
+      faults.push_back(name + " reaches out of the room");
+    }
+    bool reached = false;
+    for (int i = 0; i < kSpots && !reached; ++i) {
+      for (int j = 0; j < kSpots && !reached; ++j) {
+        const Vec2 spot = box.min + box.Size() * Vec2((i + 0.5F) / kSpots, (j + 0.5F) / kSpots);
+        reached = room.FrontAt(spot) == object;
+      }
+    }
+    if (!reached) faults.push_back(name + " is covered all over");
+  }
+  EXPECT_THAT(faults, IsEmpty());
 }
 
 TEST_P(EveryRoom, IsReachedByTouchesAndKeepsWhatWasCarriedAbout) {

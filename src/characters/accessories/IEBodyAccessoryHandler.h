@@ -35,9 +35,8 @@ class IEWristHandler : public IEBodyAccessoryHandler {
 };
 
 /// Keeps an accessory just where it was dropped.
-/// On a figure that the room is built with, such as a shop's mannequin, the room keeps the clips it wears.
 class IEHairAccessoryHandler : public IEBodyAccessoryHandler {
-  LUMO_COMPONENT(IEHairAccessoryHandler, IEBodyAccessoryHandler, holds(GetNode, "children", Offered))
+  LUMO_COMPONENT(IEHairAccessoryHandler, IEBodyAccessoryHandler)
 
  public:
   void Init() override { id = ID::HAIR_ACCESSORY_HANDLER; }

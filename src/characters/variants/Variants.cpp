@@ -1,5 +1,6 @@
 #include "characters/variants/Variants.h"
 
+#include "characters/accessories/IEBodyAccessoryHandler.h"
 #include "characters/wear/EyeWear.h"
 #include "characters/wear/FootWear.h"
 #include "characters/wear/Garment.h"
@@ -16,6 +17,20 @@ LUMO_DEFINE(PregnantCharacter);
 LUMO_DEFINE(IOMannequin);
 
 // What lies at its feet settles again at each visit, and must not be put back on by that.
+void IOMannequin::Init() {
+  CharacterBehaviour::Init();
+  hairClips = GetNode().FindDeep("HairClips");
+  earrings = GetNode().FindDeep("RightLobe");
+  leftWrist = GetNode().FindDeep("LeftWrist");
+  rightWrist = GetNode().FindDeep("RightWrist");
+}
+
+void IOMannequin::OnSlotRestored(const SlotInfo& /*slot*/, IObject& thing) {
+  const Ref<Node> place = thing.GetNode().Parent();
+  const Ref<IEBodyAccessoryHandler> handler = place ? place->GetInParents<IEBodyAccessoryHandler>() : nullptr;
+  if (handler) handler->OnHandleInteractee(thing);
+}
+
 bool IOMannequin::OnHandleInteractee(IObject& interactee) {
   return !iSystem->IsRestoring() && CharacterBehaviour::OnHandleInteractee(interactee);
 }

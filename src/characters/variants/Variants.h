@@ -24,10 +24,14 @@ class PregnantCharacter : public CharacterBehaviour {
 
 /// A shop's dummy: it can be dressed but not moved, and its button changes all that it wears.
 class IOMannequin : public CharacterBehaviour {
-  LUMO_COMPONENT(IOMannequin, CharacterBehaviour, WearableSets, switchClothSet)
+  LUMO_COMPONENT(IOMannequin, CharacterBehaviour, WearableSets, switchClothSet, holds(hairClips, "hairClips"),
+                 holds(earrings, "earrings"), holds(leftWrist, "leftWrist"), holds(rightWrist, "rightWrist"))
 
  public:
   IOMannequin() { isStatic = true; }
+
+  void Init() override;
+  void OnSlotRestored(const SlotInfo& slot, IObject& thing) override;
 
   /// It belongs to its room, not to the drawer.
   core::SavedBy Keeper() const override { return core::SavedBy::Room; }
@@ -38,6 +42,11 @@ class IOMannequin : public CharacterBehaviour {
 
  private:
   std::vector<Outfit> WearableSets;
+  // A character's accessories go with nobody's record, but the room keeps what its own dummy wears.
+  Ref<Node> hairClips;
+  Ref<Node> earrings;
+  Ref<Node> leftWrist;
+  Ref<Node> rightWrist;
 };
 
 }  // namespace lumo::characters

@@ -4,10 +4,12 @@
 
 #include "core/entities/IOSimple.h"
 #include "core/sound/AudioObject.h"
+#include "objects/library/locks/ReaderHover.h"
 
 namespace lumo {
 class AudioSource;
-}
+class Collider;
+}  // namespace lumo
 
 namespace lumo::library {
 class IOSprite;
@@ -63,6 +65,7 @@ class EmergencyAlarm : public core::IObject {
  public:
   void Init() override;
   bool OnHandleInteractee(IObject& interactee) override;
+  bool OnObstructInteractee(IObject& interactee) override;
   void OnChildRemoved(IEntity& removed) override;
 
   /// Whether every pedestal of the scene has its statue.
@@ -76,10 +79,20 @@ class EmergencyAlarm : public core::IObject {
 
 /// A statue for a pedestal.
 class IOStatue : public core::IOSimple {
-  LUMO_COMPONENT(IOStatue, IOSimple)
+  LUMO_COMPONENT(IOStatue, IOSimple, refusedSound)
 
  public:
   void Init() override;
+  void OnSelected() override;
+
+  /// Refused by a pedestal that has a statue already: back onto the pedestal it was taken from, if that is still free,
+  /// or else back where it lay.
+  void GoBack();
+
+ private:
+  Ref<IEntity> cameFrom;  // what held it when it was picked up
+  Vec3 cameFromPosition{0};
+  Sound refusedSound;
 };
 
 /// The alarm button: on and off by turns, whatever else raised or stopped the alarm.
@@ -141,6 +154,82 @@ class IOEmergencyDoor : public core::IObject {
   Ref<IObject> OnPointerDown(Vec2 /*worldPoint*/, int /*pointerId*/) override { return nullptr; }
 
   Ref<Animator> anim;
+};
+
+/// A card lock on a roped-off exhibit: while it is shut, a person standing inside the area raises the alarm, and the
+/// key card held over it opens it (which stops the alarm that it raised) or shuts it again.
+class CardLockScanner : public core::IObject {
+  LUMO_COMPONENT(CardLockScanner, IObject, animator, scanAnimator, lockedArea, doorSoundOpen, doorSoundClose,
+                 scanningSound, ChangeState)
+
+ public:
+  CardLockScanner() { isStatic = true; }
+
+  void Init() override;
+  void IUpdate() override;
+  Ref<IObject> OnPointerDown(Vec2 /*worldPoint*/, int /*pointerId*/) override { return nullptr; }
+
+  /// Opens the lock when shut, shuts it when open.
+  void ChangeState();
+  void PlayScanningSound() const;
+  void PlayDoorSound(const core::AudioObject& sound);
+
+  /// Whether somebody of the room, not one waiting in the drawer, stands inside the area.
+  bool IsAnybodyInside() const;
+
+  int states = 0;  // 0 shut, 1 open
+  bool isEmergencyStarted = false;
+
+ private:
+  Ref<Animator> animator;      // the rope or door that shuts the area
+  Ref<Animator> scanAnimator;  // the reader's light
+  Ref<Collider> lockedArea;
+  float minX = 0, minY = 0, maxX = 0, maxY = 0;
+  Ref<AudioSource> audioS;
+  core::AudioObject doorSoundOpen;
+  core::AudioObject doorSoundClose;
+  Sound scanningSound;
+  Ref<EmergencyCore> emergencyCore;
+};
+
+/// The key card: held over the card lock for a moment, it opens or shuts it, once for each time it comes over it.
+class IOCard : public core::IOSimple {
+  LUMO_COMPONENT(IOCard, IOSimple, hoverSound)
+
+ public:
+  void Init() override;
+  void IUpdate() override;
+  Ref<IObject> OnPointerUp(Vec2 worldPoint, int pointerId) override;
+  bool OnHoverEnter(IEntity& interactor) override;
+  bool OnHover(IEntity& interactor) override;
+  void OnHoverExit(IEntity& interactor) override;
+
+  void PlayHoveringSound() const;
+
+  Ref<CardLockScanner> cardObj;  // the lock it came over last
+
+ private:
+  Routine CardHover();
+
+  library::ReaderHover hover;
+  bool wasHovering = false;
+  Sound hoverSound;
+};
+
+/// A mat on the floor that opens its door for whoever is put on it, unless the alarm is on.
+class DoorSensor : public core::IObject {
+  LUMO_COMPONENT(DoorSensor, IObject, door)
+
+ public:
+  DoorSensor() { isStatic = true; }
+
+  void Init() override;
+  bool OnHandleInteractee(IObject& interactee) override;
+  Ref<IObject> OnPointerDown(Vec2 /*worldPoint*/, int /*pointerId*/) override { return nullptr; }
+
+ private:
+  Ref<IOEmergencyDoor> door;
+  Ref<Animator> dooranimation;
 };
 
 }  // namespace lumo::services

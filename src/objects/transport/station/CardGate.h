@@ -5,7 +5,7 @@
 #include "core/entities/IOSimple.h"
 #include "engine/audio/Sound.h"
 #include "objects/food_garden/restaurant/FoodMachine.h"
-#include "objects/transport/station/ReaderHover.h"
+#include "objects/library/locks/ReaderHover.h"
 
 namespace lumo {
 class Text;
@@ -61,7 +61,7 @@ class Card : public core::IOSimple {
  private:
   Routine CardHover();
 
-  ReaderHover hover;
+  library::ReaderHover hover;
   Ref<CardScanner> cardObj;
 };
 
@@ -82,7 +82,7 @@ class Train_Ticket : public restaurant::IOFoodTicket {
  private:
   Routine CardHover();
 
-  ReaderHover hover;
+  library::ReaderHover hover;
   Ref<CardScanner> cardObj;
   bool read = false;  // by the reader it is over
 };

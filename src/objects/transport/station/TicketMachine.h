@@ -2,8 +2,8 @@
 
 #include "core/entities/IOSimple.h"
 #include "objects/food_garden/restaurant/FoodMachine.h"
+#include "objects/library/locks/ReaderHover.h"
 #include "objects/transport/station/CardGate.h"
-#include "objects/transport/station/ReaderHover.h"
 
 namespace lumo::station {
 
@@ -80,7 +80,7 @@ class ATM_Card : public core::IOSimple {
  private:
   Routine CardHover();
 
-  ReaderHover hover;
+  library::ReaderHover hover;
   Ref<Scanner_Train> cardObj;
 };
 

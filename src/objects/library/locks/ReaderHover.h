@@ -4,9 +4,9 @@
 
 #include "engine/routines/Routine.h"
 
-namespace lumo::station {
+namespace lumo::library {
 
-/// How a carried card waits over a reader: a second over it and the reader acts, once, until the card leaves it and
+/// How a carried card waits over a reader: a moment over it and the reader acts, once, until the card leaves it and
 /// comes back. Letting go does not stop a wait that has begun.
 struct ReaderHover {
   /// Each frame of a card: begins the wait, with `begin`, or drops it.
@@ -27,4 +27,4 @@ struct ReaderHover {
   bool waiting = false;  // a wait began over this reader, and may have ended
 };
 
-}  // namespace lumo::station
+}  // namespace lumo::library
