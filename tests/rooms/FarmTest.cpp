@@ -479,6 +479,20 @@ TEST_F(FarmSecret, TheCrateSinksWhenTheSeatIsSatOnAndItsThingsCannotBeTakenWhile
   EXPECT_EQ(Clip("Trowel"), MaskInteraction::VisibleInsideMask);
 }
 
+// The tractor is driven about by its own root: seated, it sits on the seat and not where it stood before, and so it
+// comes back.
+TEST_F(FarmSecret, TheTractorSeatedOnTheSpareSeatSitsOnItAndComesBackThere) {
+  child.Drag("Tractor", "SecretCrate/Seat/Top");
+  child.Wait(1);
+  ASSERT_TRUE(room.IsIn("Tractor", "SecretCrate/Seat/Top"));
+  const Vec2 seat = room.Position("SecretCrate/Seat/Top");
+  EXPECT_THAT(room.Position("Tractor"), IsNear(seat));
+  child.LeaveAndReturn();
+  child.Wait(1);
+  ASSERT_TRUE(room.IsIn("Tractor", "SecretCrate/Seat/Top"));
+  EXPECT_THAT(room.Position("Tractor"), IsNear(seat));
+}
+
 // Down, the crate keeps what the child put in it inside the room's picture, out of sight behind the ground, as a shut
 // cupboard does, however long it stays down; and up again, it is all there to take.
 TEST_F(FarmSecret, WhatTheSunkCrateHidesStaysInTheRoom) {
