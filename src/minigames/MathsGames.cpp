@@ -9,6 +9,7 @@
 #include "engine/scene/Define.h"
 #include "engine/system/Random.h"
 #include "engine/ui/Text.h"
+#include "minigames/PanelKeys.h"
 #include "objects/library/drawing/Drawable.h"
 #include "objects/library/locks/IOSecretCode.h"
 #include "objects/town_services/ServiceParts.h"
@@ -34,18 +35,7 @@ LUMO_DEFINE(CodeChecking);
 
 namespace {
 
-constexpr const char* kClick = "number click sound";
 constexpr const char* kBlank = "  ";
-
-// A button of a panel: never picked up, and nothing is dropped on it.
-void MakeButton(core::IObject& button) {
-  button.onReleaseFilter.Reset();
-  button.isStatic = true;
-}
-
-void Play(const core::IObject& object, const Sound& sound) {
-  if (sound) object.PlaySound(sound);
-}
 
 void Show(const Ref<Node>& node, bool shown) {
   if (node) node->SetActive(shown);
@@ -132,7 +122,7 @@ bool Quiz::Judge(const std::string& ans) {
   if (questionText) questionText->text += " " + ans;
   const bool isRight = ans == std::to_string(c);
   ShowMarkers(isRight);
-  Play(*this, isRight ? winSound : lossSound);
+  PlayIfAny(*this, isRight ? winSound : lossSound);
   if (!isRight) isReseting = true;
   return isRight;
 }
@@ -222,7 +212,7 @@ void BankVault_Minigame::CloseAllGame() {
   tapnumber = 0;
 }
 
-void BankVault_Minigame::PlayTapSound(const Sound& vaultSound) const { Play(*this, vaultSound); }
+void BankVault_Minigame::PlayTapSound(const Sound& vaultSound) const { PlayIfAny(*this, vaultSound); }
 
 // The mirror
 
@@ -377,40 +367,34 @@ Routine IOMathBoard::CheckingAnswer(std::string ans) {
 
 // The buttons
 
-void MathsOptionButton::Init() {
-  MakeButton(*this);
-  tapSound = SoundManager::GetAudioKey(tapSound, kClick);
-}
+void MathsOptionButton::Init() { MakeKey(*this, tapSound); }
 
 bool MathsOptionButton::OnTap(Vec2 /*worldPoint*/, int /*pointerId*/) {
-  Play(*this, tapSound);
+  PlayIfAny(*this, tapSound);
   if (mathsGame && number) Start(mathsGame->CheckAnswer(number->text));
   return true;
 }
 
-void MathsOptionButton_2::Init() {
-  MakeButton(*this);
-  tapSound = SoundManager::GetAudioKey(tapSound, kClick);
-}
+void MathsOptionButton_2::Init() { MakeKey(*this, tapSound); }
 
 bool MathsOptionButton_2::OnTap(Vec2 /*worldPoint*/, int /*pointerId*/) {
-  Play(*this, tapSound);
+  PlayIfAny(*this, tapSound);
   if (mathsGame && number) Start(mathsGame->CheckingAnswer(number->text));
   return true;
 }
 
-void closeMathGame::Init() { tapSound = SoundManager::GetAudioKey(tapSound, kClick); }
+void closeMathGame::Init() { tapSound = KeyClick(tapSound); }
 
 bool closeMathGame::OnTap(Vec2 /*worldPoint*/, int /*pointerId*/) {
   if (gameToClose) gameToClose->CloseAllGame();
-  Play(*this, tapSound);
+  PlayIfAny(*this, tapSound);
   return true;
 }
 
-void CloseMathGame_2::Init() { tapSound = SoundManager::GetAudioKey(tapSound, kClick); }
+void CloseMathGame_2::Init() { tapSound = KeyClick(tapSound); }
 
 bool CloseMathGame_2::OnTap(Vec2 /*worldPoint*/, int /*pointerId*/) {
-  Play(*this, tapSound);
+  PlayIfAny(*this, tapSound);
   if (gameToClose && gameToClose->gameVault) gameToClose->gameVault->CloseGame();
   return true;
 }
