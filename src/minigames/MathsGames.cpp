@@ -138,15 +138,14 @@ void BankVault_Minigame::Init() {
   if (nextSceneBtn) services::JoinHub(*nextSceneBtn, iSystem);
   if (mathsGame) services::JoinHub(mathsGame->GetNode(), iSystem);
   if (keyboard) services::JoinHub(keyboard->GetNode(), iSystem);
-  animator = Get<Animator>();
-  secondCollid = services::KeepClosedTouchShape(*this);
+  door.Init(*this);
   isVaultOpen = false;
   vaultOpenSound = SoundManager::GetAudioKey(vaultOpenSound, "");
   vaultCloseSound = SoundManager::GetAudioKey(vaultCloseSound, "");
 }
 
 void BankVault_Minigame::IUpdate() {
-  gate.Follow(*this, isVaultOpen, secondCollid, openCollid, slots);
+  door.Follow(*this, isVaultOpen, openCollid, slots);
   IObject::IUpdate();
 }
 
@@ -158,7 +157,7 @@ void BankVault_Minigame::FindNote() {
 
 bool BankVault_Minigame::OnTap(Vec2 /*worldPoint*/, int /*pointerId*/) {
   if (isVaultOpen) {
-    if (animator) animator->Play("anim0");
+    door.Swing(false);
     PlayTapSound(vaultCloseSound);
     isVaultOpen = false;
     return false;
@@ -200,7 +199,7 @@ void BankVault_Minigame::GameWin() {
   transitionRoutine.Stop();
   Show(keyboard ? keyboard->GetNode() : Ref<Node>(), false);
   Show(mathsGame ? mathsGame->GetNode() : Ref<Node>(), false);
-  if (animator) animator->Play("anim1");
+  door.Swing(true);
   PlayTapSound(vaultOpenSound);
   isVaultOpen = true;
   Show(nextSceneBtn, true);
@@ -220,8 +219,7 @@ void Restaurant_MirrorFeature::Init() {
   Show(keyboard ? keyboard->GetNode() : Ref<Node>(), false);
   tapnumber = 0;
   FindNote();
-  animator = Get<Animator>();
-  secondCollid = services::KeepClosedTouchShape(*this);
+  door.Init(*this);
   isVaultOpen = false;
   if (keyboard) services::JoinHub(keyboard->GetNode(), iSystem);
   vaultOpenSound = SoundManager::GetAudioKey(vaultOpenSound, "");
@@ -230,7 +228,7 @@ void Restaurant_MirrorFeature::Init() {
 
 bool Restaurant_MirrorFeature::OnTap(Vec2 /*worldPoint*/, int /*pointerId*/) {
   if (isVaultOpen) {
-    if (animator) animator->Play("anim0");
+    door.Swing(false);
     PlayTapSound(vaultCloseSound);
     isVaultOpen = false;
     return false;
@@ -241,7 +239,7 @@ bool Restaurant_MirrorFeature::OnTap(Vec2 /*worldPoint*/, int /*pointerId*/) {
 void Restaurant_MirrorFeature::GameWin() {
   transitionRoutine.Stop();
   Show(keyboard ? keyboard->GetNode() : Ref<Node>(), false);
-  if (animator) animator->Play("anim1");
+  door.Swing(true);
   PlayTapSound(vaultOpenSound);
   isVaultOpen = true;
 }
