@@ -401,6 +401,11 @@ TEST_F(Drawing, TheAtlasGrowsForAPictureThatNeedsMoreAndShrinksWhenPicturesNeedL
   EXPECT_EQ(atlas.Height(), Atlas::kFewestRows * Atlas::kBlockSize);
   EXPECT_FALSE(atlas.Use(beyond));
 
+  // By four rows at a time: what was drawn before it grew is drawn, so only what comes after must fit.
+  atlas.OnPictureStarted();
+  for (int i = 0; i < firstBlocks + 2 * firstBlocks + 1; ++i) atlas.Add(tile);
+  EXPECT_EQ(atlas.Height(), 3 * Atlas::kFewestRows * Atlas::kBlockSize);
+
   // Never beyond its largest, where the stalest tiles make room.
   atlas.OnPictureStarted();
   for (int i = 0; i < 3 * Atlas::kColumns * Atlas::kMostRows; ++i) atlas.Add(tile);

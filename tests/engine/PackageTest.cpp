@@ -2,6 +2,8 @@
 #include <numeric>
 
 #include "engine/assets/Assets.h"
+#include "engine/render/TiledImage.h"
+#include "engine/system/Random.h"
 #include "support/EngineTest.h"
 
 namespace lumo {
@@ -63,6 +65,26 @@ TEST(Packages, OnlyWhatWasReadSinceLastIsGivenBackAndFindingAnEntryReadsNothing)
   EXPECT_EQ(Sum(big), 'x' * long{3 << 20});  // read in place, as a tune that plays is, without asking again
   package->GiveBackPagesIfRead();
   EXPECT_GT(ResidentKilobytesOf(file), 1024) << "nothing was asked for since the pages were last given back";
+}
+
+TEST(Packages, APictureIsUnpackedInPlaceAndItsPagesAreGivenBackAfterwards) {
+  const TemporaryDir dir;
+  const std::string file = dir.Path() + "/toys.pack";
+  Bitmap noise(1000, 1000);  // that does not compress to nothing
+  RandomGenerator random;
+  for (Pixel& pixel : noise.pixels) pixel = {static_cast<uint8_t>(random.Range(0, 255)), 0, 0, 255};
+  WriteFile(file, Package::Encode({{"ball", EncodePicture(noise, {10, 10})}}));
+  const std::unique_ptr<Package> package = Package::Open(file);
+  BakedImage image(ParsePicture(package->Read("ball").value()).value(), package.get());
+  package->GiveBackPagesIfRead();
+  ASSERT_EQ(ResidentKilobytesOf(file), 0);
+
+  const PictureTile& last = image.Tiles(0).back();
+  const Bitmap tile = image.Load(0, last);
+  EXPECT_EQ(tile.At(2, 2), noise.At(last.x + 1, last.y + 1));
+  EXPECT_GT(ResidentKilobytesOf(file), 0) << "the tile was read from the file's pages";
+  package->GiveBackPagesIfRead();
+  EXPECT_EQ(ResidentKilobytesOf(file), 0) << "unpacking a tile counts as reading the package";
 }
 
 TEST(Packages, AMissingOneStopsTheLaunchByName) {

@@ -39,6 +39,13 @@ std::optional<std::string_view> Assets::Read(std::string_view path) const {
   return std::nullopt;
 }
 
+const Package* Assets::Holder(std::string_view path) const {
+  for (const auto& package : packages) {
+    if (package->Read(path)) return package.get();
+  }
+  return nullptr;
+}
+
 Json Assets::ReadJson(std::string_view path) const {
   const auto text = Read(path);
   return text ? Json::Parse(*text).value_or(Json()) : Json();

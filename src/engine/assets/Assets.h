@@ -38,6 +38,8 @@ class Assets {
 
   /// The entry of the first package that has it. The bytes last for the whole run.
   std::optional<std::string_view> Read(std::string_view path) const;
+  /// That package, or null.
+  const Package* Holder(std::string_view path) const;
 
   /// Null when it is missing.
   Json ReadJson(std::string_view path) const;

@@ -50,6 +50,9 @@ class Package {
   /// The same, only if something was read since the pages were last given back.
   void GiveBackPagesIfRead() const;
 
+  /// Tells that bytes which Read gave have been read again, so that their pages are given back with the next.
+  void NoteRead() const { readSinceGivenBack = true; }
+
  private:
   Package(std::string name, std::shared_ptr<const void> storage, std::string_view bytes);
 

@@ -36,7 +36,10 @@ Atlas::Atlas(std::function<void()> flush) : flush(std::move(flush)) { Make(kFewe
 Atlas::~Atlas() { glDeleteTextures(1, &texture); }
 
 void Atlas::Make(int rowCount) {
-  if (texture != 0) glDeleteTextures(1, &texture);
+  if (texture != 0) {
+    glDeleteTextures(1, &texture);
+    LetGoOfDeleted();
+  }
   rows = rowCount;
   calmPictures = 0;
   blocks.assign(size_t{kColumns} * rows, {});
@@ -51,6 +54,24 @@ void Atlas::Make(int rowCount) {
   ++changes;
 }
 
+void Atlas::LetGoOfDeleted() {
+  // The renderer keeps a deleted texture for as long as its samplers are bound to it, that is until the next draw, and
+  // until whatever was queued with it has been drawn: a draw that writes nothing, waited for, lets it go, so that the
+  // old texture and the new one never take their memory together (16 MB more at the home screen, 32 in a large room).
+  GLint program = 0;
+  glGetIntegerv(GL_CURRENT_PROGRAM, &program);
+  if (program != 0) {
+    const GLboolean stencil = glIsEnabled(GL_STENCIL_TEST);
+    glDisable(GL_STENCIL_TEST);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glBindVertexArray(0);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    if (stencil) glEnable(GL_STENCIL_TEST);
+  }
+  glFinish();
+}
+
 void Atlas::OnPictureStarted() {
   const auto used =
       std::ranges::count_if(blocks, [this](const Block& block) { return block.lastBatch >= pictureStart; });
@@ -58,7 +79,7 @@ void Atlas::OnPictureStarted() {
   calmPictures = used * 4 <= std::ssize(blocks) ? calmPictures + 1 : 0;
   if (calmPictures < kCalmPictures || rows <= kFewestRows) return;
   calmPictures = 0;
-  Make(rows / 2);
+  Make(std::max(rows / 2, kFewestRows));
 }
 
 void Atlas::Bind() const { glBindTexture(GL_TEXTURE_2D, texture); }
@@ -89,9 +110,10 @@ Atlas::Block& Atlas::BlockWithRoom(int across, int down) {
   }
   if (const Block& stalest = *std::ranges::min_element(blocks, {}, &Block::lastBatch);
       stalest.lastBatch >= pictureStart && rows < kMostRows) {
-    // Every block holds a tile of this very picture: what is queued is drawn, and the atlas starts again larger.
+    // Every block holds a tile of this very picture: what is queued is drawn, and the atlas starts again larger, by
+    // four rows at a time, for the largest rooms need only half as much again as the home screen.
     flush();
-    Make(std::min(rows * 2, kMostRows));
+    Make(std::min((rows / kFewestRows + 1) * kFewestRows, kMostRows));
   }
   Block& stalest = *std::ranges::min_element(blocks, {}, &Block::lastBatch);
   if (stalest.lastBatch == batch) flush();

@@ -15,8 +15,9 @@ struct AtlasSlot {
 };
 
 /// The one texture that everything is drawn from: a cache of the tiles lately on screen. Needs a current GL context.
-/// It grows, by rows of blocks, when one picture needs more tiles than it holds, and shrinks again when pictures have
-/// long needed only a small part of it (the loading screen after a room, say): the memory follows what is on screen.
+/// It grows, by four rows of blocks, when one picture needs more tiles than it holds, and shrinks again when pictures
+/// have long needed only a small part of it (the loading screen after a room, say): the memory follows what is on
+/// screen.
 class Atlas {
  public:
   static constexpr int kBlockSize = 256;
@@ -66,6 +67,8 @@ class Atlas {
   Block& BlockWithRoom(int across, int down);
   /// A new texture of that many rows of blocks, empty but for the white patch: every tile is unpacked again.
   void Make(int rowCount);
+  /// Frees the texture that was deleted last.
+  static void LetGoOfDeleted();
 
   std::function<void()> flush;
   std::vector<Block> blocks;

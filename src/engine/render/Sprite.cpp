@@ -33,12 +33,14 @@ Sprite Sprite::Find(std::string_view guid) {
   if (const auto known = loaded.find(guid); known != loaded.end()) sprite.data = known->second.lock();
   if (sprite) return sprite;
 
-  std::optional<Picture> picture = ParsePicture(Service<Assets>().Read(PictureEntry(guid)).value_or(""));
+  const std::string entry = PictureEntry(guid);
+  const Package* source = Service<Assets>().Holder(entry);
+  std::optional<Picture> picture = ParsePicture(source ? source->Read(entry).value_or("") : "");
   if (!picture) return sprite;
   const PictureFrame frame = picture->frame;
   sprite.data = std::make_shared<Data>(Data{std::string(guid),
                                             AroundPivot({frame.width, frame.height}, {frame.pivotX, frame.pivotY}),
-                                            std::make_shared<BakedImage>(std::move(*picture))});
+                                            std::make_shared<BakedImage>(std::move(*picture), source)});
   loaded[sprite.Guid()] = sprite.data;
   return sprite;
 }

@@ -62,18 +62,23 @@ TiledImage& TiledImage::Blurred(float radius) {
   return *blurred;
 }
 
-BakedImage::BakedImage(Picture parsed)
-    : TiledImage(parsed.width, parsed.height), picture(std::move(parsed)), compressed(picture.compressed) {
-  picture.compressed = compressed;
+BakedImage::BakedImage(Picture parsed, const Package* source)
+    : TiledImage(parsed.width, parsed.height), picture(std::move(parsed)), source(source) {
   for (const auto& tiles : picture.levels) {
     auto& level = levels.emplace_back();
     for (const PictureTile& tile : tiles) level.push_back({tile, {}, false});
   }
 }
 
-Bitmap BakedImage::Load(int /*level*/, const PictureTile& tile) const { return DecodeTile(picture, tile); }
+Bitmap BakedImage::Load(int /*level*/, const PictureTile& tile) const {
+  if (source) source->NoteRead();
+  return DecodeTile(picture, tile);
+}
 
-Bitmap BakedImage::Whole() const { return DecodePicture(picture); }
+Bitmap BakedImage::Whole() const {
+  if (source) source->NoteRead();
+  return DecodePicture(picture);
+}
 
 WritableImage::WritableImage(Bitmap pixels) : TiledImage(pixels.width, pixels.height), bitmap(std::move(pixels)) {
   for (int level = 0; level < kWritableLevels && std::min(width, height) >> level > 0; ++level) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/Package.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/PictureFormat.h"
 
@@ -40,17 +41,19 @@ class TiledImage {
   float blurRadius = 0;
 };
 
-/// A picture from a package; it stays compressed in memory.
+/// A picture from a package, read in place whenever a tile is unpacked: the package's pages are the system's to keep
+/// or drop, and the program holds only the table of tiles.
 class BakedImage : public TiledImage {
  public:
-  explicit BakedImage(Picture picture);
+  /// `picture` must be read from `source`, if that is given, and last as long as it does.
+  BakedImage(Picture picture, const Package* source);
 
   Bitmap Load(int level, const PictureTile& tile) const override;
   Bitmap Whole() const override;
 
  private:
   Picture picture;
-  std::string compressed;
+  const Package* source;
 };
 
 /// Pixels that can be written at any time.
