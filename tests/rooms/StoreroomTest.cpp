@@ -123,6 +123,24 @@ TEST_F(StoreroomParcels, TheTruckComesBackFullThreeTimesAndThenNoMore) {
   EXPECT_EQ(Boxes(), 8);
 }
 
+TEST_F(StoreroomParcels, ATruckLeftOnItsDriveComesBackHomeAndDrivesFromThere) {
+  const float home = room.Position("Truck").x;
+  Unload("SlotA", 26);
+  Unload("SlotB", 27);
+  // Still empty on the return, it sets off again, and may be left on its way once more.
+  for (int visit = 0; visit < 2; ++visit) {
+    child.Wait(4);
+    ASSERT_GT(room.Position("Truck").x, home + 1) << "visit " << visit << ": it is on its way";
+    child.LeaveAndReturn();
+    EXPECT_EQ(room.Count("Truck"), 1);
+    EXPECT_NEAR(room.Position("Truck").x, home, 0.01F) << "visit " << visit;
+  }
+  child.Wait(15);
+  EXPECT_EQ(Boxes(), 4);
+  EXPECT_NEAR(room.Position("Truck").x, home, 0.01F) << "after a whole drive";
+  EXPECT_TRUE(IsInReach("Truck"));
+}
+
 TEST_F(StoreroomParcels, ABoxShowsWhatIsInItOnlyWhileItIsOpen) {
   Unload("SlotA", 27);
   const auto box = [&] {
