@@ -125,19 +125,23 @@ TEST_F(StoreroomParcels, TheTruckComesBackFullThreeTimesAndThenNoMore) {
 
 TEST_F(StoreroomParcels, ATruckLeftOnItsDriveComesBackHomeAndDrivesFromThere) {
   const float home = room.Position("Truck").x;
-  Unload("SlotA", 26);
-  Unload("SlotB", 27);
-  // Still empty on the return, it sets off again, and may be left on its way once more.
   for (int visit = 0; visit < 2; ++visit) {
+    Unload("SlotA", 26 - 2.0F * visit);
+    Unload("SlotB", 27 - 2.0F * visit);
     child.Wait(4);
     ASSERT_GT(room.Position("Truck").x, home + 1) << "visit " << visit << ": it is on its way";
     child.LeaveAndReturn();
     EXPECT_EQ(room.Count("Truck"), 1);
+    // Back from its home, it drives off again as far as ever, and comes home with new boxes.
+    float farthest = room.Position("Truck").x;
+    for (int step = 0; step < 60; ++step) {
+      child.Wait(0.25F);
+      farthest = std::max(farthest, room.Position("Truck").x);
+    }
+    EXPECT_LT(farthest, home + 14.01F) << "visit " << visit;
     EXPECT_NEAR(room.Position("Truck").x, home, 0.01F) << "visit " << visit;
+    EXPECT_EQ(Boxes(), 4 + 2 * visit) << "visit " << visit;
   }
-  child.Wait(15);
-  EXPECT_EQ(Boxes(), 4);
-  EXPECT_NEAR(room.Position("Truck").x, home, 0.01F) << "after a whole drive";
   EXPECT_TRUE(IsInReach("Truck"));
 }
 
