@@ -213,7 +213,9 @@ bool Collector::OnHoverEnter(IEntity& interactor) {
 }
 
 void Collector::OnReleased() {
-  // Let go over the room, it would settle on whatever lies behind the panel: it goes straight home instead.
+  // Let go over the room, it would settle on whatever lies behind the panel: it goes straight home instead. It is the
+  // panel's, put away with it, and was the child's only while a finger held it.
+  belongsToChild = false;
   hoverInteractor = nullptr;
   if (miniGame) GetNode().SetParent(miniGame->GetNode());
   MoveToLocal(localPos);

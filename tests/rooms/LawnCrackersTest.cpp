@@ -2,6 +2,7 @@
 #include "engine/ui/Text.h"
 #include "minigames/CrackerGame.h"
 #include "objects/library/containers/IOBasket.h"
+#include "play/Watchman.h"
 #include "rooms/Guests.h"
 
 namespace lumo {
@@ -113,6 +114,16 @@ TEST_F(LawnCrackers, CaughtCrackersAreLeftInTheChildsBucketWhichStaysWithThem) {
   }
   EXPECT_EQ(room.Count("CrackerBucket"), 1);
   EXPECT_EQ(room.Count("RiceCracker"), caught);
+}
+
+TEST_F(LawnCrackers, TheBasketPutAwayWithTheGameIsNoThingOfTheChildsLeftOutOfReach) {
+  play::Watchman watchman{game};
+  Open();
+  child.Tap(kPlay);
+  Chase(2);
+  EXPECT_TRUE(room.IsIn(kBasket, "CrackerStall/Panel")) << "it goes home when let go";
+  Close();
+  EXPECT_NO_THROW(child.Wait(35));
 }
 
 TEST_F(LawnCrackers, TheAgainButtonStartsAWholeNewPlay) {

@@ -123,6 +123,28 @@ TEST_F(StoreroomParcels, TheTruckComesBackFullThreeTimesAndThenNoMore) {
   EXPECT_EQ(Boxes(), 8);
 }
 
+TEST_F(StoreroomParcels, ATruckLeftOnItsDriveComesBackHomeAndDrivesFromThere) {
+  const float home = room.Position("Truck").x;
+  for (int visit = 0; visit < 2; ++visit) {
+    Unload("SlotA", 26 - 2.0F * visit);
+    Unload("SlotB", 27 - 2.0F * visit);
+    child.Wait(4);
+    ASSERT_GT(room.Position("Truck").x, home + 1) << "visit " << visit << ": it is on its way";
+    child.LeaveAndReturn();
+    EXPECT_EQ(room.Count("Truck"), 1);
+    // Back from its home, it drives off again as far as ever, and comes home with new boxes.
+    float farthest = room.Position("Truck").x;
+    for (int step = 0; step < 60; ++step) {
+      child.Wait(0.25F);
+      farthest = std::max(farthest, room.Position("Truck").x);
+    }
+    EXPECT_LT(farthest, home + 14.01F) << "visit " << visit;
+    EXPECT_NEAR(room.Position("Truck").x, home, 0.01F) << "visit " << visit;
+    EXPECT_EQ(Boxes(), 4 + 2 * visit) << "visit " << visit;
+  }
+  EXPECT_TRUE(IsInReach("Truck"));
+}
+
 TEST_F(StoreroomParcels, ABoxShowsWhatIsInItOnlyWhileItIsOpen) {
   Unload("SlotA", 27);
   const auto box = [&] {

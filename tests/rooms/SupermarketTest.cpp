@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "objects/town_services/shop/IOScrollingShelf.h"
 #include "objects/town_services/shop/ShopFittings.h"
+#include "play/Watchman.h"
 #include "rooms/Guests.h"
 
 namespace lumo {
@@ -185,6 +186,26 @@ TEST_F(Supermarket, TheShelfTowerSlidesWithinItsShelvesAndKeepsWhereItWasLeft) {
   child.Back();
   child.Wait(2);
   EXPECT_NE(play::Room::Name(), "Supermarket_Aisles");
+}
+
+TEST_F(Supermarket, WhatIsLeftOnATopShelfSlidUnderTheCeilingIsStillInReach) {
+  play::Watchman watchman{game};
+  auto& tower = room.Get<services::IOScrollingShelf>("ShelfTower");
+  const Vec2 middle{tower.Position().x + 0.8F, 2};
+  child.ScrollTo(middle.x);
+  child.Drag("OatRings", "Board6");
+  child.Wait(1);
+  ASSERT_TRUE(room.IsIn("OatRings", "Board6"));
+
+  child.Down(0, middle);
+  child.Move(0, middle + Vec2(0, 4.5F));
+  child.Wait(0.2F);
+  child.Up(0);
+  ASSERT_EQ(room.Find("ShelfTower/Content").LocalPosition().y, 0);
+  EXPECT_NO_THROW(child.Wait(35)) << "a slide brings it down again";
+  room.Find("ShelfTower").SetPosition({tower.Position().x, 40, tower.Position().z});
+  EXPECT_THAT([&] { child.Wait(35); },
+              testing::ThrowsMessage<play::PlayError>(testing::HasSubstr("OatRings is out of reach")));
 }
 
 }  // namespace

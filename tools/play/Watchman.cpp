@@ -12,6 +12,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "objects/library/scene_links/HiddenContinuous.h"
+#include "objects/town_services/shop/IOScrollingShelf.h"
 #include "palette/Batch.h"
 #include "palette/ISystemTab.h"
 #include "play/Room.h"
@@ -47,7 +48,15 @@ std::optional<Rect> Showable(const core::InteractiveSystem& hub) {
 // A room with a hidden area keeps the extent of only the area in view, and the child may go to the other at any time.
 // Some places show what lies beyond their extent, as the character creator shows its chamber above its studio.
 bool IsWithinReach(const IObject& object, const core::InteractiveSystem& hub) {
-  const Rect bounds = object.MainCollider().ShapeBounds();
+  Rect bounds = object.MainCollider().ShapeBounds();
+  // What stands on a sliding shelf wall comes into view as the child slides its shelves, from one end to the other.
+  for (Ref<Node> above = object.GetNode().Parent(); above; above = above->Parent()) {
+    const Ref<services::IOScrollingShelf> wall = above->Get<services::IOScrollingShelf>();
+    if (!wall || !wall->transformToMove || !object.GetNode().IsWithin(*wall->transformToMove)) continue;
+    const float now = wall->transformToMove->LocalPosition().y;
+    bounds.min.y += std::min(wall->lowest, wall->highest) - now;
+    bounds.max.y += std::max(wall->lowest, wall->highest) - now;
+  }
   if (const std::optional<Rect> showable = Showable(hub); showable && bounds.Overlaps(*showable)) return true;
   if (const auto* areas = dynamic_cast<const library::HiddenContinuous*>(&hub)) {
     return std::ranges::any_of(areas->Areas(), [&](const Rect& area) { return bounds.Overlaps(area); });

@@ -183,7 +183,14 @@ void IOTruck_Loading::IUpdate() {
   if (loaded) return;
   i = 0;
   loaded = true;
+  home = GetNode().Position();
   Restart(reloading, ReLoadingthetruck());
+}
+
+// Its drive moves the whole truck, from wherever it stands when the drive begins; a record of it half-way would send
+// the next drive off from there, further each time.
+void IOTruck_Loading::OnSaving() {
+  if (reloading) GetNode().SetPosition(home);
 }
 
 bool IOTruck_Loading::OnHandleInteractee(IObject& interactee) {

@@ -89,6 +89,8 @@ class IOTruck_Loading : public core::IObject {
   void IUpdate() override;
   /// A box put back on it stands in a free slot.
   bool OnHandleInteractee(IObject& interactee) override;
+  /// Left on its drive, it is kept where it set off from, and drives again from there on the child's return.
+  void OnSaving() override;
 
   Routine ReLoadingthetruck();
   /// Fills every slot with a new box, once a reload.
@@ -110,6 +112,7 @@ class IOTruck_Loading : public core::IObject {
   void FillSlots();
 
   RoutineHandle reloading;
+  Vec3 home{0};  // where the present drive set off from
 };
 
 /// A ball of thread of one colour, for the sewing machine.
