@@ -10,7 +10,6 @@
 #include "objects/transport/hangar/Repairs.h"
 #include "objects/transport/hangar/Sprays.h"
 #include "objects/transport/hangar/Vehicles.h"
-#include "play/Watchman.h"
 #include "rooms/Guests.h"
 
 namespace lumo {
@@ -272,20 +271,6 @@ TEST_F(Hangar, AStationsToolInSomeonesHandIsBackAtItsStationOnReturn) {
     count(Json::Parse(shell::StorageManager::ReadNow("CharacterPalette.json")).value_or(Json()));
   });
   EXPECT_EQ(nameless, 0) << "a record that could not be made again";
-  EXPECT_EQ(room.Count("Pump"), 1);
-  EXPECT_TRUE(room.IsIn("Pump", "PumpStation"));
-}
-
-// Watched, someone who held a station's tool on leaving comes back empty-handed, and the tool is at its station: the
-// company is the same.
-TEST_F(Hangar, AStationsToolHeldOnLeavingIsNoChangeInTheCompanyWatched) {
-  play::Watchman watchman{game};
-  characters::CharacterBehaviour& someone = Invite("Elena", 25, "AdultsTab");
-  child.Drag("PumpStation/Pump", Vec2(someone.GetNode().FindDeep("RightHand")->Position()));
-  ASSERT_TRUE(room.IsIn("Pump", "Elena"));
-  child.Wait(2);
-  EXPECT_NO_THROW(child.LeaveAndReturn());
-  EXPECT_NO_THROW(child.Wait(2));
   EXPECT_EQ(room.Count("Pump"), 1);
   EXPECT_TRUE(room.IsIn("Pump", "PumpStation"));
 }

@@ -272,10 +272,7 @@ Watchman::Company Watchman::CompanyIn(const core::InteractiveSystem& hub) {
     // During a dance what a hand holds is put out of sight, and still its own: it is saved and shown again after.
     for (const Ref<characters::CharacterHand>& hand :
          character->GetNode().GetAllInChildren<characters::CharacterHand>(Search::All)) {
-      // A part of something else, such as a station's tool, is not the hand's to keep: what it belongs to makes it
-      // anew in its own place, so whether someone holds it is no change in the company.
-      const Ref<IObject> held = hand->HeldOrHidden();
-      if (held && !held->templateGuid.empty()) hands.insert(held->templateGuid);
+      if (const Ref<IObject> held = hand->HeldOrHidden()) hands.insert(held->templateGuid);
     }
   }
   return company;
