@@ -388,7 +388,7 @@ TEST_F(Drawing, TheAtlasGrowsForAPictureThatNeedsMoreAndShrinksWhenPicturesNeedL
   for (int i = 0; i < firstBlocks; ++i) slots.push_back(atlas.Add(tile));
   EXPECT_EQ(atlas.Height(), Atlas::kFewestRows * Atlas::kBlockSize) << "as many tiles as it holds";
   const AtlasSlot beyond = atlas.Add(tile);
-  EXPECT_EQ(atlas.Height(), (Atlas::kFewestRows + Atlas::kGrowthRows) * Atlas::kBlockSize) << "one more than it holds";
+  EXPECT_EQ(atlas.Height(), 2 * Atlas::kFewestRows * Atlas::kBlockSize) << "one more than it holds";
   EXPECT_TRUE(atlas.Use(beyond));
   EXPECT_FALSE(atlas.Use(slots.front())) << "what it held before is unpacked again when next drawn";
 
@@ -401,12 +401,10 @@ TEST_F(Drawing, TheAtlasGrowsForAPictureThatNeedsMoreAndShrinksWhenPicturesNeedL
   EXPECT_EQ(atlas.Height(), Atlas::kFewestRows * Atlas::kBlockSize);
   EXPECT_FALSE(atlas.Use(beyond));
 
-  // A few rows at a time: what was drawn before it grew is drawn, so only what comes after must fit.
+  // Then by a few rows at a time: what was drawn before it grew is drawn, so only what comes after must fit.
   atlas.OnPictureStarted();
-  for (int i = 0; i < firstBlocks + Atlas::kColumns * (Atlas::kFewestRows + Atlas::kGrowthRows) + 1; ++i) {
-    atlas.Add(tile);
-  }
-  EXPECT_EQ(atlas.Height(), (Atlas::kFewestRows + 2 * Atlas::kGrowthRows) * Atlas::kBlockSize);
+  for (int i = 0; i < firstBlocks + 2 * firstBlocks + 1; ++i) atlas.Add(tile);
+  EXPECT_EQ(atlas.Height(), (2 * Atlas::kFewestRows + Atlas::kGrowthRows) * Atlas::kBlockSize);
 
   // Never beyond its largest, where the stalest tiles make room.
   atlas.OnPictureStarted();

@@ -115,10 +115,11 @@ Atlas::Block& Atlas::BlockWithRoom(int width, int shelves) {
   }
   if (const Block& stalest = *std::ranges::min_element(blocks, {}, &Block::lastBatch);
       stalest.lastBatch >= pictureStart && rows < kMostRows) {
-    // Every block holds a tile of this very picture: what is queued is drawn, and the atlas starts again larger, by
-    // a few rows at a time, so that it is never much larger than the largest picture needs.
+    // Every block holds a tile of this very picture: what is queued is drawn, and the atlas starts again larger: at
+    // once to the eight rows of the home screen (growing by less there took more memory on the way), then by a few
+    // rows at a time, so that it is never much larger than the largest picture needs.
     flush();
-    Make(std::min(rows + kGrowthRows, kMostRows));
+    Make(std::min(std::max(rows + kGrowthRows, 2 * kFewestRows), kMostRows));
   }
   Block& stalest = *std::ranges::min_element(blocks, {}, &Block::lastBatch);
   if (stalest.lastBatch == batch) flush();

@@ -15,16 +15,17 @@ struct AtlasSlot {
 };
 
 /// The one texture that everything is drawn from: a cache of the tiles lately on screen. Needs a current GL context.
-/// It grows, by two rows of blocks, when one picture needs more tiles than it holds, and shrinks again when pictures
-/// have long needed only a small part of it (the loading screen after a room, say): the memory follows what is on
-/// screen.
+/// It grows, to eight rows of blocks and then by two, when one picture needs more tiles than it holds, and shrinks
+/// again when pictures have long needed only a small part of it (the loading screen after a room, say): the memory
+/// follows what is on screen.
 class Atlas {
  public:
   static constexpr int kBlockSize = 256;
   static constexpr int kColumns = 15;
   static constexpr int kFewestRows = 4;  // 16 MB
   static constexpr int kMostRows = 16;   // 63 MB
-  /// Rows added at a time: the largest rooms need ten rows (39 MB), where growing by four made twelve (47 MB).
+  /// Rows added at a time beyond eight: the largest rooms need ten rows (39 MB), where growing by four made twelve (47
+  /// MB).
   static constexpr int kGrowthRows = 2;
   /// Pictures in a row that use at most a quarter of the blocks before the atlas halves.
   static constexpr int kCalmPictures = 120;
