@@ -87,6 +87,8 @@ Routine IOBoatGame::SlideTo(Ref<Node> marker) {
     co_await NextFrame();
   }
   if (minigame && marker) minigame->SetLocalPosition(marker->LocalPosition());
+  // Out of sight, the board is out of play until it is asked for again, as it was before the first tap.
+  if (minigame && marker == startPos) minigame->GetNode().SetActive(false);
 }
 
 void IOBoatGame::SetBoat(const IORepairBoat& boat) {
@@ -257,6 +259,7 @@ void BoatTool::Drop() {
 
 void BoatTool::PutAway() {
   Drop();
+  belongsToChild = false;
   moveRoutine.Stop();
   if (const Ref<IObject> home = parentObj ? parentObj->Get<IObject>() : nullptr) SetParent(home);
   SetLocalPosition(initPos);
@@ -268,6 +271,8 @@ Ref<IObject> BoatTool::OnPointerUp(Vec2 worldPoint, int pointerId) {
 }
 
 void BoatTool::OnReleased() {
+  // The board's own, made anew at each visit: it was the child's only while a finger held it.
+  belongsToChild = false;
   hoverInteractor = nullptr;
   isHovering = false;
   EndWork();

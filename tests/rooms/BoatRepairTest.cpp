@@ -1,3 +1,4 @@
+#include "core/systems/SceneItems.h"
 #include "engine/audio/Audio.h"
 #include "engine/render/SpriteRenderer.h"
 #include "minigames/BoatRepair.h"
@@ -99,6 +100,32 @@ TEST_F(BoatRepair, HammeredInBurstsAndPaintedTheBoatIsAcceptedWithItsMendedLook)
   EXPECT_FALSE(Boat().IsGameOn());
   EXPECT_EQ(room.Count("Hammer") + room.Count("TealPaint"), 0);
   EXPECT_EQ(room.Count("RowingBoat"), 1);
+}
+
+// The board's tools are its own, made anew at each visit: the child has them only while a finger holds them, so the
+// board sent away unmended takes its hammer out of play with it, and leaves nothing of the child's out of reach.
+TEST_F(BoatRepair, TheBoardSentAwayUnmendedTakesItsHammerOutOfPlay) {
+  const int rescued = core::RescuedSoFar();
+  Open();
+  child.PickUp("Hammer");
+  child.CarryTo("BoardBoat");
+  child.Wait(1);
+  child.LetGo();
+  child.Wait(2);
+  auto& hammer = room.Get<core::IObject>("Hammer");
+  EXPECT_FALSE(hammer.belongsToChild) << "back home on the board";
+
+  child.Tap("RowingBoat");
+  child.Wait(3);
+  ASSERT_FALSE(Boat().IsGameOn());
+  ASSERT_FALSE(Boat().IsSliding());
+  EXPECT_EQ(room.Count("Hammer") + room.Count("RepairBoard"), 0) << "the board is away, out of play";
+
+  child.LeaveAndReturn();
+  EXPECT_EQ(room.Count("Hammer"), 0);
+  EXPECT_EQ(core::RescuedSoFar(), rescued);
+  Open();
+  EXPECT_TRUE(IsInReach("Hammer")) << "and back with the board";
 }
 
 TEST_F(BoatRepair, EachAcceptWritesOverTheOneMarkerAndTheVillageBoatWearsTheNewest) {

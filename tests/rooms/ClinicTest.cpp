@@ -4,6 +4,7 @@
 #include "characters/slots/WearablesData.h"
 #include "core/entities/IEBed.h"
 #include "core/entities/IOSimpleTap.h"
+#include "core/systems/SceneItems.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "objects/care_home/clinic/Drip.h"
@@ -127,6 +128,20 @@ TEST_F(Street, TheAmbulanceTakesOneHospitalBedAndNothingElse) {
   child.Tap("Door");
   child.Wait(3);
   EXPECT_FALSE(Ambulance().IsGoing());
+}
+
+TEST_F(Street, AThingOnTheAmbulanceSeatIsKeptThereByTheAmbulance) {
+  const int rescued = core::RescuedSoFar();
+  child.Drag("Crutch", "Seat");
+  ASSERT_TRUE(room.IsIn("Crutch", "Van"));
+  for (int visit = 0; visit < 2; ++visit) {
+    visit == 0 ? child.LeaveAndReturn() : child.Relaunch();
+    child.Wait(2);
+    EXPECT_EQ(room.Count("Crutch"), 1);
+    ASSERT_TRUE(room.IsIn("Crutch", "Van"));
+    EXPECT_EQ(room.Find("Crutch").Parent()->Name(), "Seat");
+  }
+  EXPECT_EQ(core::RescuedSoFar(), rescued) << "the seat's record keeps it";
 }
 
 TEST_F(Street, TheLiftTakesABedAndTwoWheelchairsWithTheirRiders) {

@@ -45,8 +45,18 @@ TEST_F(FarmOven, FruitBakesInTheBrickOvenAndALogBurnsAway) {
   child.Drag("Log", {20, -6});
   EXPECT_EQ(room.Count("Log"), logs - 1) << "anywhere else it falls to the floor";
 
+  const std::string baked = "BrickOven/" + fruit[0]->Name();
   child.LeaveAndReturn();
   EXPECT_EQ(Oven().Baking(), 1) << "what was in the oven is back in it";
+
+  // Back where it was left, visit after visit, not a little higher each time until it is out of reach.
+  child.Wait(1);
+  const Vec2 left = room.Position(baked);
+  for (int visit = 0; visit < 3; ++visit) {
+    child.LeaveAndReturn();
+    child.Wait(1);
+  }
+  EXPECT_THAT(room.Position(baked), IsNear(left));
 }
 
 struct KitchenOvens : WithGuests {

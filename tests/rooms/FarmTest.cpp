@@ -9,6 +9,7 @@
 #include "objects/food_garden/garden/IOPlant.h"
 #include "objects/food_garden/garden/IOTractor.h"
 #include "objects/food_garden/garden/Irrigation.h"
+#include "play/Watchman.h"
 #include "rooms/Guests.h"
 
 namespace lumo {
@@ -476,6 +477,24 @@ TEST_F(FarmSecret, TheCrateSinksWhenTheSeatIsSatOnAndItsThingsCannotBeTakenWhile
   child.Drag("Trowel", "SecretCrate/Crate/Rack");
   EXPECT_TRUE(room.IsIn("Trowel", "SecretCrate/Crate/Rack"));
   EXPECT_EQ(Clip("Trowel"), MaskInteraction::VisibleInsideMask);
+}
+
+// Down, the crate keeps what the child put in it inside the room's picture, out of sight behind the ground, as a shut
+// cupboard does, however long it stays down; and up again, it is all there to take.
+TEST_F(FarmSecret, WhatTheSunkCrateHidesStaysInTheRoom) {
+  play::Watchman watchman{game};
+  child.Drag("LuckyClover", {8, -6.5F});
+  child.Drag("LuckyClover", "SecretCrate/Crate/Basket");
+  ASSERT_TRUE(room.IsIn("LuckyClover", "SecretCrate/Crate/Basket"));
+  child.Tap("SecretCrate/Crate/Button");
+  child.Wait(4.5F);
+  ASSERT_FALSE(Crate().IsVisible());
+  EXPECT_NO_THROW(child.Wait(35));
+  child.Drag("Hen", "SecretCrate/Seat/Top");
+  child.Wait(4.5F);
+  ASSERT_TRUE(Crate().IsVisible());
+  child.Drag("LuckyClover", {8, -6.5F});
+  EXPECT_FALSE(room.IsIn("LuckyClover", "SecretCrate/Crate/Basket"));
 }
 
 }  // namespace

@@ -78,6 +78,21 @@ TEST_F(Hangar, TheDoorSendsOutThePlaneInsideAndBringsInOneFreshPlane) {
   EXPECT_EQ(room.Count("Plane"), 1);
 }
 
+// A roll-in is not kept: left while a new plane waits outside or rolls in, the room has it standing inside.
+TEST_F(Hangar, ANewPlaneLeftOnItsWayInStandsInsideOnReturn) {
+  for (const float wait : {9.0F, 6.0F}) {
+    child.Tap("Shutter");
+    child.Wait(wait);  // the old plane has gone, and the new one waits outside or is on its way
+    ASSERT_TRUE(Shutter().IsRolling());
+    child.LeaveAndReturn();
+    child.Wait(1);
+    EXPECT_EQ(room.Count("Airplane"), 1);
+    EXPECT_NEAR(room.Position("Airplane").x, room.Position("Shutter/End").x, 0.2F) << "after " << wait << " s";
+    EXPECT_TRUE(IsInReach("Airplane"));
+    EXPECT_EQ(Playing("Shutter"), "anim0") << "the door is shut behind it";
+  }
+}
+
 TEST_F(Hangar, ThePlaneSlidesOnlySidewaysBetweenItsBounds) {
   const Vec3 start = room.Find("Airplane").Position();
   child.Drag("Airplane", Vec2(40, 3));
@@ -238,6 +253,26 @@ TEST_F(Hangar, ThePumpFillsATyreUntilItBurstsAndShowsThePressure) {
     const char* reads;
   } gauges[] = {{0, "0 0 0 0"}, {7, "0 0 0 7"}, {9.5F, "0 0 1 0"}, {23, "0 0 2 3"}, {30, "0 0 3 0"}};
   for (const auto& [value, reads] : gauges) EXPECT_EQ(IOAirPump::Gauge(value), reads) << value;
+}
+
+// A station's tool is a part of the station, which makes it anew: a hand that holds it keeps no record of it.
+TEST_F(Hangar, AStationsToolInSomeonesHandIsBackAtItsStationOnReturn) {
+  characters::CharacterBehaviour& someone = Invite("Elena", 25, "AdultsTab");
+  child.Drag("PumpStation/Pump", Vec2(someone.GetNode().FindDeep("RightHand")->Position()));
+  ASSERT_TRUE(room.IsIn("Pump", "Elena"));
+  int nameless = 0;
+  std::function<void(const Json&)> count = [&](const Json& value) {
+    if (value["child"].IsObject() && value["child"]["guid"].AsString().empty()) ++nameless;
+    for (const Json& item : value.Items()) count(item);
+    for (const auto& [key, member] : value.Members()) count(member);
+  };
+  // The people out of the drawer are kept in the drawer's file.
+  ReturnWithEditedFile(game, [&](Json&) {
+    count(Json::Parse(shell::StorageManager::ReadNow("CharacterPalette.json")).value_or(Json()));
+  });
+  EXPECT_EQ(nameless, 0) << "a record that could not be made again";
+  EXPECT_EQ(room.Count("Pump"), 1);
+  EXPECT_TRUE(room.IsIn("Pump", "PumpStation"));
 }
 
 TEST_F(Hangar, TheFuelNozzleAndTheOilCanFillTheFuelBoxWhileTheyAreHeldOverIt) {

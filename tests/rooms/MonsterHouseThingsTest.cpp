@@ -159,6 +159,20 @@ TEST_F(MonsterHouseThings, WhatIsLetGoLowAgainstTheTableComesToItsFootAndHigherO
   EXPECT_EQ(room.HolderOf("MonsterTissue"), "MonsterTable") << "on its top";
 }
 
+// Cooked, a strawberry comes back to its place after a while; a pot set down there since takes it no more, or it would
+// go round for ever and never be seen again.
+TEST_F(MonsterHouseThings, AStrawberryCookedInAPotSetAtItsPlaceComesBackAndStays) {
+  const Vec2 place = room.Position("Strawberry");
+  child.Drag("MonsterPot", place + Vec2(0, 0.5F));
+  child.Wait(1);
+  child.Drag("Strawberry", room.Position("MonsterPot") + Vec2(0, 1.5F));
+  child.Wait(1);
+  ASSERT_LT(room.Position("Strawberry").y, -50) << "in the pot";
+  child.Wait(7);
+  EXPECT_GT(room.Position("Strawberry").y, -10) << "back";
+  EXPECT_TRUE(room.Get<core::IObject>("Strawberry").TouchCollider().IsEnabled());
+}
+
 struct MonsterYardThings : WithGuests {
   MonsterYardThings() : WithGuests("MonsterHouse_Yard") {}
 };

@@ -1,6 +1,7 @@
 #include "core/entities/IOSimpleTap.h"
 #include "engine/render/Renderer.h"
 #include "objects/library/photos/Blur.h"
+#include "play/Watchman.h"
 #include "rooms/Guests.h"
 
 namespace lumo::library {
@@ -131,7 +132,7 @@ TEST_F(OfficeCopier, APileTakenBackIsKeptAndACopyTakenEarlyIsNotPulledBack) {
   EXPECT_EQ(LidState(), 1);
 }
 
-// Left halfway, the copy is out and the pile used up on return: both are there once, or not at all.
+// Left halfway, the copier finishes on return: the copy is there once, and the pile is used up.
 TEST_F(OfficeCopier, LeftWhileItCopiesTheCopyIsThereOnceOnReturn) {
   const int piles = room.Count("PaperPile");
   Node& early = NewPile();
@@ -146,6 +147,7 @@ TEST_F(OfficeCopier, LeftWhileItCopiesTheCopyIsThereOnceOnReturn) {
   child.Drag(late, "Lid");
   child.Wait(2);
   child.LeaveAndReturn();
+  child.Wait(7);
   EXPECT_EQ(room.Count("Photocopy"), 2);
   EXPECT_FALSE(room.IsIn("Photocopy#2", "Copier"));
   EXPECT_FALSE(room.IsIn("Photocopy", "Copier"));
@@ -153,6 +155,22 @@ TEST_F(OfficeCopier, LeftWhileItCopiesTheCopyIsThereOnceOnReturn) {
   EXPECT_EQ(LidState(), 1);
   child.Wait(9);
   EXPECT_EQ(room.Count("Photocopy"), 2);
+}
+
+// Left once the copy is made, the room comes back as it was left, pile and copy both, and the copier finishes from
+// there: the pile is used up and one copy comes out.
+TEST_F(OfficeCopier, LeftAfterTheCopyIsMadeThePileComesBackAndIsCopiedOnce) {
+  play::Watchman watchman{game};
+  const int piles = room.Count("PaperPile");
+  child.Drag(NewPile(), "Lid");
+  child.Wait(1.5F);
+  ASSERT_EQ(room.Count("Photocopy"), 1);
+  EXPECT_NO_THROW(child.LeaveAndReturn()) << "the pile is not used up before the room is back";
+  child.Wait(9);
+  EXPECT_EQ(room.Count("PaperPile"), piles);
+  EXPECT_EQ(room.Count("Photocopy"), 1);
+  EXPECT_FALSE(room.IsIn("Photocopy", "Copier"));
+  EXPECT_EQ(LidState(), 1);
 }
 
 TEST_F(Office, EachTapSlidesALetterDownAndOneTakenOnTheWayStaysWhereItWasPut) {

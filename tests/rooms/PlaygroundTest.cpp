@@ -223,5 +223,18 @@ TEST_F(Playground, ThePanelMakesEachRobotOnceAVisitAndOnlyWhenItsLastIsTaken) {
   EXPECT_EQ(made("BlueRobot"), 1U) << "the blue robot still waits on the panel";
 }
 
+// Caught between two blinks as the game closes, a robot just made is still on the panel when the room is back.
+TEST_F(Playground, ARobotLeftWhileItBlinksIsOnThePanelOnReturn) {
+  child.Tap("RobotPanel");
+  for (int frame = 0; frame < 240 && !room.Has("RedRobot"); ++frame) child.Wait(1.0F / 60);
+  for (int frame = 0; frame < 30 && room.Has("RedRobot"); ++frame) child.Wait(1.0F / 60);
+  ASSERT_EQ(room.FindAll("RedRobot", Search::All).size(), 1U);
+  ASSERT_FALSE(room.Has("RedRobot")) << "hidden for a blink";
+  child.Relaunch();
+  child.Wait(2.5F);
+  EXPECT_EQ(room.Count("RedRobot"), 1);
+  EXPECT_TRUE(room.IsIn("RedRobot", "RobotPanel"));
+}
+
 }  // namespace
 }  // namespace lumo

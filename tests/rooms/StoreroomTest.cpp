@@ -1,3 +1,4 @@
+#include "core/systems/SceneItems.h"
 #include "objects/library/containers/IOBasket.h"
 #include "objects/town_services/classroom/IOTrolley_Stairs.h"
 #include "objects/town_services/shop/Parcels.h"
@@ -43,6 +44,12 @@ TEST_F(Storeroom, TheStairsRollOnlyAlongTheirTrackAndCarryWhoeverStandsOnThem) {
 struct StoreroomParcels : Storeroom {
   bool TrayShown() { return room.Find("Tray", Search::All).IsActive(); }
   int Boxes() { return room.Count("ToyBox") + room.Count("FruitBox"); }
+  /// What the boxes came with, wherever it is now.
+  std::vector<Ref<Node>> Goods() {
+    std::vector<Ref<Node>> all = room.FindAll("BoxTeddy", Search::All);
+    std::ranges::copy(room.FindAll("BoxApple", Search::All), std::back_inserter(all));
+    return all;
+  }
 
   /// Takes the box in that slot down to the floor there.
   void Unload(const char* slot, float x) {
@@ -103,7 +110,7 @@ TEST_F(StoreroomParcels, ACarriedParcelShowsTheTrayAgainAndBurstsWhereverItIs) {
 
 TEST_F(StoreroomParcels, TheTruckComesBackFullThreeTimesAndThenNoMore) {
   ASSERT_EQ(Boxes(), 2);
-  EXPECT_FALSE(room.Find("Thing", Search::All).IsActive()) << "its boxes come shut";
+  EXPECT_FALSE(Goods().front()->IsActive()) << "its boxes come shut";
   child.LeaveAndReturn();
   ASSERT_EQ(Boxes(), 2);
   for (int trip = 0; trip < 4; ++trip) {
@@ -138,4 +145,37 @@ TEST_F(StoreroomParcels, ABoxShowsWhatIsInItOnlyWhileItIsOpen) {
 }
 
 }  // namespace
+TEST_F(StoreroomParcels, WhatIsTakenOutOfABoxIsKeptWhereItIsLeftAndNotMadeAgainInTheBox) {
+  const int rescued = core::RescuedSoFar();
+  Unload("SlotA", 27);
+  Node* box = nullptr;
+  for (const char* name : {"ToyBox", "FruitBox"}) {
+    for (const Ref<Node>& found : room.FindAll(name)) {
+      if (std::abs(found->Position().x - 27) < 1) box = found.Get();
+    }
+  }
+  ASSERT_TRUE(box);
+  child.Tap(*box->Get<services::IOFilledBox>());
+  const services::IOFilledBox& opened = *box->Get<services::IOFilledBox>();
+  Ref<core::IObject> thing;
+  for (const Ref<core::IObject>& each : opened.basket->GetNode().GetAllInChildren<core::IObject>()) {
+    if (each != opened.basket) thing = each;
+  }
+  ASSERT_TRUE(thing);
+  const std::string name = thing->Name();
+  const std::size_t things = room.FindAll(name, Search::All).size();
+  child.Drag(Vec2(thing->Position()) + Vec2(0, 0.2F), Vec2(20, -6.6F));
+  child.Wait(1);
+  ASSERT_FALSE(room.Find(name).Parent()->IsWithin(*box));
+  for (int visit = 0; visit < 2; ++visit) {
+    visit == 0 ? child.LeaveAndReturn() : child.Relaunch();
+    child.Wait(1);
+    EXPECT_EQ(room.FindAll(name, Search::All).size(), things) << "none lost, none made again";
+    EXPECT_TRUE(std::ranges::any_of(room.FindAll(name), [](const Ref<Node>& each) {
+      return !each->Parent()->Get<core::IObject>() && std::abs(each->Position().x - 20) < 1.5F;
+    })) << "it lies where it was left";
+  }
+  EXPECT_EQ(core::RescuedSoFar(), rescued);
+}
+
 }  // namespace lumo

@@ -1,5 +1,6 @@
 #include "objects/transport/station/CardGate.h"
 #include "objects/transport/station/TicketMachine.h"
+#include "play/Watchman.h"
 #include "rooms/Guests.h"
 
 namespace lumo::station {
@@ -82,6 +83,27 @@ TEST_F(TicketHall, ANoteFromTheCashMachinePaysToo) {
   child.Drag("Banknote", Vec2(62, -6.5F));
   child.Wait(2);
   EXPECT_TRUE(room.Has("Banknote"));
+}
+
+// A note left going into the slot pays all the same, whether it went in as the child left or goes in once the room
+// is back: there is one ticket for each note, and the note is there until it has gone in.
+TEST_F(TicketHall, ANoteLeftGoingIntoTheSlotPaysOnceAfterLeavingOrRelaunching) {
+  play::Watchman watchman{game};
+  child.Tap("CashMachine/Button");
+  child.Wait(0.5F);
+  int tickets = 0;
+  for (const bool relaunch : {false, true}) {
+    child.Tap("CashMachine/NotePrinter");
+    child.Wait(1.5F);
+    child.Drag("Banknote", "TicketMachine/MoneySlot");
+    ASSERT_TRUE(room.IsIn("Banknote", "MoneySlot"));
+    EXPECT_NO_THROW(relaunch ? child.Relaunch() : child.LeaveAndReturn()) << relaunch;
+    child.Wait(1.5F);
+    EXPECT_FALSE(room.Has("Banknote")) << relaunch;
+    PrintATicket();
+    PrintATicket();
+    EXPECT_EQ(room.Count("TrainTicket"), ++tickets) << relaunch;
+  }
 }
 
 TEST_F(TicketHall, AFakeCardIsRefusedAndTheMachineStaysLocked) {

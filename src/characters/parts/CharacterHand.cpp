@@ -114,6 +114,8 @@ void CharacterHand::PlayPoofEffect() const {
 Json CharacterHand::ToJSON() {
   const Ref<core::IObject> object = HeldOrHidden();
   if (!object || object->Keeper() != core::SavedBy::Room || object->GetNode().IsDoomed()) return {};
+  // A part of something else, such as a station's tool, has no record of its own: what it belongs to makes it anew.
+  if (object->templateGuid.empty()) return {};
   return Json::Object({{"child", object->Record()}});
 }
 

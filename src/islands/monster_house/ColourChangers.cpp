@@ -51,7 +51,7 @@ void IOMixerColored::Init() {
 
 bool IOMixerColored::OnHandleInteractee(IObject& interactee) {
   const Ref<IOEatableItem> food = interactee.As<IOEatableItem>();
-  if (!food) return false;
+  if (!food || food->IsChanging()) return false;  // only coming back to its place, as the pot's food does
   incTime = 0;
   Start(ChangeColor1(food->eatableColor));
   food->TryDestroyEatable();
@@ -73,7 +73,7 @@ void IOChameleon::Init() {
 
 bool IOChameleon::OnHandleInteractee(IObject& interactee) {
   const Ref<IOEatableItem> food = interactee.As<IOEatableItem>();
-  if (!food) return false;
+  if (!food || food->IsChanging()) return false;  // only coming back to its place, as the pot's food does
   incTime = 0;
   Restart(eating, EatAnimation());
   PlaySound(eatingClip);

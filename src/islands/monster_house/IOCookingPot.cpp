@@ -18,7 +18,9 @@ void IOCookingPot::Init() {
 
 bool IOCookingPot::OnHandleInteractee(IObject& interactee) {
   const Ref<library::IOEatableItem> food = interactee.As<library::IOEatableItem>();
-  if (!food || !food->interactableWithPot) return false;
+  // A food only coming back from the pot to its place is not cooked again: one over a pot set there since would go
+  // round for ever.
+  if (!food || !food->interactableWithPot || food->IsChanging()) return false;
   ++currentState;
   UpdateState();
   TapSound();

@@ -31,7 +31,7 @@ class IOHospitalBed;
 /// beyond the street's end, comes back with a patient from the drawer lying in the bed, and opens its door.
 class IOAmbulance : public core::IObject {
   LUMO_COMPONENT(IOAmbulance, core::IObject, starts, ends, anotherAnimToPlay, bedRestPoint, ioChair, mask, frontDoor,
-                 Slots, characterGuid, bedBay, holds(bedBay, "children", Offered))
+                 Slots, characterGuid, bedBay, holds(bedBay, "children", Offered), parts(ioChair, "seat"))
 
  public:
   void Init() override;

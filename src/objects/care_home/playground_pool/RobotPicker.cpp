@@ -90,6 +90,10 @@ void IORobotSelection::OnSlotRestored(const SlotInfo& /*slot*/, IObject& thing) 
   if (anim) anim->Play("anim1");
 }
 
+void IORobotSelection::OnSaving() {
+  if (instantiatedrobot && instantiatedrobot->parent.Get() == this) instantiatedrobot->GetNode().SetActive(true);
+}
+
 // The arrows
 
 void FrontButton::Init() { sound = SoundManager::GetAudioKey(sound, ""); }

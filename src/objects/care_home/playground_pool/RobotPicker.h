@@ -19,6 +19,8 @@ class IORobotSelection : public core::IObject {
   bool OnTap(Vec2 worldPoint, int pointerId) override;
   void OnChildRemoved(IEntity& removed) override;
   void OnSlotRestored(const SlotInfo& slot, IObject& thing) override;
+  /// A robot caught between two blinks is shown: the room keeps only what is in sight.
+  void OnSaving() override;
 
   /// Shows that outline only.
   void ChangingState(int j);

@@ -104,7 +104,10 @@ bool IOBrickOven::OnHandleInteractee(IObject& interactee) {
   fruit->SetParent(this);
   child.emplace_back(fruit);
   if (child.size() == 1 && iSystem && iSystem->Audio) iSystem->Audio->PlayInLoop(sizzleSound);
-  const Vec3 resting = GetNode().ToLocal(fruit->PositionAfterSettingBottom(fruit->Position().y + localY));
+  // Brought back with the room, it is already where it rested: raised again, it would climb at every visit.
+  const bool isBack = iSystem && iSystem->IsRestoring();
+  const Vec3 resting =
+      GetNode().ToLocal(isBack ? fruit->Position() : fruit->PositionAfterSettingBottom(fruit->Position().y + localY));
   fruit->MoveToLocal(WithZ(resting, localZ), Landing(*fruit, Top()));
   Restack();
   bakes.push_back(Start(StartOven(fruit)));

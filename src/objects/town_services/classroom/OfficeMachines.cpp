@@ -60,6 +60,7 @@ void CopierMachine::Take(library::IOStack& stack) {
   stack.SetParent(this, slot);
   stack.GetNode().SetLocalPosition(Vec3(0));
   child = stack;
+  copied = false;
 }
 
 void CopierMachine::Printerdoor() {
@@ -90,6 +91,13 @@ Routine CopierMachine::Print() {
     made.SetISystem(iSystem);
     copy = made;
   }
+  copied = true;
+  co_await Finish();
+}
+
+Routine CopierMachine::Finish() {
+  LetLidBeTapped(false);
+  co_await WaitUntil([this] { return !iSystem || !iSystem->IsRestoring(); });
   if (anim) anim->Play("anim1");
   PlayPrintingSound();
   co_await Seconds(kPileUsedUp);
@@ -100,6 +108,7 @@ Routine CopierMachine::Print() {
     used->SetParent(nullptr);
     used->GetNode().Destroy();
   }
+  copied = false;
   co_await Seconds(kCopyComesOut);
   ChangingState();
   if (copy && paperSlot && copy->GetNode().IsWithin(*paperSlot)) SetFree(*copy);
@@ -130,22 +139,23 @@ void CopierMachine::OnSlotRestored(const SlotInfo& restored, IObject& thing) {
   }
 }
 
-// A copy that was on its way is out at once; a pile still in the copier, of which no copy was made, is copied again.
+// The room comes back as it was left, and the copier goes on from there: a pile of which no copy was made yet is
+// copied again, and once the copy is made, the pile is used up and the copy comes out as they would have.
 void CopierMachine::OnRestored() {
-  if (copy) {
-    SetFree(*copy);
-    copy = nullptr;
-    if (const Ref<library::IOStack> used = std::exchange(child, nullptr)) {
-      used->SetParent(nullptr);
-      used->GetNode().Destroy();
-    }
-  }
+  const bool isCopying = copy || (copied && child);
   if (doorisclosed) {
-    doorisclosed->currentState = kLidTakesPaper;
+    doorisclosed->currentState = isCopying ? kLidTakesPaper - 1 : kLidTakesPaper;
     doorisclosed->UpdateState();
   }
   Printerdoor();
-  if (child) Restart(cor, Print());
+  if (isCopying) {
+    Restart(cor, Finish());
+    return;
+  }
+  copied = false;
+  if (child) {
+    Restart(cor, Print());
+  }
 }
 
 // The tap printer

@@ -18,7 +18,7 @@ namespace lumo::services {
 /// comes out of its side, free to take; the pile is used up. It takes nothing more until the copy is out.
 class CopierMachine : public core::IObject {
   LUMO_COMPONENT(CopierMachine, IObject, doorisclosed, slot, paperSlot, printPaper, anim, printingSound, Printerdoor,
-                 PlayPrintingSound, holds(slot, "stack"), holds(paperSlot, "copy"))
+                 PlayPrintingSound, holds(slot, "stack"), holds(paperSlot, "copy"), saved(copied, "copied"))
 
  public:
   void Init() override;
@@ -34,6 +34,8 @@ class CopierMachine : public core::IObject {
   void PlayPrintingSound();
 
   Routine Print();
+  /// From the copy being made: the pile is used up and the copy comes out.
+  Routine Finish();
 
   Ref<core::IOSimpleTap> doorisclosed;  // the lid: it takes paper in state 1
   Ref<Node> slot;                       // where the pile lies while it is copied
@@ -43,6 +45,7 @@ class CopierMachine : public core::IObject {
   Sound printingSound;
   Ref<library::IOStack> child;  // the pile being copied
   Ref<IObject> copy;            // made, not yet out
+  bool copied = false;          // the pile in the copier has had its copy, taken early or not
 
  private:
   void Take(library::IOStack& stack);

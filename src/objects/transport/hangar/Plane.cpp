@@ -167,6 +167,25 @@ Ref<IOAirplane> IoShutter::FindPlane() const {
   return nullptr;
 }
 
+void IoShutter::OnRestored() {
+  PlayState();
+  Restart(settling, StandPlaneInside());
+}
+
+// A roll-in is not kept: a plane that the room was left with outside, or on its way in, stands inside, and the door is
+// shut behind it. The plane may be read after the door, so this waits until the whole room is back.
+Routine IoShutter::StandPlaneInside() {
+  co_await WaitUntil([this] { return !iSystem || (!iSystem->IsRestoring() && !iSystem->IsRestoringRecords()); });
+  const Ref<IOAirplane> plane = FindPlane();
+  if (!plane || !ends || instantiating) co_return;
+  const Ref<library::IOWrapper> wrapper = plane->GetNode().GetInParents<library::IOWrapper>();
+  IObject& whole = wrapper ? static_cast<IObject&>(*wrapper) : *plane;
+  if (whole.Position().x >= ends->Position().x - kCloseEnough) co_return;
+  whole.SetPosition(WithX(whole.Position(), ends->Position().x));
+  state = 0;
+  PlayState();
+}
+
 void IoShutter::PlayState() const {
   if (animator) animator->Play("anim" + std::to_string(state));
 }

@@ -60,7 +60,7 @@ class IoShutter : public core::IObject {
   void Init() override;
   void IUpdate() override;
   bool OnTap(Vec2 worldPoint, int pointerId) override;
-  void OnRestored() override { PlayState(); }
+  void OnRestored() override;
 
   bool IsRolling() const { return static_cast<bool>(instantiating); }
   Ref<IOAirplane> Plane() const { return instance; }
@@ -74,6 +74,7 @@ class IoShutter : public core::IObject {
  private:
   Routine Airport();
   Routine FlyAirplane();
+  Routine StandPlaneInside();
   void PlayState() const;
 
   /// A plane saved with the room, which this door did not bring in.
@@ -85,6 +86,7 @@ class IoShutter : public core::IObject {
   Ref<Animator> animator;
   Ref<Collider> firstCollid;
   RoutineHandle instantiating;
+  RoutineHandle settling;
 };
 
 /// Gives everyone sitting or standing in a vehicle that is about to go back to the character drawer.

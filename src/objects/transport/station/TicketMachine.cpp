@@ -123,7 +123,18 @@ void InsertMoney::ProcessMoney(IObject& money) {
 
 void InsertMoney::OnSlotRestored(const SlotInfo& /*slot*/, IObject& thing) { ProcessMoney(thing); }
 
+// The payment shows as the prompt put away and the choice of trips on the screen, until a ticket is printed.
+void InsertMoney::OnSaving() { paid = idleanim && !idleanim->IsActiveSelf(); }
+
+void InsertMoney::OnRestored() {
+  if (!paid) return;
+  Show(idleanim, false);
+  Show(display, true);
+}
+
 Routine InsertMoney::TicketOption(Ref<IObject> money) {
+  // A note that was going in as the child left goes in once the room is back, in front of them.
+  co_await WaitUntil([this] { return !iSystem || !iSystem->IsRestoring(); });
   co_await Seconds(kNoteTime);
   Show(idleanim, false);
   Show(display, true);

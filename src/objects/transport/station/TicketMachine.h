@@ -37,11 +37,15 @@ class Scanner_Train : public CardScanner {
 
 /// The ticket machine's money slot: a note put in unlocks the machine a second later.
 class InsertMoney : public core::IObject {
-  LUMO_COMPONENT(InsertMoney, core::IObject, machine, parentobject, idleanim, holds(parentobject, "children"))
+  LUMO_COMPONENT(InsertMoney, core::IObject, machine, parentobject, idleanim, holds(parentobject, "children"),
+                 saved(paid, "paid"))
 
  public:
   void Init() override;
   void IUpdate() override;
+  void OnSaving() override;
+  /// Paid for, by note or card, and no ticket printed yet: it is still paid for.
+  void OnRestored() override;
   /// A note that was going in goes in.
   void OnSlotRestored(const SlotInfo& slot, core::IObject& thing) override;
   void ProcessMoney(core::IObject& money);
@@ -55,6 +59,7 @@ class InsertMoney : public core::IObject {
 
   Ref<Animator> anim;
   Ref<Node> display;
+  bool paid = false;
 };
 
 /// A bank card, or a fake one, for the ticket machine's reader; it shows itself lying down once let go.
