@@ -6,6 +6,7 @@
 #include "core/sound/SoundManager.h"
 #include "engine/scene/Define.h"
 #include "engine/ui/Text.h"
+#include "minigames/PanelKeys.h"
 #include "objects/town_services/ServiceParts.h"
 #include "objects/town_services/bank/IOBigVault.h"
 
@@ -19,18 +20,6 @@ LUMO_DEFINE(RollerNumber);
 LUMO_DEFINE(SelectNumber);
 LUMO_DEFINE(IOCheckCode);
 LUMO_DEFINE(CloseGame);
-
-namespace {
-
-constexpr const char* kClick = "number click sound";
-
-// A button of the panel: never picked up, and nothing is dropped on it.
-void MakeButton(core::IObject& button) {
-  button.onReleaseFilter.Reset();
-  button.isStatic = true;
-}
-
-}  // namespace
 
 // The game
 
@@ -166,25 +155,19 @@ std::string IOnumberRolling::DigitAt(float degrees) {
 
 // The buttons
 
-void RollerNumber::Init() {
-  MakeButton(*this);
-  tapSound = SoundManager::GetAudioKey(tapSound, kClick);
-}
+void RollerNumber::Init() { MakeKey(*this, tapSound); }
 
 bool RollerNumber::OnTap(Vec2 /*worldPoint*/, int /*pointerId*/) {
-  if (tapSound) PlaySound(tapSound);
+  PlayIfAny(*this, tapSound);
   if (roller) roller->TurnTo(rotationAngle);
   if (rollingGame && number) rollingGame->EnterNumber(number->text);
   return true;
 }
 
-void SelectNumber::Init() {
-  MakeButton(*this);
-  tapSound = SoundManager::GetAudioKey(tapSound, kClick);
-}
+void SelectNumber::Init() { MakeKey(*this, tapSound); }
 
 bool SelectNumber::OnTap(Vec2 /*worldPoint*/, int /*pointerId*/) {
-  if (tapSound) PlaySound(tapSound);
+  PlayIfAny(*this, tapSound);
   if (rollingGame && selectText) rollingGame->EnterNumber(selectText->text);
   return true;
 }

@@ -16,9 +16,8 @@ LUMO_DEFINE(GameVault);
 void GameVault::Init() {
   onReleaseFilter.Reset();
   isStatic = true;
-  animator = Get<Animator>();
   audioS = GetNode().GetOrAdd<AudioSource>();
-  secondCollid = services::KeepClosedTouchShape(*this);
+  door.Init(*this);
   openSound.Key = core::SoundManager::GetAudioKey(openSound.Key, "");
   closeSound.Key = core::SoundManager::GetAudioKey(closeSound.Key, "");
   panelNode = FindPanel();
@@ -38,13 +37,13 @@ Routine GameVault::Waiting() {
 }
 
 void GameVault::IUpdate() {
-  gate.Follow(*this, isOpen, secondCollid, openCollid, slots);
+  door.Follow(*this, isOpen, openCollid, slots);
   IObject::IUpdate();
 }
 
 bool GameVault::OnTap(Vec2 /*worldPoint*/, int /*pointerId*/) {
   if (isOpen) {
-    if (animator) animator->Play("anim0");
+    door.Swing(false);
     PlayDoorSound(closeSound);
     isOpen = false;
     return true;
@@ -67,7 +66,7 @@ bool GameVault::OnTap(Vec2 /*worldPoint*/, int /*pointerId*/) {
 void GameVault::GameWin() {
   panel.Stop();
   if (panelNode) panelNode->SetActive(false);
-  if (animator) animator->Play("anim1");
+  door.Swing(true);
   PlayDoorSound(openSound);
   isOpen = true;
   isGameOn = false;

@@ -37,7 +37,6 @@ class GameVault : public core::IObject {
   bool isGameOn = false;  // the panel is out, or coming out
 
   Ref<Collider> openCollid;
-  Ref<Collider> secondCollid;  // the closed door's
   std::vector<Ref<Node>> slots;
   core::AudioObject openSound;
   core::AudioObject closeSound;
@@ -58,9 +57,8 @@ class GameVault : public core::IObject {
   Ref<Node> panelNode;
 
  private:
-  Ref<Animator> animator;
   Ref<AudioSource> audioS;
-  services::GatedSlots gate;
+  services::VaultDoor door;
   services::PopUpPanel panel;
 };
 

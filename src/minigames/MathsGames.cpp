@@ -9,6 +9,7 @@
 #include "engine/scene/Define.h"
 #include "engine/system/Random.h"
 #include "engine/ui/Text.h"
+#include "minigames/PanelKeys.h"
 #include "objects/library/drawing/Drawable.h"
 #include "objects/library/locks/IOSecretCode.h"
 #include "objects/town_services/ServiceParts.h"
@@ -34,18 +35,7 @@ LUMO_DEFINE(CodeChecking);
 
 namespace {
 
-constexpr const char* kClick = "number click sound";
 constexpr const char* kBlank = "  ";
-
-// A button of a panel: never picked up, and nothing is dropped on it.
-void MakeButton(core::IObject& button) {
-  button.onReleaseFilter.Reset();
-  button.isStatic = true;
-}
-
-void Play(const core::IObject& object, const Sound& sound) {
-  if (sound) object.PlaySound(sound);
-}
 
 void Show(const Ref<Node>& node, bool shown) {
   if (node) node->SetActive(shown);
@@ -132,7 +122,7 @@ bool Quiz::Judge(const std::string& ans) {
   if (questionText) questionText->text += " " + ans;
   const bool isRight = ans == std::to_string(c);
   ShowMarkers(isRight);
-  Play(*this, isRight ? winSound : lossSound);
+  PlayIfAny(*this, isRight ? winSound : lossSound);
   if (!isRight) isReseting = true;
   return isRight;
 }
@@ -148,15 +138,14 @@ void BankVault_Minigame::Init() {
   if (nextSceneBtn) services::JoinHub(*nextSceneBtn, iSystem);
   if (mathsGame) services::JoinHub(mathsGame->GetNode(), iSystem);
   if (keyboard) services::JoinHub(keyboard->GetNode(), iSystem);
-  animator = Get<Animator>();
-  secondCollid = services::KeepClosedTouchShape(*this);
+  door.Init(*this);
   isVaultOpen = false;
   vaultOpenSound = SoundManager::GetAudioKey(vaultOpenSound, "");
   vaultCloseSound = SoundManager::GetAudioKey(vaultCloseSound, "");
 }
 
 void BankVault_Minigame::IUpdate() {
-  gate.Follow(*this, isVaultOpen, secondCollid, openCollid, slots);
+  door.Follow(*this, isVaultOpen, openCollid, slots);
   IObject::IUpdate();
 }
 
@@ -168,7 +157,7 @@ void BankVault_Minigame::FindNote() {
 
 bool BankVault_Minigame::OnTap(Vec2 /*worldPoint*/, int /*pointerId*/) {
   if (isVaultOpen) {
-    if (animator) animator->Play("anim0");
+    door.Swing(false);
     PlayTapSound(vaultCloseSound);
     isVaultOpen = false;
     return false;
@@ -210,7 +199,7 @@ void BankVault_Minigame::GameWin() {
   transitionRoutine.Stop();
   Show(keyboard ? keyboard->GetNode() : Ref<Node>(), false);
   Show(mathsGame ? mathsGame->GetNode() : Ref<Node>(), false);
-  if (animator) animator->Play("anim1");
+  door.Swing(true);
   PlayTapSound(vaultOpenSound);
   isVaultOpen = true;
   Show(nextSceneBtn, true);
@@ -222,7 +211,7 @@ void BankVault_Minigame::CloseAllGame() {
   tapnumber = 0;
 }
 
-void BankVault_Minigame::PlayTapSound(const Sound& vaultSound) const { Play(*this, vaultSound); }
+void BankVault_Minigame::PlayTapSound(const Sound& vaultSound) const { PlayIfAny(*this, vaultSound); }
 
 // The mirror
 
@@ -230,8 +219,7 @@ void Restaurant_MirrorFeature::Init() {
   Show(keyboard ? keyboard->GetNode() : Ref<Node>(), false);
   tapnumber = 0;
   FindNote();
-  animator = Get<Animator>();
-  secondCollid = services::KeepClosedTouchShape(*this);
+  door.Init(*this);
   isVaultOpen = false;
   if (keyboard) services::JoinHub(keyboard->GetNode(), iSystem);
   vaultOpenSound = SoundManager::GetAudioKey(vaultOpenSound, "");
@@ -240,7 +228,7 @@ void Restaurant_MirrorFeature::Init() {
 
 bool Restaurant_MirrorFeature::OnTap(Vec2 /*worldPoint*/, int /*pointerId*/) {
   if (isVaultOpen) {
-    if (animator) animator->Play("anim0");
+    door.Swing(false);
     PlayTapSound(vaultCloseSound);
     isVaultOpen = false;
     return false;
@@ -251,7 +239,7 @@ bool Restaurant_MirrorFeature::OnTap(Vec2 /*worldPoint*/, int /*pointerId*/) {
 void Restaurant_MirrorFeature::GameWin() {
   transitionRoutine.Stop();
   Show(keyboard ? keyboard->GetNode() : Ref<Node>(), false);
-  if (animator) animator->Play("anim1");
+  door.Swing(true);
   PlayTapSound(vaultOpenSound);
   isVaultOpen = true;
 }
@@ -377,40 +365,34 @@ Routine IOMathBoard::CheckingAnswer(std::string ans) {
 
 // The buttons
 
-void MathsOptionButton::Init() {
-  MakeButton(*this);
-  tapSound = SoundManager::GetAudioKey(tapSound, kClick);
-}
+void MathsOptionButton::Init() { MakeKey(*this, tapSound); }
 
 bool MathsOptionButton::OnTap(Vec2 /*worldPoint*/, int /*pointerId*/) {
-  Play(*this, tapSound);
+  PlayIfAny(*this, tapSound);
   if (mathsGame && number) Start(mathsGame->CheckAnswer(number->text));
   return true;
 }
 
-void MathsOptionButton_2::Init() {
-  MakeButton(*this);
-  tapSound = SoundManager::GetAudioKey(tapSound, kClick);
-}
+void MathsOptionButton_2::Init() { MakeKey(*this, tapSound); }
 
 bool MathsOptionButton_2::OnTap(Vec2 /*worldPoint*/, int /*pointerId*/) {
-  Play(*this, tapSound);
+  PlayIfAny(*this, tapSound);
   if (mathsGame && number) Start(mathsGame->CheckingAnswer(number->text));
   return true;
 }
 
-void closeMathGame::Init() { tapSound = SoundManager::GetAudioKey(tapSound, kClick); }
+void closeMathGame::Init() { tapSound = KeyClick(tapSound); }
 
 bool closeMathGame::OnTap(Vec2 /*worldPoint*/, int /*pointerId*/) {
   if (gameToClose) gameToClose->CloseAllGame();
-  Play(*this, tapSound);
+  PlayIfAny(*this, tapSound);
   return true;
 }
 
-void CloseMathGame_2::Init() { tapSound = SoundManager::GetAudioKey(tapSound, kClick); }
+void CloseMathGame_2::Init() { tapSound = KeyClick(tapSound); }
 
 bool CloseMathGame_2::OnTap(Vec2 /*worldPoint*/, int /*pointerId*/) {
-  Play(*this, tapSound);
+  PlayIfAny(*this, tapSound);
   if (gameToClose && gameToClose->gameVault) gameToClose->gameVault->CloseGame();
   return true;
 }

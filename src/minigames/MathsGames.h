@@ -92,7 +92,6 @@ class BankVault_Minigame : public core::IObject, public services::IVaultGame {
   Ref<library::IOSecretCode> secretCode;
   bool isVaultOpen = false;
   Ref<Collider> openCollid;
-  Ref<Collider> secondCollid;
   std::vector<Ref<Node>> slots;
   Sound vaultOpenSound;
   Sound vaultCloseSound;
@@ -104,11 +103,8 @@ class BankVault_Minigame : public core::IObject, public services::IVaultGame {
   bool TogglePanel(bool mayAskSums);
   void ShowKeypad();
 
-  Ref<Animator> animator;
+  services::VaultDoor door;
   services::PopUpPanel transitionRoutine;
-
- private:
-  services::GatedSlots gate;
 };
 
 /// The restaurant's mirror: always the keypad, and nothing further once it opens.

@@ -6,6 +6,7 @@
 #include "engine/scene/Define.h"
 #include "engine/system/Random.h"
 #include "engine/ui/Text.h"
+#include "minigames/PanelKeys.h"
 #include "objects/town_services/ServiceParts.h"
 
 namespace lumo::minigames {
@@ -19,13 +20,8 @@ LUMO_DEFINE(IONumberGameVault);
 
 namespace {
 
-constexpr const char* kClick = "number click sound";
 constexpr Color kGreen{0, 1, 0, 1};
 constexpr Color kRed{1, 0, 0, 1};
-
-void Play(const core::IObject& object, const Sound& sound) {
-  if (sound) object.PlaySound(sound);
-}
 
 }  // namespace
 
@@ -66,12 +62,12 @@ void NumberGame::CheckingNumber(const std::string& n, NumberButton& btn) {
     return;
   }
   btn.Mark(kRed);
-  Play(*this, lossSound);
+  PlayIfAny(*this, lossSound);
   Start(ResetGame());
 }
 
 Routine NumberGame::GameWinning() {
-  Play(*this, winSound);
+  PlayIfAny(*this, winSound);
   co_await Seconds(kWin);
   if (gameVault) gameVault->GameWin();
 }
@@ -89,14 +85,10 @@ void NumberGame::SettingIsystem() const {
 
 // The buttons
 
-void NumberButton::Init() {
-  onReleaseFilter.Reset();
-  isStatic = true;
-  tapSound = SoundManager::GetAudioKey(tapSound, kClick);
-}
+void NumberButton::Init() { MakeKey(*this, tapSound); }
 
 bool NumberButton::OnTap(Vec2 /*worldPoint*/, int /*pointerId*/) {
-  Play(*this, tapSound);
+  PlayIfAny(*this, tapSound);
   if (numberGame && number) numberGame->CheckingNumber(number->text, *this);
   return true;
 }
@@ -107,14 +99,10 @@ void NumberButton::Mark(Color color) const {
   if (selectImg) selectImg->color = color;
 }
 
-void CloseNumberGame::Init() {
-  onReleaseFilter.Reset();
-  isStatic = true;
-  tapSound = SoundManager::GetAudioKey(tapSound, kClick);
-}
+void CloseNumberGame::Init() { MakeKey(*this, tapSound); }
 
 bool CloseNumberGame::OnTap(Vec2 /*worldPoint*/, int /*pointerId*/) {
-  Play(*this, tapSound);
+  PlayIfAny(*this, tapSound);
   if (gameToClose && gameToClose->gameVault) gameToClose->gameVault->CloseGame();
   return true;
 }

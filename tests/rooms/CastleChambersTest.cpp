@@ -33,10 +33,7 @@ TEST_F(CastleChambers, TheKitchenStairsLeadUpHereAndBackDownAndTheShopIsStillBey
   child.Wait(1);
   child.GoThrough("MagicMirror/Pane/Castle");
   ASSERT_EQ(room.Name(), "Castle_Kitchen");
-  child.GoThrough("Stairs");
-  ASSERT_EQ(room.Name(), "Castle_Chambers");
-  child.GoThrough("Stairs");
-  ASSERT_EQ(room.Name(), "Castle_Kitchen");
+  ASSERT_TRUE(LeadsThereAndBack("Stairs", "Castle_Chambers", "Stairs"));
   child.GoThrough("LookingGlass");
   ASSERT_EQ(room.Name(), "ClothShop_Floor");
 }

@@ -67,10 +67,7 @@ TEST_F(CastleKitchen, TheMirrorOfTheShopLeadsHereAndTheLookingGlassBack) {
   EXPECT_FALSE(room.Find("MagicMirror/Pane/Castle", Search::All).IsActive()) << "no way in while the mirror is plain";
   child.Tap("MagicMirror");
   child.Wait(1);
-  child.GoThrough("MagicMirror/Pane/Castle");
-  ASSERT_EQ(room.Name(), "Castle_Kitchen");
-  child.GoThrough("LookingGlass");
-  ASSERT_EQ(room.Name(), "ClothShop_Floor");
+  ASSERT_TRUE(LeadsThereAndBack("MagicMirror/Pane/Castle", "Castle_Kitchen", "LookingGlass"));
   EXPECT_FALSE(room.Find("MagicMirror/Pane/Castle", Search::All).IsActive()) << "the mirror closed behind the child";
 }
 

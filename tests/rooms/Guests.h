@@ -79,6 +79,18 @@ struct WithGuests : GameTest {
     child.Wait(4);
   }
 
+  /// Whether going through the one way leads to that room, and through the other back to the room the child was in.
+  testing::AssertionResult LeadsThereAndBack(const std::string& way, std::string_view there, const std::string& back) {
+    const std::string here = room.Name();
+    child.GoThrough(way);
+    if (room.Name() != there)
+      return testing::AssertionFailure() << way << " leads to " << room.Name() << ", not " << there;
+    child.GoThrough(back);
+    if (room.Name() != here)
+      return testing::AssertionFailure() << back << " leads to " << room.Name() << ", not " << here;
+    return testing::AssertionSuccess();
+  }
+
   /// What the first animator on or below the object plays.
   std::string Playing(std::string_view name) { return std::string(room.Get<Animator>(name).CurrentState()); }
 };

@@ -6,8 +6,10 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/video/VideoPlayer.h"
 #include "objects/care_home/apartment/DiscPlayer.h"
+#include "objects/care_home/apartment/DustAndCompartment.h"
 #include "objects/care_home/apartment/FishTank.h"
 #include "objects/care_home/balcony_cinema/WeatherPanel.h"
+#include "objects/library/cleaning/DirtySpot.h"
 #include "objects/town_services/classroom/Projector.h"
 #include "rooms/Guests.h"
 
@@ -453,6 +455,16 @@ TEST_F(LivingRoom, TheDusterUnfoldsInTheHandAndWipesTheDustAway) {
   EXPECT_EQ(cloth.TouchCollider().Size(), folded);
   EXPECT_TRUE(room.Find("Folded").IsActive());
   EXPECT_GT(room.TimesHeard("wipe"), 0);
+
+  // Both heaps are the room's dust, and the one it was held over has faded.
+  const std::vector<Ref<Node>> dust = room.FindAll("Dust");
+  ASSERT_EQ(dust.size(), 2U);
+  int faded = 0;
+  for (const Ref<Node>& heap : dust) {
+    EXPECT_TRUE(heap->Get<apartment::IODust>());
+    faded += heap->Get<library::DirtySpot>()->sp->color.a < 1 ? 1 : 0;
+  }
+  EXPECT_EQ(faded, 1);
 }
 
 TEST_F(LivingRoom, TheMirrorByTheDeckHidesACupcakeThatComesBackOnce) {

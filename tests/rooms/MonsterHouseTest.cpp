@@ -33,10 +33,7 @@ TEST_F(MonsterHouse, TheBackOfTheOpenWardrobeLeadsHereAndBack) {
   ASSERT_FALSE(room.Find("Wardrobe/Inside", Search::All).IsActive()) << "closed, the wardrobe hides its back";
   child.Tap("Wardrobe/Doors");
   child.Wait(1);
-  child.GoThrough("MonsterDoor");
-  ASSERT_EQ(room.Name(), "MonsterHouse_Inside");
-  child.GoThrough("WardrobeBack");
-  ASSERT_EQ(room.Name(), "Apartment_Bedroom");
+  EXPECT_TRUE(LeadsThereAndBack("MonsterDoor", "MonsterHouse_Inside", "WardrobeBack"));
 }
 
 TEST_F(MonsterHouse, TheTowelWasherTakesOneTowelWhileOpenAndWashesItShut) {
@@ -205,10 +202,7 @@ struct MonsterYard : WithGuests {
 TEST_F(MonsterYard, TheBackDoorOfTheHouseLeadsHereAndBackIn) {
   game.Open("MonsterHouse_Inside");
   child.Wait(3);
-  child.GoThrough("YardDoor");
-  ASSERT_EQ(room.Name(), "MonsterHouse_Yard");
-  child.GoThrough("BackIn");
-  ASSERT_EQ(room.Name(), "MonsterHouse_Inside");
+  EXPECT_TRUE(LeadsThereAndBack("YardDoor", "MonsterHouse_Yard", "BackIn"));
 }
 
 TEST_F(MonsterYard, ABallBouncesOnTheTrampolineWithASoundAtEveryLanding) {

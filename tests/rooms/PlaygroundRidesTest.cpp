@@ -105,6 +105,9 @@ TEST_F(FairRides, ARiderSetsTheWheelTurningUntilItIsTouchedAndIsThereNextTime) {
   child.Wait(0.5F);
   EXPECT_NEAR(DeltaAngle(before, Wheel().Angle()), -40, 2) << "80 degrees a second, clockwise";
   EXPECT_NEAR(CarTilt(), 0, 0.5F);
+  const auto& hold = room.Get<care_home::RotatingChair>("FerrisWheel/Wheel/CarHold");
+  EXPECT_EQ(hold.chair.Get(), &Car()) << "the ride holds the car its rider sits in";
+  EXPECT_NEAR(DeltaAngle(hold.GetNode().Angle(), Wheel().GetNode().Angle()), 0, 0.5F) << "and turns with the wheel";
 
   for (int visit = 1; visit <= 2; ++visit) {
     if (visit == 1) child.LeaveAndReturn();

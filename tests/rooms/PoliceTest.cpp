@@ -62,10 +62,7 @@ TEST_F(PoliceOffice, TheStairsLeadToTheHideoutAndTheLadderBack) {
   child.Drag("Rosa", "SecretChair");
   for (int trip = 1; trip <= 2; ++trip) {
     child.Wait(1);
-    child.GoThrough("Stairs");
-    ASSERT_EQ(room.Name(), "Police_Hideout");
-    child.GoThrough("Ladder");
-    ASSERT_EQ(room.Name(), "Police_Office");
+    ASSERT_TRUE(LeadsThereAndBack("Stairs", "Police_Hideout", "Ladder"));
     EXPECT_TRUE(IsOpen("Bookcase")) << "Rosa still sits there";
   }
 }

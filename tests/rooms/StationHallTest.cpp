@@ -9,6 +9,16 @@ struct StationHall : GameTest {
   StationHall() : GameTest("Train_Hall") {}
 };
 
+TEST_F(StationHall, TheBoardOverTheWayThroughLeadsToThePlatformAndTheBoardThereLeadsBack) {
+  child.GoThrough("WayToThePlatform");
+  EXPECT_EQ(room.Name(), "Train_Platform");
+  child.GoThrough("WayToTheHall");
+  EXPECT_EQ(room.Name(), "Train_Hall");
+  child.Back();
+  game.WaitForScene();
+  EXPECT_EQ(room.Name(), "Train_Selection") << "the island's screen is still the way out";
+}
+
 TEST_F(StationHall, TheVendingMachineDropsTheDrinkOnItsDial) {
   float x = 16;
   for (const char* drink : {"VendedJuice", "Soda", "BubbleTea"}) {

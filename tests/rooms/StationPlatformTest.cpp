@@ -77,6 +77,19 @@ TEST_F(StationPlatform, WithEmptyPlatformsTheTrainLeavesAsSoonAsItHasStoppedAndC
   EXPECT_EQ(Playing("Train"), "anim1");
 }
 
+TEST_F(StationPlatform, EachCarriageComesInOnItsTwoWheelSets) {
+  CallTheTrain();
+  for (const char* carriage : {"FirstCarriage", "SecondCarriage"}) {
+    const Vec2 middle = room.Position(carriage);
+    std::vector<float> sides;
+    for (const Ref<Node>& part : room.Find(carriage).Children()) {
+      if (part->Get<IOBoggie>()) sides.push_back(part->Position().x - middle.x);
+    }
+    ASSERT_EQ(sides.size(), 2U) << carriage;
+    EXPECT_LT(sides[0] * sides[1], 0) << carriage << ": one under each end";
+  }
+}
+
 TEST_F(StationPlatform, SomebodySatOnASeatWhileTheTrainStandsLeavesWithIt) {
   characters::CharacterBehaviour& walter = Invite("Walter", 20);
   characters::CharacterBehaviour& ravi = Invite("Ravi", 36, "KidsTab");

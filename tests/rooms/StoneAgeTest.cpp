@@ -29,10 +29,7 @@ struct StoneAge : WithGuests {
 TEST_F(StoneAge, TheRaftOnTheBeachSailsHereAndBack) {
   game.Open("Beach_Shore");
   child.Wait(3);
-  child.GoThrough("Raft");
-  ASSERT_EQ(room.Name(), "StoneAge_Village");
-  child.GoThrough("RaftBack");
-  ASSERT_EQ(room.Name(), "Beach_Shore");
+  EXPECT_TRUE(LeadsThereAndBack("Raft", "StoneAge_Village", "RaftBack"));
 }
 
 TEST_F(StoneAge, ThePushedBoatGlidesOnAlongTheRiverAndStaysInIt) {

@@ -13,9 +13,8 @@ LUMO_DEFINE(IOBigVault);
 
 void IOBigVault::Init() {
   onReleaseFilter.Reset();
-  animator = Get<Animator>();
   audioS = GetNode().GetOrAdd<AudioSource>();
-  secondCollid = KeepClosedTouchShape(*this);
+  door.Init(*this);
   openSound.Key = core::SoundManager::GetAudioKey(openSound.Key, "");
   closeSound.Key = core::SoundManager::GetAudioKey(closeSound.Key, "");
   if (rollingGame) {
@@ -25,13 +24,13 @@ void IOBigVault::Init() {
 }
 
 void IOBigVault::IUpdate() {
-  gate.Follow(*this, isOpen, secondCollid, openCollid, slots);
+  door.Follow(*this, isOpen, openCollid, slots);
   IObject::IUpdate();
 }
 
 bool IOBigVault::OnTap(Vec2 /*worldPoint*/, int /*pointerId*/) {
   if (isOpen) {
-    if (animator) animator->Play("anim0");
+    door.Swing(false);
     PlayDoorSound(closeSound);
     isOpen = false;
     return true;
@@ -56,7 +55,7 @@ bool IOBigVault::OnTap(Vec2 /*worldPoint*/, int /*pointerId*/) {
 void IOBigVault::GameWin() {
   panel.Stop();
   if (rollingGame) rollingGame->SetActive(false);
-  if (animator) animator->Play("anim1");
+  door.Swing(true);
   PlayDoorSound(openSound);
   isOpen = true;
   isGameOn = false;

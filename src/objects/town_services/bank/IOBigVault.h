@@ -35,7 +35,6 @@ class IOBigVault : public core::IObject {
 
   Ref<Node> rollingGame;  // with an ICodeGame; none until the game stands
   Ref<Collider> openCollid;
-  Ref<Collider> secondCollid;  // the closed door's
   std::vector<Ref<Node>> slots;
   core::AudioObject openSound;
   core::AudioObject closeSound;
@@ -43,9 +42,8 @@ class IOBigVault : public core::IObject {
  private:
   ICodeGame* Game() const;
 
-  Ref<Animator> animator;
   Ref<AudioSource> audioS;
-  GatedSlots gate;
+  VaultDoor door;
   PopUpPanel panel;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/systems/InteractiveSystem.h"
+#include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
 #include "objects/library/doors/DoorParts.h"
 
@@ -54,6 +55,20 @@ void GatedSlots::Follow(const IObject& door, bool isOpen, const Ref<Collider>& c
   for (const Ref<Node>& slot : closedSlots) {
     if (slot) library::SetReachable(*slot, !isOpen);
   }
+}
+
+void VaultDoor::Init(IObject& door) {
+  animator = door.Get<Animator>();
+  closedShape = KeepClosedTouchShape(door);
+}
+
+void VaultDoor::Follow(const IObject& door, bool isOpen, const Ref<Collider>& openShape,
+                       const std::vector<Ref<Node>>& slots) {
+  gate.Follow(door, isOpen, closedShape, openShape, slots);
+}
+
+void VaultDoor::Swing(bool open) const {
+  if (animator) animator->Play(open ? "anim1" : "anim0");
 }
 
 void PopUpPanel::TransitionOut(Component& owner, const Ref<Node>& panel) {

@@ -5,6 +5,10 @@
 #include "core/entities/IObject.h"
 #include "objects/town_services/ServiceParts.h"
 
+namespace lumo {
+class Animator;
+}
+
 namespace lumo::core {
 class InteractiveSystem;
 }
@@ -49,6 +53,26 @@ class GatedSlots {
  private:
   int state = -1;
   float since = 0;  // game time
+};
+
+/// The door of a vault that a game unlocks: it swings open and shut with the two states of its animator, and takes
+/// the touch shape of its state, with what lies on its shelves in reach only while it is open.
+class VaultDoor {
+ public:
+  /// Finds the door's animator and keeps the closed door's touch shape.
+  void Init(core::IObject& door);
+
+  /// Each frame: the touch shape and the shelves follow the door's state.
+  void Follow(const core::IObject& door, bool isOpen, const Ref<Collider>& openShape,
+              const std::vector<Ref<Node>>& slots);
+
+  /// Plays the door swinging open, or shut.
+  void Swing(bool open) const;
+
+ private:
+  Ref<Animator> animator;
+  Ref<Collider> closedShape;
+  GatedSlots gate;
 };
 
 /// Grows a game panel out from nothing, or shrinks it away and hides it. One transition runs at a time: starting one
