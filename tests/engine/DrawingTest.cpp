@@ -401,15 +401,59 @@ TEST_F(Drawing, TheAtlasGrowsForAPictureThatNeedsMoreAndShrinksWhenPicturesNeedL
   EXPECT_EQ(atlas.Height(), Atlas::kFewestRows * Atlas::kBlockSize);
   EXPECT_FALSE(atlas.Use(beyond));
 
-  // By four rows at a time: what was drawn before it grew is drawn, so only what comes after must fit.
+  // Then by a few rows at a time: what was drawn before it grew is drawn, so only what comes after must fit.
   atlas.OnPictureStarted();
   for (int i = 0; i < firstBlocks + 2 * firstBlocks + 1; ++i) atlas.Add(tile);
-  EXPECT_EQ(atlas.Height(), 3 * Atlas::kFewestRows * Atlas::kBlockSize);
+  EXPECT_EQ(atlas.Height(), (2 * Atlas::kFewestRows + Atlas::kGrowthRows) * Atlas::kBlockSize);
 
   // Never beyond its largest, where the stalest tiles make room.
   atlas.OnPictureStarted();
   for (int i = 0; i < 3 * Atlas::kColumns * Atlas::kMostRows; ++i) atlas.Add(tile);
   EXPECT_EQ(atlas.Height(), Atlas::kMostRows * Atlas::kBlockSize);
+}
+
+TEST_F(Drawing, TilesOfAboutTheSameHeightShareABlockHoweverWideEach) {
+  Service<Graphics>().CaptureScreen();  // for a current context
+  Atlas atlas([] {});
+  atlas.OnPictureStarted();
+  // Two shelves a block, each holding one of 100 and one of 150 pixels: four tiles a block.
+  std::vector<AtlasSlot> slots;
+  for (int i = 0; i < 4 * Atlas::kColumns * Atlas::kFewestRows; ++i) {
+    slots.push_back(atlas.Add(Bitmap(i % 2 == 0 ? 100 : 150, 120, {9, 9, 9, 255})));
+  }
+  EXPECT_EQ(atlas.Height(), Atlas::kFewestRows * Atlas::kBlockSize) << "they fit without growing";
+  for (size_t i = 0; i < slots.size(); ++i) {
+    EXPECT_TRUE(atlas.Use(slots[i])) << i;
+    for (size_t j = 0; j < i; ++j) {
+      const auto width = [](size_t k) { return k % 2 == 0 ? 100 : 150; };
+      const bool apart = slots[i].x + width(i) <= slots[j].x || slots[j].x + width(j) <= slots[i].x ||
+                         slots[i].y + 120 <= slots[j].y || slots[j].y + 120 <= slots[i].y;
+      ASSERT_TRUE(apart) << i << " and " << j;
+    }
+  }
+}
+
+TEST_F(Drawing, TilesOfEverySizeAreDrawnFromTheirOwnPlaceInTheAtlas) {
+  constexpr int kSide = 13;  // odd, for the middle of the view to be the middle of a square
+  const auto colorOf = [](int i) { return Color::FromBytes(i % kSide * 19, i / kSide * 19, 90); };
+  const auto sizeOf = [](int i) { return glm::ivec2(12 + i * 37 % 244, 12 + i * 53 % 244); };
+  Env().screenSize = Vec2(kSide * 64);
+  camera->orthographicSize = kSide / 2.0F;
+  for (int i = 0; i < kSide * kSide; ++i) {
+    const glm::ivec2 size = sizeOf(i);
+    Show({Texture(size.x, size.y, colorOf(i)), Vec2(0.5F), static_cast<float>(std::max(size.x, size.y))}, kWhite,
+         {i % kSide - kSide / 2, i / kSide - kSide / 2, 0});
+  }
+  const Texture shot = Service<Graphics>().CaptureScreen();
+  for (int i = 0; i < kSide * kSide; ++i) {
+    const glm::ivec2 size = sizeOf(i);
+    const Vec2 reach = Vec2(size) / static_cast<float>(std::max(size.x, size.y)) * 64.0F / 2.0F - 3.0F;
+    for (const Vec2 corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(0)}) {
+      const Vec2 pixel = Vec2(i % kSide * 64 + 32, i / kSide * 64 + 32) + corner * reach;
+      ASSERT_THAT(shot.GetPixel(static_cast<int>(pixel.x), static_cast<int>(pixel.y)), Is(colorOf(i)))
+          << i << " of " << size.x << " by " << size.y;
+    }
+  }
 }
 
 TEST_F(Drawing, ATextureOutlivesTheRunThatDrewIt) {

@@ -12,9 +12,10 @@ namespace {
 
 static_assert(Atlas::kBlockSize == kTileSpan);
 
-int CellsAlong(int pixels) {
-  for (const int cells : {8, 4, 3, 2}) {
-    if (pixels <= Atlas::kBlockSize / cells) return cells;
+/// How many shelves a block holds for tiles of that height.
+int ShelvesFor(int height) {
+  for (const int shelves : {8, 6, 5, 4, 3, 2}) {
+    if (height <= Atlas::kBlockSize / shelves) return shelves;
   }
   return 1;
 }
@@ -85,15 +86,19 @@ void Atlas::OnPictureStarted() {
 void Atlas::Bind() const { glBindTexture(GL_TEXTURE_2D, texture); }
 
 AtlasSlot Atlas::Add(const Bitmap& tile) {
-  Block& block = BlockWithRoom(CellsAlong(tile.width), CellsAlong(tile.height));
+  Block& block = BlockWithRoom(tile.width, ShelvesFor(tile.height));
+  if (block.x + tile.width > kBlockSize) {
+    ++block.shelf;
+    block.x = 0;
+  }
   const int index = static_cast<int>(&block - blocks.data());
-  const int cell = block.filled++;
   block.lastBatch = batch;
   const AtlasSlot slot{
       .lease = block.lease,
       .block = static_cast<uint16_t>(index),
-      .x = static_cast<uint16_t>(index % kColumns * kBlockSize + cell % block.across * (kBlockSize / block.across)),
-      .y = static_cast<uint16_t>(index / kColumns * kBlockSize + cell / block.across * (kBlockSize / block.down))};
+      .x = static_cast<uint16_t>(index % kColumns * kBlockSize + block.x),
+      .y = static_cast<uint16_t>(index / kColumns * kBlockSize + block.shelf * (kBlockSize / block.shelves))};
+  block.x += tile.width;
   Overwrite(slot, tile);
   return slot;
 }
@@ -104,20 +109,21 @@ void Atlas::Overwrite(const AtlasSlot& slot, const Bitmap& tile) {
   ++changes;
 }
 
-Atlas::Block& Atlas::BlockWithRoom(int across, int down) {
+Atlas::Block& Atlas::BlockWithRoom(int width, int shelves) {
   for (Block& block : blocks) {
-    if (block.across == across && block.down == down && block.filled < across * down) return block;
+    if (block.shelves == shelves && (block.x + width <= kBlockSize || block.shelf + 1 < shelves)) return block;
   }
   if (const Block& stalest = *std::ranges::min_element(blocks, {}, &Block::lastBatch);
       stalest.lastBatch >= pictureStart && rows < kMostRows) {
-    // Every block holds a tile of this very picture: what is queued is drawn, and the atlas starts again larger, by
-    // four rows at a time, for the largest rooms need only half as much again as the home screen.
+    // Every block holds a tile of this very picture: what is queued is drawn, and the atlas starts again larger: at
+    // once to the eight rows of the home screen (growing by less there took more memory on the way), then by a few
+    // rows at a time, so that it is never much larger than the largest picture needs.
     flush();
-    Make(std::min((rows / kFewestRows + 1) * kFewestRows, kMostRows));
+    Make(std::min(std::max(rows + kGrowthRows, 2 * kFewestRows), kMostRows));
   }
   Block& stalest = *std::ranges::min_element(blocks, {}, &Block::lastBatch);
   if (stalest.lastBatch == batch) flush();
-  stalest = {.lease = NewLease(), .across = across, .down = down};
+  stalest = {.lease = NewLease(), .shelves = shelves};
   return stalest;
 }
 

@@ -15,15 +15,18 @@ struct AtlasSlot {
 };
 
 /// The one texture that everything is drawn from: a cache of the tiles lately on screen. Needs a current GL context.
-/// It grows, by four rows of blocks, when one picture needs more tiles than it holds, and shrinks again when pictures
-/// have long needed only a small part of it (the loading screen after a room, say): the memory follows what is on
-/// screen.
+/// It grows, to eight rows of blocks and then by two, when one picture needs more tiles than it holds, and shrinks
+/// again when pictures have long needed only a small part of it (the loading screen after a room, say): the memory
+/// follows what is on screen.
 class Atlas {
  public:
   static constexpr int kBlockSize = 256;
   static constexpr int kColumns = 15;
   static constexpr int kFewestRows = 4;  // 16 MB
   static constexpr int kMostRows = 16;   // 63 MB
+  /// Rows added at a time beyond eight: the largest rooms need ten rows (39 MB), where growing by four made twelve (47
+  /// MB).
+  static constexpr int kGrowthRows = 2;
   /// Pictures in a row that use at most a quarter of the blocks before the atlas halves.
   static constexpr int kCalmPictures = 120;
 
@@ -57,14 +60,17 @@ class Atlas {
   uint64_t Changes() const { return changes; }
 
  private:
-  /// A square of the atlas, divided into equal cells.
+  /// A square of the atlas, divided into shelves of equal height, which are filled from the left with tiles of any
+  /// width, one shelf after the other: tiles of about the same height share a block, however wide each is.
   struct Block {
     uint64_t lease = UINT64_MAX;
     uint64_t lastBatch = 0;
-    int across = 0, down = 0, filled = 0;
+    int shelves = 0;  // none while the block is unused
+    int shelf = 0;    // the one being filled
+    int x = 0;        // where on it the next tile goes
   };
 
-  Block& BlockWithRoom(int across, int down);
+  Block& BlockWithRoom(int width, int shelves);
   /// A new texture of that many rows of blocks, empty but for the white patch: every tile is unpacked again.
   void Make(int rowCount);
   /// Frees the texture that was deleted last.
