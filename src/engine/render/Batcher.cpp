@@ -261,6 +261,8 @@ std::vector<Rect> Batcher::Damage() const {
   for (size_t first = 0; first < picture.vertices.size(); first += 4) {
     const Vertex* now = &picture.vertices[first];
     const Vertex* then = &shown.vertices[first];
+    // Bit for bit: a quad that differs only in the sign of a zero is drawn again, which costs a little and shows the
+    // same. NOLINTNEXTLINE(bugprone-suspicious-memory-comparison)
     if (std::memcmp(now, then, 4 * sizeof(Vertex)) == 0) continue;
     for (const Rect& rect : {bounds(now), bounds(then)}) AddDamage(rects, rect);
   }
