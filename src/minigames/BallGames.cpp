@@ -14,6 +14,7 @@
 #include "engine/scene/Define.h"
 #include "engine/system/Clock.h"
 #include "engine/system/Math.h"
+#include "minigames/FootMarker.h"
 
 namespace lumo::minigames {
 
@@ -174,12 +175,7 @@ void PlayArea_MiniGame::Init() {
 void PlayArea_MiniGame::IUpdate() {
   IObject::IUpdate();
   if (character || !footSpriteRenderer || !iSystem) return;
-  const Ref<IObject>& selected = iSystem->selectedIObject;
-  if (selected && selected->Get<CharacterBehaviour>()) {
-    footSpriteRenderer->color = footSpriteRenderer->color.WithAlpha(1);
-  } else if (!selected) {
-    footSpriteRenderer->color = footSpriteRenderer->color.WithAlpha(0);
-  }
+  ShowFootMarker(*footSpriteRenderer, *iSystem);
 }
 
 bool PlayArea_MiniGame::OnHandleInteractee(IObject& interactee) {

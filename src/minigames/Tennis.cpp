@@ -12,6 +12,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/scene/Define.h"
 #include "engine/system/Random.h"
+#include "minigames/FootMarker.h"
 #include "minigames/PathPlacer.h"
 
 namespace lumo::minigames {
@@ -48,12 +49,7 @@ void TennisCourt::Init() {
 void TennisCourt::IUpdate() {
   IObject::IUpdate();
   if (character || !footSpriteRenderer || !iSystem) return;
-  const Ref<IObject>& selected = iSystem->selectedIObject;
-  if (selected && selected->Get<CharacterBehaviour>()) {
-    footSpriteRenderer->color = footSpriteRenderer->color.WithAlpha(1);
-  } else if (!selected) {
-    footSpriteRenderer->color = footSpriteRenderer->color.WithAlpha(0);
-  }
+  ShowFootMarker(*footSpriteRenderer, *iSystem);
 }
 
 bool TennisCourt::OnHandleInteractee(IObject& interactee) {
