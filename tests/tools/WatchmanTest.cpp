@@ -279,6 +279,24 @@ TEST_F(WatchingGuests, NamesAHeldThingThatHasNoGuid) {
       ThrowsMessage<play::PlayError>(AllOf(HasSubstr("holds a thing with no GUID"), HasSubstr("holds nothing"))));
 }
 
+struct WatchingTheHangar : WithGuests {
+  WatchingTheHangar() : WithGuests("Airport_Hangar") {}
+
+  play::Watchman watchman{game};
+};
+
+// A station's tool is a part of its station, which the room's file makes anew in its place: someone who held it on
+// leaving comes back empty-handed, and nothing is lost.
+TEST_F(WatchingTheHangar, CountsAStationsToolInAHandAsThePartOfItsStation) {
+  characters::CharacterBehaviour& someone = Invite("Elena", 25, "AdultsTab");
+  child.Drag("PumpStation/Pump", Vec2(someone.GetNode().FindDeep("RightHand")->Position()));
+  ASSERT_TRUE(room.IsIn("Pump", "Elena"));
+  child.Wait(1);
+  EXPECT_NO_THROW(child.LeaveAndReturn());
+  EXPECT_NO_THROW(child.Wait(2));
+  EXPECT_TRUE(room.IsIn("Pump", "PumpStation"));
+}
+
 // The character creator shows its chamber above the studio, beyond the room's own extent.
 TEST_F(GameTest, CountsTheCharacterInTheCreatorsChamberAsInReach) {
   game.Open("CharacterCreator");

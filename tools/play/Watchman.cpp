@@ -194,6 +194,7 @@ void Watchman::Enter(const Ref<core::InteractiveSystem>& hub) {
   if (counting == Counting::AlsoWhatTouchesMake) {
     for (const Ref<IObject>& object : hub->Objects()) known.emplace(object.Get(), object);
   }
+  NoteWhatTheRoomBuilds(*hub);
   CheckSavedTabs();
   if (asLeft.contains(hub->sceneId)) CompareCompanyWithLastVisit(*hub);
 }
@@ -264,7 +265,24 @@ std::string Watchman::Describe(const Company& company) {
   return fmt::format("{}", fmt::join(people, "; "));
 }
 
-Watchman::Company Watchman::CompanyIn(const core::InteractiveSystem& hub) {
+// A thing with no GUID is never saved by itself: the room's own file builds it, as a part of a station (a pump's gun,
+// a counter's pen, a lock's scarab), in its place at each visit. One that lies outside every character when the room
+// is entered is such a part, and a hand that holds it on leaving has not lost it when it comes back empty.
+void Watchman::NoteWhatTheRoomBuilds(const core::InteractiveSystem& hub) {
+  builtByTheRoom.clear();
+  for (const Ref<IObject>& object : hub.GetNode().GetAllInChildren<IObject>(Search::All)) {
+    if (object->templateGuid.empty() && !object->GetNode().GetInParents<PaletteObject>()) {
+      builtByTheRoom.emplace(object.Get(), object);
+    }
+  }
+}
+
+bool Watchman::IsBuiltByTheRoom(const IObject& object) const {
+  const auto found = builtByTheRoom.find(&object);
+  return found != builtByTheRoom.end() && found->second == &object;
+}
+
+Watchman::Company Watchman::CompanyIn(const core::InteractiveSystem& hub) const {
   Company company;
   for (const Ref<PaletteObject>& character : hub.gameplay.paletteObjects) {
     if (!character || !character->GetNode().IsActive()) continue;
@@ -272,7 +290,8 @@ Watchman::Company Watchman::CompanyIn(const core::InteractiveSystem& hub) {
     // During a dance what a hand holds is put out of sight, and still its own: it is saved and shown again after.
     for (const Ref<characters::CharacterHand>& hand :
          character->GetNode().GetAllInChildren<characters::CharacterHand>(Search::All)) {
-      if (const Ref<IObject> held = hand->HeldOrHidden()) hands.insert(held->templateGuid);
+      const Ref<IObject> held = hand->HeldOrHidden();
+      if (held && !IsBuiltByTheRoom(*held)) hands.insert(held->templateGuid);
     }
   }
   return company;

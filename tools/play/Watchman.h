@@ -54,8 +54,10 @@ class Watchman final : public Game::Observer {
   static std::string Describe(const Company& company);
 
   Inventory TakeInventory(const core::InteractiveSystem& hub) const;
-  static Company CompanyIn(const core::InteractiveSystem& hub);
+  Company CompanyIn(const core::InteractiveSystem& hub) const;
   bool IsChilds(const core::IObject& object) const;
+  void NoteWhatTheRoomBuilds(const core::InteractiveSystem& hub);
+  bool IsBuiltByTheRoom(const core::IObject& object) const;
   void FollowRoom();
   void Enter(const Ref<core::InteractiveSystem>& hub);
   void NoteTouches();
@@ -80,8 +82,9 @@ class Watchman final : public Game::Observer {
     int frame;  // the last in which a finger was on it
   };
   std::unordered_map<const core::IObject*, Touch> touched;
-  std::unordered_map<const core::IObject*, Ref<core::IObject>> known;  // what the room held at the last check
-  std::unordered_map<const core::IObject*, Ref<core::IObject>> made;   // by a touch, in this visit
+  std::unordered_map<const core::IObject*, Ref<core::IObject>> known;           // what the room held at the last check
+  std::unordered_map<const core::IObject*, Ref<core::IObject>> made;            // by a touch, in this visit
+  std::unordered_map<const core::IObject*, Ref<core::IObject>> builtByTheRoom;  // parts with no GUID, from its file
   int checks = 0;
   std::map<std::string, int> troubleSince;  // in checks
   std::set<std::string> troubleNow;
