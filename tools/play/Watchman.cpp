@@ -17,6 +17,7 @@
 #include "palette/ISystemTab.h"
 #include "play/Room.h"
 #include "shell/SceneBuilder.h"
+#include "shell/portals/Portal.h"
 #include "shell/storage/StorageManager.h"
 
 namespace lumo::play {
@@ -184,6 +185,7 @@ void Watchman::FollowRoom() {
   }
   const bool isCalm = Service<Input>().PointerCount() == 0 && entered->IsPlayMode() && entered->gameplay.Tab;
   company = isCalm ? std::optional(CompanyIn(*entered)) : std::nullopt;
+  if (isCalm) travellers = TravellersIn(*entered);
 }
 
 void Watchman::Enter(const Ref<core::InteractiveSystem>& hub) {
@@ -319,11 +321,29 @@ void Watchman::CompareThingsWithLastVisit(const core::InteractiveSystem& hub) co
   }
 }
 
+// Whoever a portal has taken in is on the way to another room. Caught by the room's closing, they come out of the next
+// portal that opens, which may be this room's own.
+std::set<std::string> Watchman::TravellersIn(const core::InteractiveSystem& hub) {
+  std::set<std::string> names;
+  for (const Ref<shell::Portal>& portal : hub.GetNode().GetAllInChildren<shell::Portal>(Search::All)) {
+    for (const Ref<PaletteObject>& character : portal->GetNode().GetAllInChildren<PaletteObject>(Search::All)) {
+      names.insert(character->PreferredGuid());
+    }
+  }
+  return names;
+}
+
 void Watchman::CompareCompanyWithLastVisit(const core::InteractiveSystem& hub) const {
   // From another room the child may have fetched anybody.
-  if (lastLeft == hub.sceneId && company && hub.IsPlayMode() && *company != CompanyIn(hub)) {
-    throw PlayError(
-        fmt::format("{} was left with {}, and has {}", hub.sceneId, Describe(*company), Describe(CompanyIn(hub))));
+  if (lastLeft != hub.sceneId || !company || !hub.IsPlayMode()) return;
+  Company before = *company;
+  Company after = CompanyIn(hub);
+  for (const std::string& traveller : travellers) {
+    before.erase(traveller);
+    after.erase(traveller);
+  }
+  if (before != after) {
+    throw PlayError(fmt::format("{} was left with {}, and has {}", hub.sceneId, Describe(before), Describe(after)));
   }
 }
 

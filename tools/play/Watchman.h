@@ -55,6 +55,7 @@ class Watchman final : public Game::Observer {
 
   Inventory TakeInventory(const core::InteractiveSystem& hub) const;
   Company CompanyIn(const core::InteractiveSystem& hub) const;
+  static std::set<std::string> TravellersIn(const core::InteractiveSystem& hub);
   bool IsChilds(const core::IObject& object) const;
   void NoteWhatTheRoomBuilds(const core::InteractiveSystem& hub);
   bool IsBuiltByTheRoom(const core::IObject& object) const;
@@ -76,7 +77,8 @@ class Watchman final : public Game::Observer {
   Ref<core::InteractiveSystem> restored;    // the last room whose things were compared with what it was left with
   std::map<std::string, Inventory> asLeft;  // by scene id
   std::string lastLeft;
-  std::optional<Company> company;  // none while something is in the air, and so may yet go anywhere
+  std::optional<Company> company;    // none while something is in the air, and so may yet go anywhere
+  std::set<std::string> travellers;  // in a portal at the same moment, and so may come out of any
   struct Touch {
     Ref<core::IObject> object;
     int frame;  // the last in which a finger was on it
