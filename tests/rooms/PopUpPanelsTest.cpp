@@ -41,8 +41,9 @@ struct PopUpPanels : GameTest, testing::WithParamInterface<PopUp> {
       const Vec2 from = camera.WorldToScreen({box.min.x, box.max.y});
       const Vec2 to = camera.WorldToScreen({box.max.x, box.min.y});
       bool covered = false;
-      for (float x = from.x; x <= to.x && !covered; x += kStep) {
-        for (float y = from.y; y <= to.y && !covered; y += kStep) covered = PointerArea::At({x, y}) != nullptr;
+      for (float x = std::min(from.x, to.x); x <= std::max(from.x, to.x) && !covered; x += kStep) {
+        for (float y = std::min(from.y, to.y); y <= std::max(from.y, to.y) && !covered; y += kStep)
+          covered = PointerArea::At({x, y}) != nullptr;
       }
       if (covered) faults.push_back(key->GetNode().Path() + " lies under a screen button");
     }

@@ -227,9 +227,9 @@ void IOScrollingObject::StartPanning(float start, float end) {
 }
 
 void IOScrollingObject::BringIntoView(float left, float right) {
-  // Kept between the span and the screen's edge where it fits: the width of the Back and sound buttons in the top
-  // corners, so that a panel as tall as the view stays clear of them.
-  constexpr float kMargin = 2.2F;
+  // Kept between the span and the screen's edge where it fits, so that a panel as tall as the view stays clear of the
+  // buttons in the top corners.
+  constexpr float kMargin = kCornerButtonWidth;
   const float half = iSystem->cameraSize.x / 2;
   const float margin = std::clamp((half * 2 - (right - left)) / 2, 0.0F, kMargin);
   float x = targetPosition.x;
