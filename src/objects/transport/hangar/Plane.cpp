@@ -4,6 +4,7 @@
 #include <string>
 
 #include "characters/CharacterBehaviour.h"
+#include "core/surfaces/LetFall.h"
 #include "core/systems/InteractiveSystem.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
@@ -41,8 +42,7 @@ void HandBackCharacters(const Node& vehicle, const Ref<InteractiveSystem>& hub) 
        vehicle.GetAllInChildren<characters::CharacterBehaviour>(Search::All)) {
     if (drawer && drawer->content && drawer->content->OnCharacterDropped(character)) continue;
     // Without a drawer to take them, they get out where they are.
-    character->SetParent(nullptr);
-    character->OnReleased();
+    LetLoose(*character);
   }
 }
 
