@@ -6,7 +6,7 @@
 
 #include "engine/scene/Component.h"
 
-// Searches and records of the tree, beyond those that Node has itself.
+// Searches, records and small changes of the tree, beyond those that Node has itself.
 namespace lumo::core {
 
 /// Shows or hides the node, if there is one.
