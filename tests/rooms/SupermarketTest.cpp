@@ -213,7 +213,13 @@ TEST_F(Supermarket, WhatIsLeftOnATopShelfSlidUnderTheCeilingIsStillInReach) {
 // As random play once left it: let go over the top shelf just before the game closed, it was saved on its way down,
 // and came back in mid-air there, above the shop.
 TEST_F(Supermarket, WhatWasSavedOnItsWayDownToAShelfOfTheTowerStandsOnItAfter) {
-  child.ScrollTo(room.Position("ShelfTower").x);
+  const Vec2 middle{room.Position("ShelfTower").x + 0.8F, 2};
+  child.ScrollTo(middle.x);
+  // Slid by the child, it stays where it was left.
+  child.Down(0, middle);
+  child.Move(0, middle + Vec2(0, -1));
+  child.Wait(0.2F);
+  child.Up(0);
   child.Drag("OatRings", "Board6");
   child.Wait(1);
   ASSERT_TRUE(room.IsIn("OatRings", "Board6"));
