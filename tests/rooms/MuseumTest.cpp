@@ -117,6 +117,26 @@ TEST_F(Museum, AJewelSnatchedFromTheSinkingStandCanStillBeSeen) {
   EXPECT_EQ(room.Get<SpriteRenderer>("Diamond").maskInteraction, MaskInteraction::None);
 }
 
+TEST_F(Museum, APhotoLeftOnTheLoweredStandStaysThereVisitAfterVisit) {
+  child.Tap("JewelButton");
+  child.Wait(2);
+  child.Drag("RocketPhoto", room.Position("Showcase/Left") + Vec2(0, 0.3F));
+  child.Wait(1);
+  ASSERT_EQ(room.HolderOf("RocketPhoto"), "Left");
+  child.Tap("JewelButton");
+  child.Wait(3.5F);
+  const float lowered = room.Position("RocketPhoto").y;
+  for (int visit = 1; visit <= 2; ++visit) {
+    child.LeaveAndReturn();
+    child.Wait(3);
+    EXPECT_EQ(room.HolderOf("RocketPhoto"), "Left") << "visit " << visit;
+    EXPECT_NEAR(room.Position("RocketPhoto").y, lowered, 0.05F) << "visit " << visit;
+  }
+  child.Tap("JewelButton");
+  child.Wait(2);
+  EXPECT_GT(room.Get<core::IObject>("RocketPhoto").Bottom(), -0.5F) << "it comes up with the stand";
+}
+
 TEST_F(Museum, TheWallCrumblesOnlyUnderTheMallet) {
   const library::SecretDoor& wall = room.Get<library::SecretDoor>("CrumblingWall");
   child.PickUp("Mallet");

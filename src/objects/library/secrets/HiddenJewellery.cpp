@@ -26,6 +26,9 @@ void HiddenJewellery::Init() {
   secondCollid = shape.Add<Collider>();
   secondCollid->CopyFrom(TouchCollider());
   GetAnimator().Play("anim0");
+  // Lowered before the room's record comes back: what lay on a stand was saved where the lowered stand held it, and
+  // lowering the stand after that would carry it one stand's rise further down at each visit.
+  PutAt(startposition);
   moving = Start(Place());
   FollowWithColliders();
 }
