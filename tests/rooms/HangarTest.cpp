@@ -115,7 +115,7 @@ TEST_F(Hangar, APlaneHeldWhenTheDoorOpensGoesOutWholeAndTheNewOneTakesNoFingerOn
   EXPECT_EQ(room.Count("Plane"), 1);
   EXPECT_EQ(room.Count("Airplane"), 1);
   EXPECT_NEAR(room.Position("Plane").x, room.Position("Shutter/End").x, 0.2F);
-  EXPECT_TRUE(IsInReach("Plane"));
+  EXPECT_TRUE(IsInReach("Airplane"));
   child.Drag("Airplane", Vec2(40, 3));
   EXPECT_GT(room.Position("Airplane").x, room.Position("Shutter/End").x + 2) << "inside, it takes fingers again";
 }
