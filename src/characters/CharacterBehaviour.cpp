@@ -16,6 +16,7 @@
 #include "characters/wear/Garment.h"
 #include "characters/wear/HeadWear.h"
 #include "characters/wear/NeckWear.h"
+#include "core/TransformExtension.h"
 #include "core/entities/IEBed.h"
 #include "core/surfaces/LetFall.h"
 #include "core/systems/InteractiveSystem.h"
@@ -25,16 +26,15 @@
 #include "engine/system/Random.h"
 
 namespace lumo::characters {
+
+using core::Show;
+
 namespace {
 
 constexpr float kStepThatHidesSelector = 0.1F;
 constexpr float kLeastSwimStep = 0.05F;
 constexpr float kTiltDecay = 0.1F;   // a frame
 constexpr float kTiltFollow = 0.2F;  // a frame
-
-void SetShown(const Ref<Node>& limb, bool shown) {
-  if (limb) limb->SetActive(shown);
-}
 
 }  // namespace
 
@@ -228,13 +228,13 @@ void CharacterBehaviour::SimulateInteractionWith(IEntity& interactor) {
 }
 
 void CharacterBehaviour::ToggleHands(bool toggleLeft, bool toggleRight) const {
-  SetShown(leftHand, toggleLeft);
-  SetShown(rightHand, toggleRight);
+  Show(leftHand, toggleLeft);
+  Show(rightHand, toggleRight);
 }
 
 void CharacterBehaviour::ToggleLegs(bool toggleLeft, bool toggleRight) const {
-  SetShown(leftLeg, toggleLeft);
-  SetShown(rightLeg, toggleRight);
+  Show(leftLeg, toggleLeft);
+  Show(rightLeg, toggleRight);
 }
 
 std::vector<Ref<CharacterHand>> CharacterBehaviour::Hands() const {

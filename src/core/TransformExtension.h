@@ -6,8 +6,13 @@
 
 #include "engine/scene/Component.h"
 
-// Searches and records of the tree, beyond those that Node has itself.
+// Searches, records and small changes of the tree, beyond those that Node has itself.
 namespace lumo::core {
+
+/// Shows or hides the node, if there is one.
+inline void Show(const Ref<Node>& node, bool shown) {
+  if (node) node->SetActive(shown);
+}
 
 /// The first child of that name, and then the same below each child in turn.
 std::vector<Ref<Node>> FindAllDeepChildren(const Node& parent, std::string_view name);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/ID.h"
+#include "core/TransformExtension.h"
 #include "core/sound/SoundManager.h"
 #include "core/systems/IInputSystem.h"
 #include "core/systems/IOScrollingObject.h"
@@ -20,6 +21,7 @@ namespace lumo::minigames {
 
 namespace ID = core::ID;
 using core::IObject;
+using core::Show;
 using core::SoundManager;
 
 LUMO_DEFINE(IOBoatGame);
@@ -29,14 +31,6 @@ LUMO_DEFINE(BoatTool);
 LUMO_DEFINE(IOBoatHammer);
 LUMO_DEFINE(IOGameColorBottle);
 LUMO_DEFINE(BoatGameComplete);
-
-namespace {
-
-void Show(const Ref<Node>& node, bool shown) {
-  if (node) node->SetActive(shown);
-}
-
-}  // namespace
 
 // The boat on the sand
 

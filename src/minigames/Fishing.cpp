@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/ID.h"
+#include "core/TransformExtension.h"
 #include "core/sound/SoundManager.h"
 #include "core/systems/IOScrollingObject.h"
 #include "core/systems/InteractiveSystem.h"
@@ -20,6 +21,7 @@ namespace lumo::minigames {
 
 namespace ID = core::ID;
 using core::IObject;
+using core::Show;
 using core::SoundManager;
 
 LUMO_DEFINE(CatchTheFish_MiniGame);
@@ -31,10 +33,6 @@ LUMO_DEFINE(Underwater_objects);
 namespace {
 
 constexpr float kClose = 0.1F;  // near enough to the end of a slide
-
-void Show(const Ref<Node>& node, bool shown) {
-  if (node) node->SetActive(shown);
-}
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/TransformExtension.h"
 #include "core/sound/SoundManager.h"
 #include "core/systems/InteractiveSystem.h"
 #include "engine/animation/Animator.h"
@@ -18,6 +19,7 @@
 
 namespace lumo::minigames {
 
+using core::Show;
 using core::SoundManager;
 
 LUMO_DEFINE(Quiz);
@@ -36,10 +38,6 @@ LUMO_DEFINE(CodeChecking);
 namespace {
 
 constexpr const char* kBlank = "  ";
-
-void Show(const Ref<Node>& node, bool shown) {
-  if (node) node->SetActive(shown);
-}
 
 }  // namespace
 

@@ -29,16 +29,6 @@ LUMO_DEFINE(MudPot);
 LUMO_DEFINE(LotusBloom_MiniGame);
 LUMO_DEFINE(LeafTap_MiniGame);
 
-namespace {
-
-void SetAlpha(SpriteRenderer& renderer, float alpha) {
-  Color color = renderer.color;
-  color.a = alpha;
-  renderer.color = color;
-}
-
-}  // namespace
-
 // The music notes
 
 void MusicNoteManager::OnStart() { AssignRandomMusicNote(); }
@@ -100,11 +90,11 @@ Routine MusicNoteManager::DisappearMusicSprite(Ref<SpriteRenderer> spriteRendere
   if (spriteRenderer) {
     float alpha = spriteRenderer->color.a;
     while (alpha > 0 && spriteRenderer) {
-      SetAlpha(*spriteRenderer, alpha);
+      spriteRenderer->color.a = alpha;
       alpha -= kFrameTime;
       co_await Seconds(kFadeStep);
     }
-    if (spriteRenderer) SetAlpha(*spriteRenderer, 0);
+    if (spriteRenderer) spriteRenderer->color.a = 0;
   }
   // However often it was tapped, the button comes back up: stepping its state on would leave a twice-tapped one down.
   if (musicNote && musicNote->isTap) musicNote->Rest();
@@ -116,7 +106,7 @@ void IOMusicNoteTap::Init() {
   if (const Ref<Node> above = GetNode().Parent()) musicNoteManager = above->GetInParents<MusicNoteManager>();
   audioSource = Get<AudioSource>();
   if (!audioSource) audioSource = GetNode().Add<AudioSource>();
-  if (spriteRenderer) SetAlpha(*spriteRenderer, 0);
+  if (spriteRenderer) spriteRenderer->color.a = 0;
 }
 
 bool IOMusicNoteTap::OnTap(Vec2 /*worldPoint*/, int /*pointerId*/) {
@@ -136,12 +126,12 @@ bool IOMusicNoteTap::OnTap(Vec2 /*worldPoint*/, int /*pointerId*/) {
 Routine IOMusicNoteTap::AppearMusicSprite(Ref<SpriteRenderer> renderer) {
   if (!renderer || renderer->color.a >= 1) co_return;
   float alpha = 0.1F;
-  SetAlpha(*renderer, alpha);
+  renderer->color.a = alpha;
   while (alpha < 1) {
     co_await Seconds(MusicNoteManager::kFadeStep);
     if (!renderer) co_return;
     alpha = std::min(1.0F, alpha + kFrameTime);
-    SetAlpha(*renderer, alpha);
+    renderer->color.a = alpha;
   }
 }
 

@@ -168,15 +168,21 @@ TEST_F(BaggageHall, CheckInWeighsEachBagAndTakesItAwayAndTheRoomsOwnBagComesBack
   child.LeaveAndReturn();
   EXPECT_EQ(room.Count("LimeSuitcase"), 1);
 
-  // Left while it rides, it is on the belt once when the child comes back, and rides on.
-  child.Drag("LimeSuitcase", onIt);
-  child.Wait(1);
-  child.LeaveAndReturn();
-  ASSERT_EQ(room.Count("LimeSuitcase"), 1);
-  EXPECT_EQ(room.HolderOf("LimeSuitcase"), "CheckInBelt");
-  child.Wait(14);
-  EXPECT_EQ(room.Count("LimeSuitcase"), 1);
-  EXPECT_EQ(room.HolderOf("LimeSuitcase"), "");
+  // Left while it rides, it is on the belt once, as far along as it was, when the child comes back or the game starts
+  // again, and rides on.
+  for (const bool relaunch : {false, true}) {
+    child.Drag("LimeSuitcase", onIt);
+    child.Wait(1);
+    const Vec2 riding = room.Position("LimeSuitcase");
+    relaunch ? child.Relaunch() : child.LeaveAndReturn();
+    ASSERT_EQ(room.Count("LimeSuitcase"), 1) << relaunch;
+    EXPECT_EQ(room.HolderOf("LimeSuitcase"), "CheckInBelt") << relaunch;
+    EXPECT_GE(room.Position("LimeSuitcase").x, riding.x - 0.05F) << relaunch << ": not back at the start";
+    child.Wait(14);
+    EXPECT_EQ(room.Count("LimeSuitcase"), 1) << relaunch;
+    EXPECT_EQ(room.HolderOf("LimeSuitcase"), "") << relaunch;
+    EXPECT_TRUE(IsInReach("LimeSuitcase")) << relaunch << ": beside the belt, since its place was on it";
+  }
 }
 
 TEST_F(BaggageHall, TheScaleShowsTheWeightOfWhatStandsOnItAfterLeavingToo) {

@@ -20,10 +20,6 @@ struct HallVault : WithGuests {
   bool IsOut(std::string_view panel) { return room.Find(panel, Search::All).IsActiveSelf(); }
   std::string Shown(std::string_view text) { return room.Find(text, Search::All).Get<Text>()->text; }
 
-  void Press(const std::string& name, float wait = 1.2F) {
-    child.Tap(name);
-    child.Wait(wait);
-  }
   /// The name of an answer button that shows the answer, or that does not.
   std::string Answer(bool right) {
     for (int i = 1; i <= 5; ++i) {

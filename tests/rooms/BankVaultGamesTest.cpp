@@ -18,10 +18,6 @@ struct StrongRoomSafes : WithGuests {
 
   bool IsOut(std::string_view panel) { return room.Find(panel, Search::All).IsActiveSelf(); }
   std::string Shown(std::string_view text) { return room.Find(text, Search::All).Get<Text>()->text; }
-  void Press(const std::string& name, float wait = 1.2F) {
-    child.Tap(name);
-    child.Wait(wait);
-  }
 
   // The number game
   IONumberGameVault& NumberDoor() { return room.Get<IONumberGameVault>("NumberDoor"); }

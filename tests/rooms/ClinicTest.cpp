@@ -236,11 +236,13 @@ TEST_F(Street, TheChangingBoothDressesWhoeverStepsInAndSendsThemOut) {
   EXPECT_EQ(wearing("Ben"), "Pyjamas");
   EXPECT_NEAR(room.Position("Ben").x, booth - 5, 0.1F);
   EXPECT_EQ(Playing("ChangingBooth"), "idle") << "the curtain is open again";
-  child.LeaveAndReturn();
-  child.Wait(2);
-  EXPECT_EQ(room.Count("Ben"), 1);
-  EXPECT_EQ(wearing("Ben"), "Pyjamas");
-  EXPECT_EQ(room.Count("Pyjamas"), 0) << "worn, and not loose as well";
+  for (const bool relaunch : {false, true}) {
+    relaunch ? child.Relaunch() : child.LeaveAndReturn();
+    child.Wait(2);
+    EXPECT_EQ(room.Count("Ben"), 1) << relaunch;
+    EXPECT_EQ(wearing("Ben"), "Pyjamas") << relaunch;
+    EXPECT_EQ(room.Count("Pyjamas"), 0) << relaunch << ": worn, and not loose as well";
+  }
 
   // In again already changed: what the booth made is kept as many times as it is, and nothing is left inside it.
   child.Drag("Ben", "ChangingBooth");

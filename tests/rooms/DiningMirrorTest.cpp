@@ -16,10 +16,6 @@ struct DiningMirror : WithGuests {
   Restaurant_MirrorFeature& Mirror() { return room.Get<Restaurant_MirrorFeature>("MirrorDoor"); }
   bool IsPadOut() { return room.Find("MirrorPad", Search::All).IsActiveSelf(); }
   std::string Entry() { return room.Find("PadEntry", Search::All).Get<Text>()->text; }
-  void Press(const std::string& name, float wait = 1.2F) {
-    child.Tap(name);
-    child.Wait(wait);
-  }
   void Type(const std::string& digits) {
     for (const char digit : digits) Press("Pad" + std::string(1, digit), 0.1F);
   }

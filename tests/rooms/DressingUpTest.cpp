@@ -28,13 +28,6 @@ struct Visit : GameTest {
     child.Tap("DrawerButton");
     child.Wait(1);
   }
-
-  static Node& PartOf(std::string_view someone, std::string_view part) {
-    for (const Ref<Node>& node : play::Room::FindAll(part)) {
-      if (node->GetInParents<characters::CharacterBehaviour>()->Name() == someone) return *node;
-    }
-    throw play::PlayError(fmt::format("{} has no {}", someone, part));
-  }
 };
 
 struct Clinic : Visit {

@@ -509,6 +509,23 @@ TEST_F(FarmSecret, WhatTheSunkCrateHidesStaysInTheRoom) {
   ASSERT_TRUE(Crate().IsVisible());
   child.Drag("LuckyClover", {8, -6.5F});
   EXPECT_FALSE(room.IsIn("LuckyClover", "SecretCrate/Crate/Basket"));
+
+  // Left sunk, it is there once on the next visit and after a relaunch, in the crate, which starts up.
+  for (const bool relaunch : {false, true}) {
+    child.Drag("LuckyClover", "SecretCrate/Crate/Basket");
+    const Vec2 lying = room.Position("LuckyClover");
+    child.Tap("SecretCrate/Crate/Button");
+    child.Wait(4.5F);
+    ASSERT_FALSE(Crate().IsVisible()) << relaunch;
+    EXPECT_NO_THROW(relaunch ? child.Relaunch() : child.LeaveAndReturn()) << relaunch;
+    EXPECT_NO_THROW(child.Wait(2)) << relaunch;
+    ASSERT_TRUE(Crate().IsVisible()) << relaunch;
+    EXPECT_EQ(room.Count("LuckyClover"), 1) << relaunch;
+    EXPECT_TRUE(room.IsIn("LuckyClover", "SecretCrate/Crate/Basket")) << relaunch;
+    EXPECT_THAT(room.Position("LuckyClover"), IsNear(lying)) << relaunch;
+    child.Drag("LuckyClover", {8, -6.5F});
+    EXPECT_FALSE(room.IsIn("LuckyClover", "SecretCrate/Crate/Basket")) << relaunch;
+  }
 }
 
 }  // namespace

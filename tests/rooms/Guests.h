@@ -38,6 +38,15 @@ inline void MoveItems(Json& file, std::string_view guid, Vec2 to) {
   file.Set("items", items);
 }
 
+/// That part of someone's rig, such as their "LeftHand".
+inline Node& PartOf(std::string_view someone, std::string_view part) {
+  for (const Ref<Node>& node : play::Room::FindAll(part)) {
+    const Ref<characters::CharacterBehaviour> owner = node->GetInParents<characters::CharacterBehaviour>();
+    if (owner && owner->Name() == someone) return *node;
+  }
+  throw play::PlayError(fmt::format("{} has no {}", someone, part));
+}
+
 /// Plays in a shipped room, with people out of its drawer.
 struct WithGuests : GameTest {
   /// Waits until the room has settled and may sound.
@@ -58,6 +67,12 @@ struct WithGuests : GameTest {
     child.Tap("DrawerButton");
     child.Wait(1);
     return room.Get<characters::CharacterBehaviour>(name);
+  }
+
+  /// Taps a button and gives it that long to answer.
+  void Press(const std::string& name, float wait = 1.2F) {
+    child.Tap(name);
+    child.Wait(wait);
   }
 
   /// Whether a finger can pick it up or tap it now.

@@ -75,27 +75,37 @@ TEST_F(GreenhouseJuice, TheMagicalPlantOpensForAFruitAndGivesItBackChanged) {
   EXPECT_TRUE(plant.IsOpen());
   EXPECT_EQ(room.Count("GardenPear"), 1) << "the same fruit comes back, changed";
 
-  child.LeaveAndReturn();
+  const Vec2 given = room.Position("MagicalPlant/GardenPear");
+  for (const bool relaunch : {false, true}) {
+    relaunch ? child.Relaunch() : child.LeaveAndReturn();
+    auto& back = room.Get<IOMagicalPlant>("MagicalPlant");
+    ASSERT_TRUE(back.MagicalFruit()) << relaunch << ": what it gave is still in it";
+    EXPECT_TRUE(back.IsOpen()) << relaunch;
+    EXPECT_EQ(room.Count("GardenPear"), 1) << relaunch;
+    EXPECT_THAT(room.Position("MagicalPlant/GardenPear"), IsNear(given)) << relaunch;
+  }
   auto& again = room.Get<IOMagicalPlant>("MagicalPlant");
-  ASSERT_TRUE(again.MagicalFruit()) << "what it gave is still in it";
-  EXPECT_TRUE(again.IsOpen());
   child.Drag("MagicalPlant/GardenPear", {50, -6.5F});
   EXPECT_FALSE(again.MagicalFruit());
   EXPECT_FALSE(again.IsOpen());
 
-  // Left while it changes, the fruit is in it once on return, changes all the same, and nothing needed the net.
-  const int rescued = core::RescuedSoFar();
-  child.PickUp("GardenPear");
-  child.CarryTo("MagicalPlant");
-  child.LetGo();
-  child.Wait(0.5F);
-  child.LeaveAndReturn();
-  EXPECT_EQ(room.Count("GardenPear"), 1);
-  child.Wait(3);
-  auto& back = room.Get<IOMagicalPlant>("MagicalPlant");
-  EXPECT_TRUE(back.MagicalFruit());
-  EXPECT_EQ(room.Count("GardenPear"), 1);
-  EXPECT_EQ(core::RescuedSoFar(), rescued);
+  // Left while it changes, the fruit is in it once on return or after a relaunch, changes all the same, and nothing
+  // needed the net.
+  for (const bool relaunch : {false, true}) {
+    const int rescued = relaunch ? 0 : core::RescuedSoFar();  // a game started anew counts from nothing
+    child.PickUp("GardenPear");
+    child.CarryTo("MagicalPlant");
+    child.LetGo();
+    child.Wait(0.5F);
+    relaunch ? child.Relaunch() : child.LeaveAndReturn();
+    EXPECT_EQ(room.Count("GardenPear"), 1) << relaunch;
+    child.Wait(3);
+    auto& back = room.Get<IOMagicalPlant>("MagicalPlant");
+    EXPECT_TRUE(back.MagicalFruit()) << relaunch;
+    EXPECT_EQ(room.Count("GardenPear"), 1) << relaunch;
+    EXPECT_EQ(core::RescuedSoFar(), rescued) << relaunch;
+    child.Drag("MagicalPlant/GardenPear", {50, -6.5F});
+  }
 }
 
 TEST_F(GreenhouseJuice, TheWeirdPlantsFruitIsPickedOnlyOnceItIsTappedOpen) {

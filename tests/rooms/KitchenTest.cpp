@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/system/Random.h"
+#include "objects/library/doors/IOAnimatedDoor.h"
 #include "rooms/Guests.h"
 #include "support/GameTest.h"
 
@@ -64,6 +65,63 @@ TEST_F(Kitchen, FoodThrownAwayComesBackOnceEvenToItsPlaceBesideTheBin) {
   EXPECT_THAT(room.Position("Orange"), IsNear(Vec2(43.2F, -4.1F)));
   child.Wait(6);
   EXPECT_THAT(room.Position("Orange"), IsNear(Vec2(43.2F, -4.1F)));
+}
+
+// Left raw on the grill or in the oven, a potato has its place there. Cooked after all, it goes away for a while and
+// comes back to that place, where it must not be cooked again: that made a dish every few seconds for ever, and kept
+// the potato far below the room most of the time.
+TEST_F(Kitchen, APotatoWhosePlaceIsInACookerIsCookedOnceAndComesBackWithinReach) {
+  const auto inReach = [&] { return std::ranges::count(room.Touchables(), &room.Get<core::IObject>("Potato")) == 1; };
+  for (const char* cooker : {"GrillOven/Plate", "Range/OvenFloor"}) {
+    SCOPED_TRACE(cooker);
+    const auto drag = [&](Vec2 to) {
+      if (room.Get<library::IOAnimatedDoor>("Range/Door").currentState == 0) {  // shut
+        child.Tap("Range/Door");
+        child.Wait(0.5F);
+      }
+      child.Drag("Potato", to);
+    };
+    drag(room.Position(cooker));
+    ASSERT_TRUE(room.IsIn("Potato", cooker));
+    child.LeaveAndReturn();
+    ASSERT_TRUE(room.IsIn("Potato", cooker)) << "raw, it comes back there";
+    const float place = room.Position("Potato").x;
+    const int baked = room.Count("BakedPotato");
+
+    drag({35, -6.5F});
+    ASSERT_FALSE(room.IsIn("Potato", cooker));
+    drag(room.Position(cooker));
+    ASSERT_TRUE(room.IsIn("Potato", cooker));
+    child.Wait(3);
+    ASSERT_EQ(room.Count("BakedPotato"), baked + 1);
+    EXPECT_LT(room.Position("Potato").y, -50) << "away for a while";
+    for (int second = 0; second < 30; second += 6) {
+      child.Wait(6);
+      EXPECT_EQ(room.Count("BakedPotato"), baked + 1) << second << " s: cooked once";
+      EXPECT_TRUE(inReach()) << second << " s: back by its place, at " << Json(room.Position("Potato")).Dump();
+    }
+    EXPECT_NEAR(room.Position("Potato").x, place, 0.1F);
+  }
+}
+
+// While it is away, after the pot or the grill, the child may leave or the game may end: it is at its place next time,
+// once, and not shifted again.
+TEST_F(Kitchen, APotatoAwayWhenTheChildLeavesIsAtItsPlaceNextTime) {
+  for (const bool relaunch : {false, true}) {
+    for (const char* taker : {"SoupPot", "GrillOven/Plate"}) {
+      SCOPED_TRACE(taker);
+      child.Drag("Potato", taker);
+      child.Wait(relaunch ? 3 : 2.5F);
+      ASSERT_LT(room.Position("Potato").y, -50) << relaunch << ": away";
+      relaunch ? child.Relaunch() : child.LeaveAndReturn();
+      EXPECT_EQ(room.Count("Potato"), 1) << relaunch;
+      EXPECT_EQ(room.HolderOf("Potato"), "Trolley") << relaunch;
+      EXPECT_NEAR(room.Position("Potato").x, 37.4F, 0.1F) << relaunch;
+      child.Wait(6);
+      EXPECT_EQ(room.HolderOf("Potato"), "Trolley") << relaunch << ": and stays there";
+      if (room.Has("BakedPotato")) child.Drag("BakedPotato", {30, -6.5F});
+    }
+  }
 }
 
 TEST_F(Kitchen, WhatIsLetGoInFrontOfTheWallFallsOntoWhatIsBelow) {

@@ -102,9 +102,15 @@ TEST_F(Cabin, DressesWhoeverStepsInAndKeepsWhatTheyWoreWithoutPilingUpItsOwn) {
   EXPECT_EQ(leftInTheCabin, 0);
 
   const std::string outfit = Wearing("Rose", 0);
-  child.LeaveAndReturn();
-  EXPECT_EQ(Wearing("Rose", 0), outfit);
-  EXPECT_EQ(room.HolderOf(ownClothes.substr(ownClothes.find('/') + 1)), "ChangingCabin");
+  const std::string own = ownClothes.substr(ownClothes.find('/') + 1);
+  const Vec2 lying = room.Position(own);
+  for (const bool relaunch : {false, true}) {
+    relaunch ? child.Relaunch() : child.LeaveAndReturn();
+    EXPECT_EQ(Wearing("Rose", 0), outfit) << relaunch;
+    EXPECT_EQ(room.Count(own), 1) << relaunch;
+    EXPECT_EQ(room.HolderOf(own), "ChangingCabin") << relaunch;
+    EXPECT_THAT(room.Position(own), IsNear(lying)) << relaunch;
+  }
 }
 
 TEST_F(Cabin, ABabyThatStepsInComesOutAsItWentAndTheCabinDressesWhoeverComesNext) {

@@ -14,13 +14,6 @@ namespace {
 struct Treatments : WithGuests {
   Treatments() : WithGuests("Spa_Treatments") {}
 
-  static Node& PartOf(std::string_view someone, std::string_view part) {
-    for (const Ref<Node>& node : play::Room::FindAll(part)) {
-      if (node->GetInParents<characters::CharacterBehaviour>()->Name() == someone) return *node;
-    }
-    throw play::PlayError(fmt::format("{} has no {}", someone, part));
-  }
-
   bool Humming() { return room.Find("MassageSeat/Seat").Get<AudioSource>()->IsPlaying(); }
 };
 

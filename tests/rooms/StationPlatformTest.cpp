@@ -17,12 +17,6 @@ struct StationPlatform : WithGuests {
   IETrain& Train() { return room.Get<IETrain>("Train"); }
   Vec2 OnPlatform(std::string_view platform, float along = 0) { return room.Position(platform) + Vec2(along, 2); }
   static std::string SeatOf(const Component& person) { return person.GetNode().Parent()->Name(); }
-  static Node& PartOf(std::string_view someone, std::string_view part) {
-    for (const Ref<Node>& node : play::Room::FindAll(part)) {
-      if (node->GetInParents<characters::CharacterBehaviour>()->Name() == someone) return *node;
-    }
-    throw play::PlayError(fmt::format("{} has no {}", someone, part));
-  }
   static int Announcements() {
     return play::Room::TimesHeard("announcement") + play::Room::TimesHeard("train whistle");
   }

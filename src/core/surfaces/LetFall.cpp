@@ -13,4 +13,9 @@ void LetFall(IObject& object) {
   object.iSystem->mainGround->OnHandleInteractee(object);
 }
 
+void LetLoose(IObject& object) {
+  object.SetParent(nullptr);
+  object.OnReleased();
+}
+
 }  // namespace lumo::core

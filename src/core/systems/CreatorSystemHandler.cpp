@@ -1,5 +1,6 @@
 #include "core/systems/CreatorSystemHandler.h"
 
+#include "core/TransformExtension.h"
 #include "core/systems/InteractiveSystem.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
@@ -15,10 +16,6 @@ namespace {
 constexpr std::string_view kWallKey = "SkinnedWall";
 constexpr std::string_view kFloorKey = "SkinnedFloor";
 constexpr float kDrawerClosingTime = 1;  // seconds
-
-void Show(const Ref<Node>& node, bool shown) {
-  if (node) node->SetActive(shown);
-}
 
 /// The square in the middle of the screen.
 Texture CaptureThumbnail(int side) {

@@ -1,6 +1,7 @@
 #include "islands/monster_house/Furniture.h"
 
 #include "core/entities/RestPoint.h"
+#include "core/surfaces/LetFall.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Define.h"
@@ -74,10 +75,7 @@ Routine IESlide::StartSliding(Ref<IObject> character) {
   OnSlideEnded(*character);
 }
 
-void IESlide::OnSlideEnded(IObject& character) {
-  character.SetParent(nullptr);
-  character.OnReleased();
-}
+void IESlide::OnSlideEnded(IObject& character) { core::LetLoose(character); }
 
 // ---- Seats
 

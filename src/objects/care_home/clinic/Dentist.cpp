@@ -5,6 +5,7 @@
 #include "characters/CharacterBehaviour.h"
 #include "characters/parts/CharacterPart.h"
 #include "core/sound/SoundManager.h"
+#include "core/surfaces/LetFall.h"
 #include "core/systems/InteractiveSystem.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/Define.h"
@@ -166,8 +167,7 @@ Routine IOTeethPlier::Waiting() {
   waiting = {};
   // Out of the jaws first, so that a plate that refuses it leaves it to fall, not stuck in jaws that count as empty.
   if (const Ref<IObject> held = teeth) {
-    held->SetParent(nullptr);
-    held->OnReleased();
+    LetLoose(*held);
   }
   isHaveTeeth = false;
 }

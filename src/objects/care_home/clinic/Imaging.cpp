@@ -3,6 +3,7 @@
 #include "characters/CharacterBehaviour.h"
 #include "characters/variants/Babies.h"
 #include "characters/wear/NeckWear.h"
+#include "core/TransformExtension.h"
 #include "core/entities/IEBed.h"
 #include "core/systems/InteractiveSystem.h"
 #include "engine/animation/Animator.h"
@@ -37,10 +38,6 @@ Vec3 Clamped(Vec3 position, const Ref<Collider>& box) {
 
 bool IsCharacterKind(int kind) {
   return kind == ID::CHARACTER || kind == ID::BABY_CHARACTER || kind == ID::NEW_BORN_BABY_CHARACTER;
-}
-
-void Show(const Ref<Node>& node, bool shown) {
-  if (node) node->SetActive(shown);
 }
 
 }  // namespace

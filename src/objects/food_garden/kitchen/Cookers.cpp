@@ -29,6 +29,13 @@ constexpr float kGlideStep = 5;  // frames' worth of the way, each frame
 constexpr float kDoorWait = 0.01F, kCookedSoundAfter = 1;
 constexpr Vec3 kFlamesAbove{0, 0.3F, -1};
 
+/// A food that is only coming back to its place, once cooked or thrown away. Were it cooked again there, one whose
+/// place is on a grill would go round for ever, making a dish each time and spending most of it far below the room.
+bool IsComingBack(const IObject& thing) {
+  const Ref<library::IOEatableAdvanced> food = thing.As<library::IOEatableAdvanced>();
+  return food && food->IsChanging();
+}
+
 LerpFunction Landing(const IObject& food, float top) {
   return food.Bottom() < top ? LerpFunction::GetLerpFunction(Ease::linear, kGlideStep * kFrameTime)
                              : LerpFunction::GetGroundHitFunction();
@@ -160,7 +167,7 @@ void IEOven_Princess::Init() {
 }
 
 bool IEOven_Princess::OnHandleInteractee(IObject& interactee) {
-  if (interactee.id != ID::EATABLE || iObject) return false;
+  if (interactee.id != ID::EATABLE || iObject || IsComingBack(interactee)) return false;
   return HandleInteractee(interactee);
 }
 
@@ -214,6 +221,7 @@ void Oven_Apartment::Init() {
 }
 
 bool Oven_Apartment::OnHandleInteractee(IObject& interactee) {
+  if (IsComingBack(interactee)) return false;
   IEOven_Princess::OnHandleInteractee(interactee);
   cookedfood = interactee.As<IOEatable>();
   if (interactee.id != ID::EATABLE || !cookedfood) return false;

@@ -4,6 +4,7 @@
 #include "core/sound/SoundManager.h"
 #include "core/surfaces/IEMainGround.h"
 #include "core/surfaces/IEWall.h"
+#include "core/surfaces/LetFall.h"
 #include "core/systems/InteractiveSystem.h"
 #include "engine/animation/Animator.h"
 #include "engine/particles/ParticleSystem.h"
@@ -175,8 +176,7 @@ void EatablesWashTub::OnOnPathCompleted(IObject& rider) {
     blockDictionary.erase(found);
   }
   washed = false;
-  rider.SetParent(nullptr);
-  rider.OnReleased();
+  LetLoose(rider);
 }
 
 }  // namespace lumo::kitchen

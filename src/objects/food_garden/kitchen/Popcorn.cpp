@@ -21,12 +21,6 @@ namespace {
 constexpr float kFadeSpeed = 2.5F;  // of the alpha, a second
 constexpr float kPopTime = 1;       // a level, in seconds
 
-void SetAlpha(SpriteRenderer& renderer, float alpha) {
-  Color color = renderer.color;
-  color.a = alpha;
-  renderer.color = color;
-}
-
 }  // namespace
 
 void IOPopcornMachine::Init() {
@@ -40,7 +34,7 @@ void IOPopcornMachine::Init() {
 
 void IOPopcornMachine::UpdateStateVisually() {
   for (int k = 0; k < std::ssize(allStatesRenderers); ++k) {
-    if (allStatesRenderers[k]) SetAlpha(*allStatesRenderers[k], k < currentState ? 1 : 0);
+    if (allStatesRenderers[k]) allStatesRenderers[k]->color.a = k < currentState ? 1 : 0;
   }
 }
 
@@ -81,12 +75,12 @@ void IOPopcornMachine::FadeOutLast() {
 Routine IOPopcornMachine::Fade(Ref<SpriteRenderer> renderer, bool fadeIn) {
   if (!renderer) co_return;
   float alpha = fadeIn ? 0 : 1;
-  SetAlpha(*renderer, alpha);
+  renderer->color.a = alpha;
   while (fadeIn ? alpha < 1 : alpha > 0) {
     co_await NextFrame();
     if (!renderer) co_return;
     alpha += (fadeIn ? 1 : -1) * kFadeSpeed * kFrameTime;
-    SetAlpha(*renderer, std::clamp(alpha, 0.0F, 1.0F));
+    renderer->color.a = std::clamp(alpha, 0.0F, 1.0F);
   }
 }
 

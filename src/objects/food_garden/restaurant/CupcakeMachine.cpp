@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/sound/SoundManager.h"
+#include "core/surfaces/LetFall.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Define.h"
@@ -133,8 +134,7 @@ void IOCupcakeSpawner::OnSlotRestored(const SlotInfo& /*slot*/, IObject& thing) 
 void IOCupcakeSpawner::OnSpawnAnimEnd() {
   // The child may have taken the cupcake already.
   if (_cupcake && _cupcake->parent == this) {
-    _cupcake->SetParent(nullptr);
-    _cupcake->OnReleased();
+    LetLoose(*_cupcake);
   }
   _cupcake = nullptr;
   isSpawning = false;

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "core/sound/SoundManager.h"
+#include "core/surfaces/LetFall.h"
 #include "core/systems/InteractiveSystem.h"
 #include "engine/animation/Animator.h"
 #include "engine/particles/ParticleSystem.h"
@@ -164,8 +165,7 @@ bool IOFoodOrderMachine::OnTap(Vec2 /*worldPoint*/, int /*pointerId*/) {
 void IOFoodOrderMachine::ReleaseTicket() {
   // The ticket may have been taken out by hand, or thrown away, before the machine lets it go.
   if (_ticket && _ticket->parent == this) {
-    _ticket->SetParent(nullptr);
-    _ticket->OnReleased();
+    LetLoose(*_ticket);
   }
   _ticket = nullptr;
 }
@@ -244,8 +244,7 @@ T& IEFoodCreator::InstantiateObject(const Template<T>& original, Vec3 position, 
 
 void IEFoodCreator::OnAnimEnd() {
   if (_plate && _plate->parent == this) {
-    _plate->SetParent(nullptr);
-    _plate->OnReleased();
+    LetLoose(*_plate);
   }
   _plate = nullptr;
   if (iSystem) iSystem->Audio->Stop();

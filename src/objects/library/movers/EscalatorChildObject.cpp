@@ -1,6 +1,7 @@
 #include "objects/library/movers/EscalatorChildObject.h"
 
 #include "characters/CharacterBehaviour.h"
+#include "core/surfaces/LetFall.h"
 #include "core/systems/InteractiveSystem.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Define.h"
@@ -26,8 +27,7 @@ void SetDown(IObject& character, const Ref<IEntity>& slide) {
     // The carrier does not last this long.
     slide->After(kSlideRest, [slide] { slide->MainCollider().SetEnabled(true); });
   }
-  character.SetParent(nullptr);
-  character.OnReleased();
+  LetLoose(character);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "core/TransformExtension.h"
 #include "core/sound/SoundManager.h"
 #include "core/systems/InteractiveSystem.h"
 #include "engine/animation/Animator.h"
@@ -38,10 +39,6 @@ constexpr Currency kSecondSet[kSetSize] = {{"PESO", "45"}, {"INR", "52"}, {"USD"
 
 void SetText(const Ref<Text>& text, std::string value) {
   if (text) text->SetText(std::move(value));
-}
-
-void Show(const Ref<Node>& node, bool shown) {
-  if (node) node->SetActive(shown);
 }
 
 constexpr float kCountTime = 2;  // seconds

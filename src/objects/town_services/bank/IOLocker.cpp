@@ -1,6 +1,7 @@
 #include "objects/town_services/bank/IOLocker.h"
 
 #include "core/sound/SoundManager.h"
+#include "core/surfaces/LetFall.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Define.h"
@@ -51,8 +52,7 @@ bool IOLocker::OnTap(Vec2 worldPoint, int pointerId) {
     given->GetNode().SetActive(true);
     if (given->spriteRenderer) given->spriteRenderer->sprite = given->defaultKeySprite;
     // Out of the locker first, so that it is the room's and may fall onto whatever lies below.
-    given->SetParent(nullptr);
-    given->OnReleased();
+    LetLoose(*given);
   }
   if (unlockedSound) PlaySound(unlockedSound);
   IOAnimatedDoor::OnTap(worldPoint, pointerId);
@@ -104,8 +104,7 @@ void IOLocker::FromJSON(const Json& record) {
     key = restored.As<library::LockerKey>();
     if (!key) {
       // Not a locker key after all: it lies in the room.
-      restored->SetParent(nullptr);
-      restored->OnReleased();
+      LetLoose(*restored);
       continue;
     }
     if (key->insertedKeySprite && key->spriteRenderer) key->spriteRenderer->sprite = key->insertedKeySprite;

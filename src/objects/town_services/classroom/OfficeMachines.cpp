@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/sound/SoundManager.h"
+#include "core/surfaces/LetFall.h"
 #include "core/systems/InteractiveSystem.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
@@ -111,15 +112,10 @@ Routine CopierMachine::Finish() {
   copied = false;
   co_await Seconds(kCopyComesOut);
   ChangingState();
-  if (copy && paperSlot && copy->GetNode().IsWithin(*paperSlot)) SetFree(*copy);
+  if (copy && paperSlot && copy->GetNode().IsWithin(*paperSlot)) LetLoose(*copy);
   copy = nullptr;
   if (anim) anim->Play("anim0");
   LetLidBeTapped(true);
-}
-
-void CopierMachine::SetFree(IObject& thing) {
-  thing.SetParent(nullptr);
-  thing.OnReleased();
 }
 
 void CopierMachine::LetLidBeTapped(bool tappable) const {

@@ -49,7 +49,6 @@ class CopierMachine : public core::IObject {
 
  private:
   void Take(library::IOStack& stack);
-  void SetFree(IObject& thing);
   void LetLidBeTapped(bool tappable) const;
 
   RoutineHandle cor;

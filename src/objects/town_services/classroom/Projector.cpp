@@ -1,5 +1,6 @@
 #include "objects/town_services/classroom/Projector.h"
 
+#include "core/surfaces/LetFall.h"
 #include "core/systems/InteractiveSystem.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
@@ -120,8 +121,7 @@ void IOProjector_Presentation::FromJSON(const Json& record) {
     if (!restored) continue;
     const Ref<IO_CD> disc = restored.As<IO_CD>();
     if (!disc || cd) {
-      restored->SetParent(nullptr);
-      restored->OnReleased();
+      LetLoose(*restored);
       continue;
     }
     Take(*disc);

@@ -6,6 +6,7 @@
 
 #include "characters/wear/BodyWear.h"
 #include "core/sound/SoundManager.h"
+#include "core/surfaces/LetFall.h"
 #include "core/systems/InteractiveSystem.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
@@ -42,12 +43,6 @@ constexpr float kSlotReach = 0.5F;  // from a slot, in x, within which a box sta
 
 void Play(const Ref<ParticleSystem>& effect) {
   if (effect) effect->Play();
-}
-
-// Lies directly in the room again, and settles there.
-void LetLoose(IObject& thing) {
-  thing.SetParent(nullptr);
-  thing.OnReleased();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "characters/CharacterBehaviour.h"
 #include "characters/CharacterWeirdBehaviour.h"
+#include "core/surfaces/LetFall.h"
 #include "core/systems/InteractiveSystem.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Define.h"
@@ -139,8 +140,7 @@ Routine IEWayToFlight::MoveToPlane(Ref<IObject> character) {
   }
   if (!character || character->parent.Get() != this) co_return;
   character->TouchCollider().SetEnabled(true);
-  character->SetParent(nullptr);
-  character->OnReleased();
+  LetLoose(*character);
 }
 
 }  // namespace lumo::apron

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "characters/CharacterBehaviour.h"
+#include "core/surfaces/LetFall.h"
 #include "core/systems/InteractiveSystem.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
@@ -30,12 +31,6 @@ constexpr float kFoamWashRate = 0.3F;
 constexpr float kFoamFull = 0.99F;
 constexpr float kPatchFull = 0.9F;
 
-void SetAlpha(SpriteRenderer& renderer, float alpha) {
-  Color color = renderer.color;
-  color.a = alpha;
-  renderer.color = color;
-}
-
 }  // namespace
 
 LUMO_DEFINE(IOAirplane);
@@ -47,8 +42,7 @@ void HandBackCharacters(const Node& vehicle, const Ref<InteractiveSystem>& hub) 
        vehicle.GetAllInChildren<characters::CharacterBehaviour>(Search::All)) {
     if (drawer && drawer->content && drawer->content->OnCharacterDropped(character)) continue;
     // Without a drawer to take them, they get out where they are.
-    character->SetParent(nullptr);
-    character->OnReleased();
+    LetLoose(*character);
   }
 }
 
@@ -63,7 +57,7 @@ void IOAirplane::Init() {
 void IOAirplane::ShowFoam(bool show) {
   for (const Ref<SpriteRenderer>& foam : foamSprite) {
     if (!foam) continue;
-    SetAlpha(*foam, 0);
+    foam->color.a = 0;
     foam->GetNode().SetActive(show);
   }
 }
@@ -97,7 +91,7 @@ Routine IOAirplane::FadeOut() {
   while (dirtAlpha > kDirtGone || isFoamOn) {
     if (dirtAlpha > kDirtGone) {
       for (const Ref<SpriteRenderer>& dust : dustSprite) {
-        if (dust) SetAlpha(*dust, dust->color.a > kPatchGone ? dirtAlpha : 0);
+        if (dust) dust->color.a = dust->color.a > kPatchGone ? dirtAlpha : 0;
         co_await NextFrame();
       }
       dirtAlpha -= kFrameTime;
@@ -105,7 +99,7 @@ Routine IOAirplane::FadeOut() {
     if (isFoamOn) {
       for (const Ref<SpriteRenderer>& foam : foamSprite) {
         if (!foam) continue;
-        SetAlpha(*foam, foam->color.a > kPatchGone ? foam->color.a - kFoamWashRate * kFrameTime : 0);
+        foam->color.a = foam->color.a > kPatchGone ? foam->color.a - kFoamWashRate * kFrameTime : 0;
       }
       co_await NextFrame();
     }
@@ -121,7 +115,7 @@ Routine IOAirplane::FoamAlpha() {
   }
   while (foamAlpha < kFoamFull) {
     for (const Ref<SpriteRenderer>& foam : foamSprite) {
-      if (foam) SetAlpha(*foam, foam->color.a < kPatchFull ? foam->color.a + kFrameTime : 1);
+      if (foam) foam->color.a = foam->color.a < kPatchFull ? foam->color.a + kFrameTime : 1;
       co_await NextFrame();
     }
     foamAlpha += kFrameTime;

@@ -1,5 +1,6 @@
 #include "objects/transport/station/TicketMachine.h"
 
+#include "core/TransformExtension.h"
 #include "core/systems/InteractiveSystem.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
@@ -28,10 +29,6 @@ Ref<Node> PanelOf(const Ref<restaurant::IOFoodOrderMachine>& machine) {
   const Ref<restaurant::IODisplayPanel> panel =
       machine->GetNode().GetInChildren<restaurant::IODisplayPanel>(Search::All);
   return panel ? Ref<Node>(panel->GetNode()) : nullptr;
-}
-
-void Show(const Ref<Node>& node, bool shown) {
-  if (node) node->SetActive(shown);
 }
 
 /// The machine takes taps only while the payment's idle picture is off.
