@@ -89,6 +89,8 @@ void CrackerMiniGame::OnUpdate() {
       currentTime = 0;
       startTimer = false;
       SetIsGameOver(true);
+      // The big play button comes back, so that a child who cannot read the small again key still plays on.
+      if (playBtn) playBtn->GetNode().SetActive(true);
     }
   }
   if (timerText) timerText->text = std::to_string(static_cast<int>(currentTime));

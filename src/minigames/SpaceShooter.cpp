@@ -481,6 +481,16 @@ Routine IOSpaceShipDoor::MoveMiniGame() {
     isMovingUp = !isMovingUp;
     // On its way down the view turns to it, so that the whole board is seen even on a narrow screen.
     const Ref<core::IOScrollingObject> scroller = isMovingUp ? iSystem->scrollingListner : nullptr;
+    // On a narrow screen it comes down a little smaller, its corners clear of the Back and sound buttons.
+    if (scroller) {
+      const Ref<Node> board = holder->FindDeep("Board");
+      const Ref<SpriteRenderer> picture = board ? board->Get<SpriteRenderer>() : nullptr;
+      const float shown = holder->LocalScale().x;
+      const float width = picture && shown > 0 ? picture->Bounds().Width() / shown : 0;  // at its full size
+      const float space = iSystem->cameraSize.x - (core::IOScrollingObject::kCornerButtonWidth * 2);
+      const float scale = width > space ? space / width : 1;
+      holder->SetLocalScale(Vec3(scale, scale, 1));
+    }
     const float fromX = iSystem->cameraPosition.x;
     const float toX =
         scroller ? std::clamp(start.x, scroller->LeftLimit(), std::max(scroller->LeftLimit(), scroller->RightLimit()))

@@ -52,6 +52,21 @@ TEST_F(GreenhouseJuice, ThePressBottlesAFruitsJuiceAtTheLeverAndTheBeltTakesItTo
   EXPECT_EQ(core::RescuedSoFar(), rescued) << "all kept by the holders' own records";
 }
 
+// The hopper takes one fruit at a time: a second one was taken too, and the first was then held by the press with no
+// record of it.
+TEST_F(GreenhouseJuice, ThePressTakesOneFruitAtATimeAndKeepsItAfterLeaving) {
+  const int rescued = core::RescuedSoFar();
+  child.Drag("GardenApple", "JuiceStation/Press");
+  ASSERT_TRUE(Press().Food());
+  child.Drag("GardenOrange", "JuiceStation/Press");
+  EXPECT_FALSE(room.IsIn("GardenOrange", "JuiceStation/Press")) << "the apple is in the hopper";
+  child.Wait(1);
+
+  child.LeaveAndReturn();
+  EXPECT_TRUE(room.IsIn("GardenApple", "JuiceStation/Press"));
+  EXPECT_EQ(core::RescuedSoFar(), rescued) << "all kept by the holders' own records";
+}
+
 TEST_F(GreenhouseJuice, TheMagicalPlantOpensForAFruitAndGivesItBackChanged) {
   auto& plant = room.Get<IOMagicalPlant>("MagicalPlant");
   child.PickUp("Bee");

@@ -151,5 +151,20 @@ TEST_F(LawnCrackers, TheAgainButtonStartsAWholeNewPlay) {
   EXPECT_EQ(room.Count("CrackerBucket"), 0) << "nothing was caught";
 }
 
+TEST_F(LawnCrackers, WithTheTimeRunOutTheBigPlayButtonComesBackAndPlaysAnew) {
+  Open();
+  child.Tap(kPlay);
+  child.Wait(21);
+  ASSERT_TRUE(Game().IsGameOver());
+  ASSERT_TRUE(room.Find(kPlay, Search::All).IsActiveSelf());
+  child.Tap(kPlay);
+  EXPECT_FALSE(room.Find(kPlay, Search::All).IsActiveSelf());
+  child.Wait(1.5F);
+  EXPECT_FALSE(Game().IsGameOver());
+  EXPECT_NEAR(Game().TimeLeft(), 18.5F, 0.5F);
+  EXPECT_EQ(Active(), 1) << "one spawner, not two";
+  Close();
+}
+
 }  // namespace
 }  // namespace lumo

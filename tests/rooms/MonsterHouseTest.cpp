@@ -1,3 +1,4 @@
+#include "characters/parts/CharacterHand.h"
 #include "core/systems/SceneItems.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/SpriteRenderer.h"
@@ -274,6 +275,34 @@ TEST_F(MonsterYard, TheTreeShakesAndGrowsBackTheFruitThatIsPicked) {
   child.Wait(2);
   EXPECT_GE(room.TimesHeard("trash"), 1) << "swallowed with a bang";
   EXPECT_NE(room.HolderOf("Kite"), "MonsterBin") << "thrown away, not kept in its mouth";
+}
+
+// What is eaten comes back to its place as the room is left, and the place of a pear that came back in Mia's hand is
+// there. A hand takes nothing then: she comes back as she was left, with empty hands, and the pear lies in the room.
+TEST_F(MonsterYard, AnEatenFruitComesBackAsTheRoomIsLeftIntoNoHand) {
+  Invite("Mia", 15, "KidsTab");
+  const auto mia = [&] { return &room.Get<characters::CharacterBehaviour>("Mia"); };
+  const auto held = [&] {
+    int count = 0;
+    for (const Ref<characters::CharacterHand>& hand : mia()->Hands()) count += hand->HeldOrHidden() ? 1 : 0;
+    return count;
+  };
+  for (const Ref<Node>& pear : room.FindAll("Pear")) {
+    if (pear->Parent() == &room.Hub().GetNode())
+      child.Drag(*pear->Get<core::IObject>(), *mia()->GetNode().FindDeep("RightHand"));
+  }
+  child.Wait(1);
+  ASSERT_EQ(held(), 1);
+  child.LeaveAndReturn();
+  ASSERT_EQ(held(), 1);
+  child.Drag("Mia/RightHand/Pear", *mia()->GetNode().FindDeep("Mouth"));
+  child.Wait(2);
+  ASSERT_EQ(held(), 0) << "eaten";
+
+  child.LeaveAndReturn();
+  EXPECT_EQ(held(), 0) << "the pear is in her hand again";
+  child.Wait(5);
+  EXPECT_EQ(room.Count("Pear"), 2) << "this one and the one on the branch";
 }
 
 }  // namespace

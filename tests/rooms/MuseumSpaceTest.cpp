@@ -1,6 +1,9 @@
+#include <set>
+
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/PointerArea.h"
 #include "engine/ui/Text.h"
 #include "minigames/SpaceShooter.h"
 #include "objects/town_services/space/GemGame.h"
@@ -327,6 +330,29 @@ TEST_F(SpaceShooter, ARideIsPlayedToItsEndAndAFreshGameWaitsForTheNext) {
   EXPECT_NEAR(BoardY(), kShownY, 0.01F);
   EXPECT_TRUE(room.Find("Spaceship/Holder/ShooterGame/Play").IsActive());
   EXPECT_EQ(Line("PlayerLine"), "Player : 50/50");
+}
+
+// On the narrowest screen the board, turned to and seen whole, keeps clear of the Back and sound buttons.
+TEST_F(SpaceShooter, OnANarrowScreenTheBoardComesDownClearOfTheScreenButtons) {
+  constexpr float kStep = 4;  // pixels
+  Env().screenSize = Vec2(1024, 768);
+  game.Open("Museum_Space");
+  child.Wait(3);
+  child.ScrollTo(room.Position("Spaceship").x);
+  Ride();
+  const Camera& camera = *room.Hub().Camera;
+  const Node& holder = room.Find("Spaceship/Holder");
+  const Rect board = room.Find("Spaceship/Holder/ShooterGame/Board").Get<SpriteRenderer>()->Bounds();
+  const Vec2 from = camera.WorldToScreen({board.min.x, board.max.y});
+  const Vec2 to = camera.WorldToScreen({board.max.x, board.min.y});
+  std::set<std::string> over;
+  for (float x = std::min(from.x, to.x); x <= std::max(from.x, to.x); x += kStep) {
+    for (float y = std::min(from.y, to.y); y <= std::max(from.y, to.y); y += kStep) {
+      const Ref<PointerArea> button = PointerArea::At({x, y});
+      if (button && !button->GetNode().IsWithin(holder)) over.insert(button->GetNode().Path());
+    }
+  }
+  EXPECT_THAT(over, testing::IsEmpty()) << Json(from).Dump() << Json(to).Dump();
 }
 
 TEST_F(SpaceShooter, ALostGameEndsOnceAndSaysSo) {

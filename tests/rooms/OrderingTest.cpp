@@ -1,7 +1,9 @@
 #include "core/systems/SceneItems.h"
 #include "objects/food_garden/kitchen/IOPlateSimple.h"
 #include "objects/food_garden/restaurant/FoodMachine.h"
+#include "play/Town.h"
 #include "rooms/Guests.h"
+#include "shell/GameManager_2.h"
 
 namespace lumo {
 namespace {
@@ -93,6 +95,36 @@ TEST_F(Ordering, ATicketAndADishLeftOnTheirWayComeOutOnceAfterLeavingAndRelaunch
     child.Drag(fmt::format("Plate/{}", dish), {50 + 3 * wait, -6.5F});
   }
   EXPECT_EQ(core::RescuedSoFar(), rescued) << "all kept by the holders' own records";
+}
+
+// A room full of tickets takes a while to come back. The one that was left in the hatch is still there when the room
+// is, and only then goes in for its dish.
+TEST_F(Ordering, ATicketLeftInTheHatchOfAFullRoomIsThereWhenTheRoomIsBack) {
+  for (int ticket = 0; ticket < 40; ++ticket) {
+    child.Tap("OrderMachine");
+    child.Wait(0.3F);
+  }
+  child.Wait(1.5F);
+  ASSERT_GE(Tickets(), 40);
+  // Held over the hatch as the child leaves: let go as the room goes, it goes in then.
+  child.PickUp("Ticket");
+  child.CarryTo("Hatch/Creator");
+  const int tickets = Tickets();
+
+  game.Open("SelectionScreen");
+  shell::GameManager_2::LoadScene("Restaurant_Dining", play::ConfigurationFor("Restaurant_Dining"));
+  game.WaitUntil(
+      [] {
+        const Ref<core::InteractiveSystem> hub = play::Room::FindHub();
+        return hub && hub->sceneId == "Restaurant_Dining" && hub->currentHandler && !hub->IsRestoring();
+      },
+      "the room", 30);
+  EXPECT_EQ(room.Count("Creator/Slot/Hold/Ticket"), 1) << "still in the hatch";
+  EXPECT_EQ(Tickets(), tickets);
+  game.WaitForScene();
+  child.Wait(4);
+  EXPECT_EQ(room.Count("Creator/Slot/Hold/Ticket"), 0);
+  EXPECT_TRUE(room.IsIn("Plate/Pizza", "Hatch/Ledge"));
 }
 
 TEST_F(Ordering, TheHatchTakesOneTicketAtATimeAndOnlyAPrintedOne) {

@@ -8,6 +8,7 @@
 #include "play/Script.h"
 #include "play/Watchman.h"
 #include "rooms/Guests.h"
+#include "shell/SceneBuilder.h"
 #include "shell/storage/StorageManager.h"
 
 namespace lumo {
@@ -277,6 +278,42 @@ TEST_F(WatchingGuests, NamesAHeldThingThatHasNoGuid) {
   EXPECT_THAT(
       [&] { child.LeaveAndReturn(); },
       ThrowsMessage<play::PlayError>(AllOf(HasSubstr("holds a thing with no GUID"), HasSubstr("holds nothing"))));
+}
+
+struct WatchingTheHangar : WithGuests {
+  WatchingTheHangar() : WithGuests("Airport_Hangar") {}
+
+  play::Watchman watchman{game};
+};
+
+// A station's tool is a part of its station, which the room's file makes anew in its place: someone who held it on
+// leaving comes back empty-handed, and nothing is lost.
+TEST_F(WatchingTheHangar, CountsAStationsToolInAHandAsThePartOfItsStation) {
+  characters::CharacterBehaviour& someone = Invite("Elena", 25, "AdultsTab");
+  child.Drag("PumpStation/Pump", Vec2(someone.GetNode().FindDeep("RightHand")->Position()));
+  ASSERT_TRUE(room.IsIn("Pump", "Elena"));
+  child.Wait(1);
+  EXPECT_NO_THROW(child.LeaveAndReturn());
+  EXPECT_NO_THROW(child.Wait(2));
+  EXPECT_TRUE(room.IsIn("Pump", "PumpStation"));
+}
+
+struct WatchingTheGate : WithGuests {
+  WatchingTheGate() : WithGuests("Museum_Dig") {}
+
+  play::Watchman watchman{game};
+};
+
+// Someone whom the gate has taken in is on the way to another room. A relaunch before that room is there brings them
+// out of this room's own gate: no one has come who was not there.
+TEST_F(WatchingTheGate, CountsATravellerCaughtByARelaunchAsNoNewcomer) {
+  Invite("Tom", 38);
+  child.Drag("Tom", "Teleporter");
+  game.WaitUntil([] { return shell::SceneBuilder::IsSceneLoading(); }, "the journey", 10);
+  EXPECT_NO_THROW(child.Relaunch());
+  EXPECT_NO_THROW(child.Wait(5));
+  EXPECT_EQ(room.Name(), "Museum_Dig");
+  EXPECT_TRUE(room.Has("Tom"));
 }
 
 // The character creator shows its chamber above the studio, beyond the room's own extent.

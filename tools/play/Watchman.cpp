@@ -17,6 +17,7 @@
 #include "palette/ISystemTab.h"
 #include "play/Room.h"
 #include "shell/SceneBuilder.h"
+#include "shell/portals/Portal.h"
 #include "shell/storage/StorageManager.h"
 
 namespace lumo::play {
@@ -184,6 +185,7 @@ void Watchman::FollowRoom() {
   }
   const bool isCalm = Service<Input>().PointerCount() == 0 && entered->IsPlayMode() && entered->gameplay.Tab;
   company = isCalm ? std::optional(CompanyIn(*entered)) : std::nullopt;
+  if (isCalm) travellers = TravellersIn(*entered);
 }
 
 void Watchman::Enter(const Ref<core::InteractiveSystem>& hub) {
@@ -194,6 +196,7 @@ void Watchman::Enter(const Ref<core::InteractiveSystem>& hub) {
   if (counting == Counting::AlsoWhatTouchesMake) {
     for (const Ref<IObject>& object : hub->Objects()) known.emplace(object.Get(), object);
   }
+  NoteWhatTheRoomBuilds(*hub);
   CheckSavedTabs();
   if (asLeft.contains(hub->sceneId)) CompareCompanyWithLastVisit(*hub);
 }
@@ -264,7 +267,24 @@ std::string Watchman::Describe(const Company& company) {
   return fmt::format("{}", fmt::join(people, "; "));
 }
 
-Watchman::Company Watchman::CompanyIn(const core::InteractiveSystem& hub) {
+// A thing with no GUID is never saved by itself: the room's own file builds it, as a part of a station (a pump's gun,
+// a counter's pen, a lock's scarab), in its place at each visit. One that lies outside every character when the room
+// is entered is such a part, and a hand that holds it on leaving has not lost it when it comes back empty.
+void Watchman::NoteWhatTheRoomBuilds(const core::InteractiveSystem& hub) {
+  builtByTheRoom.clear();
+  for (const Ref<IObject>& object : hub.GetNode().GetAllInChildren<IObject>(Search::All)) {
+    if (object->templateGuid.empty() && !object->GetNode().GetInParents<PaletteObject>()) {
+      builtByTheRoom.emplace(object.Get(), object);
+    }
+  }
+}
+
+bool Watchman::IsBuiltByTheRoom(const IObject& object) const {
+  const auto found = builtByTheRoom.find(&object);
+  return found != builtByTheRoom.end() && found->second == &object;
+}
+
+Watchman::Company Watchman::CompanyIn(const core::InteractiveSystem& hub) const {
   Company company;
   for (const Ref<PaletteObject>& character : hub.gameplay.paletteObjects) {
     if (!character || !character->GetNode().IsActive()) continue;
@@ -272,7 +292,8 @@ Watchman::Company Watchman::CompanyIn(const core::InteractiveSystem& hub) {
     // During a dance what a hand holds is put out of sight, and still its own: it is saved and shown again after.
     for (const Ref<characters::CharacterHand>& hand :
          character->GetNode().GetAllInChildren<characters::CharacterHand>(Search::All)) {
-      if (const Ref<IObject> held = hand->HeldOrHidden()) hands.insert(held->templateGuid);
+      const Ref<IObject> held = hand->HeldOrHidden();
+      if (held && !IsBuiltByTheRoom(*held)) hands.insert(held->templateGuid);
     }
   }
   return company;
@@ -300,11 +321,29 @@ void Watchman::CompareThingsWithLastVisit(const core::InteractiveSystem& hub) co
   }
 }
 
+// Whoever a portal has taken in is on the way to another room. Caught by the room's closing, they come out of the next
+// portal that opens, which may be this room's own.
+std::set<std::string> Watchman::TravellersIn(const core::InteractiveSystem& hub) {
+  std::set<std::string> names;
+  for (const Ref<shell::Portal>& portal : hub.GetNode().GetAllInChildren<shell::Portal>(Search::All)) {
+    for (const Ref<PaletteObject>& character : portal->GetNode().GetAllInChildren<PaletteObject>(Search::All)) {
+      names.insert(character->PreferredGuid());
+    }
+  }
+  return names;
+}
+
 void Watchman::CompareCompanyWithLastVisit(const core::InteractiveSystem& hub) const {
   // From another room the child may have fetched anybody.
-  if (lastLeft == hub.sceneId && company && hub.IsPlayMode() && *company != CompanyIn(hub)) {
-    throw PlayError(
-        fmt::format("{} was left with {}, and has {}", hub.sceneId, Describe(*company), Describe(CompanyIn(hub))));
+  if (lastLeft != hub.sceneId || !company || !hub.IsPlayMode()) return;
+  Company before = *company;
+  Company after = CompanyIn(hub);
+  for (const std::string& traveller : travellers) {
+    before.erase(traveller);
+    after.erase(traveller);
+  }
+  if (before != after) {
+    throw PlayError(fmt::format("{} was left with {}, and has {}", hub.sceneId, Describe(before), Describe(after)));
   }
 }
 

@@ -54,8 +54,11 @@ class Watchman final : public Game::Observer {
   static std::string Describe(const Company& company);
 
   Inventory TakeInventory(const core::InteractiveSystem& hub) const;
-  static Company CompanyIn(const core::InteractiveSystem& hub);
+  Company CompanyIn(const core::InteractiveSystem& hub) const;
+  static std::set<std::string> TravellersIn(const core::InteractiveSystem& hub);
   bool IsChilds(const core::IObject& object) const;
+  void NoteWhatTheRoomBuilds(const core::InteractiveSystem& hub);
+  bool IsBuiltByTheRoom(const core::IObject& object) const;
   void FollowRoom();
   void Enter(const Ref<core::InteractiveSystem>& hub);
   void NoteTouches();
@@ -74,14 +77,16 @@ class Watchman final : public Game::Observer {
   Ref<core::InteractiveSystem> restored;    // the last room whose things were compared with what it was left with
   std::map<std::string, Inventory> asLeft;  // by scene id
   std::string lastLeft;
-  std::optional<Company> company;  // none while something is in the air, and so may yet go anywhere
+  std::optional<Company> company;    // none while something is in the air, and so may yet go anywhere
+  std::set<std::string> travellers;  // in a portal at the same moment, and so may come out of any
   struct Touch {
     Ref<core::IObject> object;
     int frame;  // the last in which a finger was on it
   };
   std::unordered_map<const core::IObject*, Touch> touched;
-  std::unordered_map<const core::IObject*, Ref<core::IObject>> known;  // what the room held at the last check
-  std::unordered_map<const core::IObject*, Ref<core::IObject>> made;   // by a touch, in this visit
+  std::unordered_map<const core::IObject*, Ref<core::IObject>> known;           // what the room held at the last check
+  std::unordered_map<const core::IObject*, Ref<core::IObject>> made;            // by a touch, in this visit
+  std::unordered_map<const core::IObject*, Ref<core::IObject>> builtByTheRoom;  // parts with no GUID, from its file
   int checks = 0;
   std::map<std::string, int> troubleSince;  // in checks
   std::set<std::string> troubleNow;

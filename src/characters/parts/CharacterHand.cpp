@@ -45,8 +45,10 @@ bool CharacterHand::OnHandleInteractee(core::IObject& interactee) {
   // A plaster goes on to the body, which has a slot for each hand.
   if (interactee.id == ID::PLASTER || HeldOrHidden() || !character->InteracteeCollider().IsEnabled()) return false;
   // What comes back with the room lands where it was left, even where a hand now reaches it: a shop's mannequin, for
-  // one, is back before the things that lay beside it. What a hand held comes back through its own record.
-  if (iSystem->IsRestoring()) return false;
+  // one, is back before the things that lay beside it. What a hand held comes back through its own record. So too as
+  // the room is left: what was eaten comes back to its place then, and would fall into the hand of whoever stands
+  // below.
+  if (iSystem->IsRestoring() || iSystem->IsUnloaded()) return false;
 
   const auto announce = [hand = Ref(this)](core::IObject&) {
     if (hand) hand->OnChildAddedCallback.Raise();

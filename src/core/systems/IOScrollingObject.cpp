@@ -1,5 +1,7 @@
 #include "core/systems/IOScrollingObject.h"
 
+#include <algorithm>
+#include <cmath>
 #include <numeric>
 
 #include "core/systems/IInputSystem.h"
@@ -222,6 +224,24 @@ void IOScrollingObject::ChangeCameraPosition(float x) { targetPosition.x = std::
 
 void IOScrollingObject::StartPanning(float start, float end) {
   Restart(panRoutine, Pan(start, std::clamp(end, leftLimit, rightLimit)));
+}
+
+void IOScrollingObject::BringIntoView(float left, float right) {
+  // Kept between the span and the screen's edge where it fits, so that a panel as tall as the view stays clear of the
+  // buttons in the top corners.
+  constexpr float kMargin = kCornerButtonWidth;
+  const float half = iSystem->cameraSize.x / 2;
+  const float margin = std::clamp((half * 2 - (right - left)) / 2, 0.0F, kMargin);
+  float x = targetPosition.x;
+  if (right - left + (margin * 2) >= half * 2) {
+    x = (left + right) / 2;
+  } else if (left - margin < x - half) {
+    x = left - margin + half;
+  } else if (right + margin > x + half) {
+    x = right + margin - half;
+  }
+  x = std::clamp(x, leftLimit, rightLimit);
+  if (std::abs(x - targetPosition.x) > 0.01F) StartPanning(camPosition.x, x);
 }
 
 Routine IOScrollingObject::Pan(float start, float end) {

@@ -40,6 +40,12 @@ class IOScrollingObject : public IObject {
 
   /// A slow pan that a drag of the background cuts short.
   void StartPanning(float start, float end);
+  /// How far from the screen's left and right edges the Back and sound buttons reach, in world units, on every shape.
+  static constexpr float kCornerButtonWidth = 2.2F;
+
+  /// Pans only as far as needed for the span from left to right (in world x) to be seen whole, clear of the corner
+  /// buttons where it fits, as a panel that opens beside the middle of the view must be on a narrow screen.
+  void BringIntoView(float left, float right);
   void StopPanning() { panRoutine.Stop(); }
 
   /// A damped pan of one second.

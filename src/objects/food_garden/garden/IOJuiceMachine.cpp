@@ -45,6 +45,8 @@ void IOJuiceMachine::Init() {
 bool IOJuiceMachine::OnHandleInteractee(IObject& interactee) {
   const Ref<IOEatableItem> fed = interactee.As<IOEatableItem>();
   if (!fed) return IObject::OnHandleInteractee(interactee);
+  // One at a time: the hopper's record names one food, and a second would leave the first held with none.
+  if (food && food->GetNode().Parent() == &GetNode()) return false;
   food = fed;
   fed->SetParent(this);
   fed->MoveToLocal(lerpPos, LerpFunction::GetLerpFunction(Ease::inQuad, kFeedStep));

@@ -204,13 +204,16 @@ bool IEFoodCreator::OnHandleInteractee(IObject& interactee) {
   order->SetParent(this, ticketParent);
   order->SetLocalScale(Vec3(1));
   order->SetLocalPosition(Vec3(0));
-  if (ticketAnimator) ticketAnimator->Replay("Ticket");
   Start(MoveConveyor(order->index));
-  PlaySound(tokenSound);
   return true;
 }
 
 Routine IEFoodCreator::MoveConveyor(int dish) {
+  // A ticket that comes back with the room goes in once the room is there. A full room takes a while to come back, and
+  // the ticket would be used up before that, while the things that came back were still being counted.
+  if (iSystem->IsRestoring()) co_await WaitWhile([this] { return iSystem->IsRestoring(); });
+  if (ticketAnimator) ticketAnimator->Replay("Ticket");
+  PlaySound(tokenSound);
   co_await Seconds(kOrderTime);
   if (poofEffect) {
     poofEffect->GetNode().SetActive(true);

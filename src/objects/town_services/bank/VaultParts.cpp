@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "core/systems/IOScrollingObject.h"
 #include "core/systems/InteractiveSystem.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/SpriteRenderer.h"
 #include "objects/library/doors/DoorParts.h"
 
 namespace lumo::services {
@@ -26,6 +28,22 @@ Routine Scale(Ref<Node> panel, float from, float to) {
   }
   panel->SetLocalScale(Vec3(to));
   if (to == 0) panel->SetActive(false);
+}
+
+// The panel's picture and those of its parts (the close key stands out at a corner), in the panel's own frame at
+// full size, whatever it is scaled to now.
+Rect FullSizeBounds(const Node& panel) {
+  const Ref<SpriteRenderer> own = panel.Get<SpriteRenderer>();
+  Rect bounds = own ? own->LocalBounds() : Rect{};
+  for (const Ref<Node>& part : panel.Children()) {
+    const Ref<SpriteRenderer> sprite = part->Get<SpriteRenderer>();
+    if (!sprite || !part->IsActiveSelf()) continue;
+    const Rect at = sprite->LocalBounds();
+    const Vec2 offset(part->LocalPosition());
+    const Vec2 scale(part->LocalScale());
+    bounds = bounds.Union({offset + (at.min * scale), offset + (at.max * scale)});
+  }
+  return bounds;
 }
 
 }  // namespace
@@ -74,6 +92,14 @@ void VaultDoor::Swing(bool open) const {
 void PopUpPanel::TransitionOut(Component& owner, const Ref<Node>& panel) {
   Stop();
   panel->SetActive(true);
+  // It grows where it stands, beside its door: the room turns to show it whole, even on a narrow screen.
+  const Ref<IEntity> entity = owner.GetNode().Get<IEntity>();
+  if (entity && entity->iSystem && entity->iSystem->scrollingListner) {
+    const Rect local = FullSizeBounds(*panel);
+    const float scale = panel->Parent() ? panel->Parent()->Scale().x : 1;
+    const float x = panel->Position().x;
+    entity->iSystem->scrollingListner->BringIntoView(x + (local.min.x * scale), x + (local.max.x * scale));
+  }
   transitionRoutine = owner.Start(Scale(panel, 0, 1));
 }
 
