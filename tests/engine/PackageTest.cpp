@@ -67,7 +67,7 @@ TEST(Packages, OnlyWhatWasReadSinceLastIsGivenBackAndFindingAnEntryReadsNothing)
   EXPECT_GT(ResidentKilobytesOf(file), 1024) << "nothing was asked for since the pages were last given back";
 }
 
-TEST(Packages, APictureIsUnpackedInPlaceAndItsPagesAreGivenBackAfterwards) {
+TEST(Packages, APictureIsUnpackedInPlaceAndItsPagesAreGivenBackAtOnce) {
   const TemporaryDir dir;
   const std::string file = dir.Path() + "/toys.pack";
   Bitmap noise(1000, 1000);  // that does not compress to nothing
@@ -79,12 +79,14 @@ TEST(Packages, APictureIsUnpackedInPlaceAndItsPagesAreGivenBackAfterwards) {
   package->GiveBackPagesIfRead();
   ASSERT_EQ(ResidentKilobytesOf(file), 0);
 
+  // A room's first picture unpacks all of its tiles in one frame: their pages go as each is unpacked.
   const PictureTile& last = image.Tiles(0).back();
   const Bitmap tile = image.Load(0, last);
-  EXPECT_EQ(tile.At(2, 2), noise.At(last.x + 1, last.y + 1));
-  EXPECT_GT(ResidentKilobytesOf(file), 0) << "the tile was read from the file's pages";
-  package->GiveBackPagesIfRead();
-  EXPECT_EQ(ResidentKilobytesOf(file), 0) << "unpacking a tile counts as reading the package";
+  EXPECT_EQ(tile.At(2, 2), noise.At(last.x + 1, last.y + 1)) << "the tile was read from the file's pages";
+  EXPECT_EQ(ResidentKilobytesOf(file), 0) << "a tile's pages stay until the end of the frame";
+  const Bitmap whole = image.Whole();
+  EXPECT_EQ(whole.At(999, 999), noise.At(999, 999));
+  EXPECT_EQ(ResidentKilobytesOf(file), 0) << "the whole picture's pages stay until the end of the frame";
 }
 
 TEST(Packages, AMissingOneStopsTheLaunchByName) {

@@ -95,6 +95,28 @@ TEST_F(Apron, AChainComesBackNestedAndACartTakenOffShrinksTheTouchAreaAhead) {
   EXPECT_EQ(room.HolderOf("CartTug"), "");
 }
 
+// As random play once left them: a chain pulled to the room's end, or hooked on behind a tug standing there, reached
+// beyond it, out of reach.
+TEST_F(Apron, AChainStaysWithinTheRoomPulledToItsEndOrLengthenedThere) {
+  const float leftLimit = room.Position("leftLimit").x;
+  const auto chainLeft = [&] { return Cart("CartTug").TouchCollider().Bounds().min.x; };
+  const float y = room.Position("CartTug").y + 0.5F;
+  child.Drag("CartTug", {leftLimit + 0.1F, y});
+  child.Wait(1);
+  EXPECT_GE(chainLeft(), leftLimit - 0.05F) << "the tug alone";
+
+  IOTrolleyConnect& cart = Cart("LuggageCart#2");
+  child.Drag(cart, Vec2(Cart("CartTug").Position()) + Vec2(-0.4F, 0.8F));
+  child.Wait(2);
+  ASSERT_EQ(Cart("CartTug").ChildTrolley().Get(), &cart);
+  EXPECT_GE(chainLeft(), leftLimit - 0.05F) << "a cart hooked on behind it at the end";
+
+  child.Drag("CartTug", {leftLimit + 0.1F, y});
+  child.Wait(1);
+  EXPECT_GE(chainLeft(), leftLimit - 0.05F) << "the chain pulled to the end";
+  EXPECT_GE(cart.Left(), leftLimit - 0.05F);
+}
+
 TEST_F(Apron, TheHatchSwallowsASuitcaseThatComesBackToItsPlaceAndAPersonWhoGoesBackToTheDrawer) {
   const Vec2 home = room.Position("TealCase");
   child.Drag("TealCase", room.Position("CargoHatch") + Vec2(0, 1.6F));
@@ -153,6 +175,27 @@ TEST_F(Apron, TheTransporterBringsLuggageWaitsUntilAllIsTakenAndComesBackWithMor
   child.LeaveAndReturn();
   child.Wait(8);
   EXPECT_TRUE(Transporter().IsParked());
+}
+
+// It was loaded outside the room, and that was taken for its place: swallowed by the hatch, it came back out there.
+TEST_F(Apron, ASuitcaseFromTheTransporterSwallowedByTheHatchComesBackWithinTheRoom) {
+  child.Wait(8);
+  ASSERT_TRUE(Transporter().IsParked());
+  Ref<Node> suitcase;
+  for (const char* basket : {"Basket1", "Basket2", "Basket3"}) {
+    for (const Ref<Node>& load : room.Find(basket).FindDeep("Load")->Children()) {
+      if (load->Get<IOLuggage>()) suitcase = load;
+    }
+  }
+  ASSERT_TRUE(suitcase) << "a load holds a suitcase";
+  child.Drag(*suitcase, room.Position("CargoHatch") + Vec2(0, 1.6F));
+  child.Wait(1);
+  ASSERT_EQ(room.TimesHeard("hatch gulp"), 1);
+  child.Wait(10);
+  ASSERT_TRUE(suitcase && suitcase->IsActive());
+  EXPECT_GT(suitcase->Position().x, room.Position("leftLimit").x);
+  EXPECT_LT(suitcase->Position().x, room.Position("rightLimit").x);
+  EXPECT_TRUE(std::ranges::count(room.Touchables(), suitcase->Get<core::IObject>()) > 0);
 }
 
 TEST_F(Apron, AirsideTakesSuitcasesSendsOtherThingsBackAndShrinksPeopleWhileThere) {

@@ -206,6 +206,40 @@ TEST_F(Street, TabletsChangeSomebodyAndAPlainOnePutsThemRightButTheNose) {
   EXPECT_TRUE(seen());
 }
 
+// As random play once left it: a lollipop came back from being eaten to its place just as somebody's mouth was there,
+// was eaten again as it came, and then stayed away for good, far below the room.
+TEST_F(Street, FoodComingBackToItsPlaceIsNotEatenThereAgain) {
+  child.Drag("LollyJar", "ReceptionDesk/Top");
+  child.Wait(1);
+  ASSERT_TRUE(room.IsIn("Lollipop", "ReceptionDesk"));
+  child.LeaveAndReturn();  // now the room's: eaten, it comes back
+  child.Wait(2);
+  ASSERT_EQ(room.Count("Lollipop"), 1);
+  const Vec2 place = room.Position("Lollipop");
+  characters::CharacterBehaviour& ben = Invite("Ben", 46, "AdultsTab");
+  const auto mouth = [&] { return Vec2(ben.GetNode().FindDeep("Mouth")->Position()); };
+  child.Drag("Lollipop", *ben.GetNode().FindDeep("Mouth"));
+  child.Wait(1);
+  ASSERT_LT(room.Position("Lollipop").y, room.Hub().Extent().min.y) << "eaten, it is away for a while";
+
+  // Ben is held with his mouth at the lollipop's place until it comes back.
+  Vec2 finger = Vec2(ben.Position()) + Vec2(0, 2);
+  child.Down(0, finger);
+  child.Wait(0.3F);
+  for (int step = 0; step < 3; ++step) {
+    finger += place - mouth();
+    child.Move(0, finger);
+    child.Wait(0.3F);
+  }
+  ASSERT_LT(glm::distance(mouth(), place), 0.3F);
+  child.Wait(5);
+  child.Up(0);
+  child.Wait(8);
+  ASSERT_EQ(room.Count("Lollipop"), 1);
+  EXPECT_GT(room.Position("Lollipop").y, room.Hub().Extent().min.y);
+  EXPECT_TRUE(IsInReach("Lollipop"));
+}
+
 TEST_F(Street, TheBandAidBoxBecomesOneBandAidThatIsKept) {
   child.Tap("BandAidBox");
   child.Tap("BandAidBox");

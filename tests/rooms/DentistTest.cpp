@@ -180,6 +180,26 @@ TEST_F(Dentist, TheLampLightsTheScreenOnlyOverTheMouthOfWhoeverSitsInTheChair) {
   EXPECT_THAT(room.Position("XrayLamp"), IsNear(hangs));
 }
 
+// As random play once left it: the room was left, or the game closed, while a finger held the lamp. It came back
+// where it was held and took that for where it hangs, a little higher each time, until it was above the room.
+TEST_F(Dentist, TheLampLeftWhileHeldComesBackHangingWhereItHung) {
+  const Vec2 hangs = room.Position("XrayLamp");
+  for (const bool relaunch : {false, true, false}) {
+    child.PickUp("XrayLamp");
+    HoldAt(hangs + Vec2(-2, 1), 0.5F);
+    relaunch ? child.Relaunch() : child.LeaveAndReturn();
+    child.Up(0);
+    child.Wait(2);
+    ASSERT_EQ(room.Count("XrayLamp"), 1) << relaunch;
+    EXPECT_THAT(room.Position("XrayLamp"), IsNear(hangs)) << relaunch;
+  }
+  child.PickUp("XrayLamp");
+  HoldAt({12, -2}, 0.5F);
+  child.LetGo();
+  child.Wait(2);
+  EXPECT_THAT(room.Position("XrayLamp"), IsNear(hangs)) << "let go, it swings back up to where it hung";
+}
+
 TEST_F(Dentist, TeethGiveAFrightAndAreEaten) {
   Invite("Amara", 10, "AdultsTab");
   const auto inSight = [&] {

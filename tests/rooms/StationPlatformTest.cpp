@@ -98,6 +98,21 @@ TEST_F(StationPlatform, SomebodySatOnASeatWhileTheTrainStandsLeavesWithIt) {
   EXPECT_EQ(room.HolderOf("Walter"), "CharacterPalette");
 }
 
+// As random play once left one: a thing put on a seat rode away with the train, and stayed out of reach while it was
+// away. The seats are for passengers.
+TEST_F(StationPlatform, AThingPutOnASeatIsNotTakenAwayByTheTrain) {
+  characters::CharacterBehaviour& walter = Invite("Walter", 20);
+  child.Drag(walter, OnPlatform("SecondPlatform"));
+  CallTheTrain();
+  child.Drag("TulipBucket", "FirstCarriage/SeatA");
+  child.Wait(1);
+  ASSERT_EQ(room.Count("Tulip"), 1);
+  EXPECT_FALSE(room.Find("Tulip").IsWithin(room.Find("FirstCarriage")));
+  child.Wait(15);
+  ASSERT_TRUE(Train().IsReadyToTap()) << "it has left";
+  EXPECT_TRUE(IsInReach("Tulip"));
+}
+
 TEST_F(StationPlatform, APassengerLiftedOffOnItsWayCountsAsBoardedAndTheTrainStillLeaves) {
   characters::CharacterBehaviour& walter = Invite("Walter", 24);
   child.Drag(walter, OnPlatform("FirstPlatform"));

@@ -2,11 +2,13 @@
 
 #include <fmt/format.h>
 
+#include "characters/CharacterBehaviour.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/Text.h"
 #include "objects/town_services/shop/IOScrollingShelf.h"
 #include "objects/town_services/shop/ShopFittings.h"
+#include "palette/CharacterPalette.h"
 #include "play/Watchman.h"
 #include "rooms/Guests.h"
 
@@ -206,6 +208,65 @@ TEST_F(Supermarket, WhatIsLeftOnATopShelfSlidUnderTheCeilingIsStillInReach) {
   room.Find("ShelfTower").SetPosition({tower.Position().x, 40, tower.Position().z});
   EXPECT_THAT([&] { child.Wait(35); },
               testing::ThrowsMessage<play::PlayError>(testing::HasSubstr("OatRings is out of reach")));
+}
+
+// As random play once left it: let go over the top shelf just before the game closed, it was saved on its way down,
+// and came back in mid-air there, above the shop.
+TEST_F(Supermarket, WhatWasSavedOnItsWayDownToAShelfOfTheTowerStandsOnItAfter) {
+  const Vec2 middle{room.Position("ShelfTower").x + 0.8F, 2};
+  child.ScrollTo(middle.x);
+  // Slid by the child, it stays where it was left.
+  child.Down(0, middle);
+  child.Move(0, middle + Vec2(0, -1));
+  child.Wait(0.2F);
+  child.Up(0);
+  child.Drag("OatRings", "Board6");
+  child.Wait(1);
+  ASSERT_TRUE(room.IsIn("OatRings", "Board6"));
+  const float standing = room.Get<core::IEntity>("OatRings").Bottom();
+  ReturnWithEditedFile(game, [](Json& file) {
+    Json items = Json::Array();
+    for (Json item : file["items"].Items()) {
+      if (item["name"].AsString() == "ShelfTower") {
+        Json children = item["children"];
+        Json board = children["Board6"];
+        Json held = Json::Array();
+        for (Json thing : board["children"].Items()) {
+          if (thing["name"].AsString() == "OatRings") thing.Set("pos", thing["pos"].AsVec3() + Vec3(0, 2, 0));
+          held.Add(thing);
+        }
+        board.Set("children", held);
+        children.Set("Board6", board);
+        item.Set("children", children);
+      }
+      items.Add(item);
+    }
+    file.Set("items", items);
+  });
+  child.Wait(3);
+  ASSERT_TRUE(room.IsIn("OatRings", "Board6"));
+  EXPECT_NEAR(room.Get<core::IEntity>("OatRings").Bottom(), standing, 0.05F);
+}
+
+// Someone put back in the drawer with cheese in hand: a tomato let go over them there made a pizza in the drawer, out
+// of reach, of the cheese they held.
+TEST_F(Supermarket, AThingLetGoOverSomeoneInTheDrawerLeavesWhatTheyHoldAlone) {
+  characters::CharacterBehaviour& maya = Invite("Maya", 24);
+  child.Tap("LeftDoor");
+  child.Wait(1);
+  child.Drag("Cheese", *maya.GetNode().FindDeep("RightHand"));
+  child.Wait(1);
+  ASSERT_TRUE(room.Find("Cheese").IsWithin(maya.GetNode())) << room.Find("Cheese").Path();
+  child.Tap("DrawerButton");
+  child.Wait(1);
+  child.Drag(maya, "CharacterPalette");
+  child.Wait(1);
+  ASSERT_TRUE(room.Find("Cheese").GetInParents<palette::CharacterPalette>()) << room.Find("Cheese").Path();
+  child.Drag("Tomatoes", room.Find("Cheese"));
+  child.Wait(2);
+  EXPECT_EQ(room.Count("HomemadePizza"), 0);
+  EXPECT_TRUE(room.Find("Cheese").IsWithin(room.Find("Maya")));
+  EXPECT_TRUE(IsInReach("Tomato"));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/scene/Define.h"
 #include "objects/library/food/IOEatable.h"
+#include "objects/library/food/IOEatableAdvanced.h"
 
 namespace lumo::characters {
 namespace {
@@ -24,6 +25,12 @@ void CharacterMouth::Init() {
 
 bool CharacterMouth::OnHandleInteractee(core::IObject& interactee) {
   if (character->currentBed) return false;
+  // Food eaten comes back to its place after a while. Someone who stood beside that place ate it again as it came, and
+  // then it stayed away for good, far below the room.
+  if (const Ref<library::IOEatableAdvanced> food = interactee.As<library::IOEatableAdvanced>();
+      food && food->IsChanging()) {
+    return false;
+  }
   const Ref<ITablet> tablet = interactee.As<ITablet>();
   if (interactee.As<ITeeth>()) {
     Start(TeethAnimation());

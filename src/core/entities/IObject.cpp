@@ -4,6 +4,7 @@
 #include "core/entities/Overlaps.h"
 #include "core/surfaces/IEMainGround.h"
 #include "core/surfaces/WaterBody.h"
+#include "core/systems/Drawer.h"
 #include "core/systems/IComboSystem.h"
 #include "core/systems/IInputSystem.h"
 #include "core/systems/InteractiveSystem.h"
@@ -33,6 +34,12 @@ Collider& FetchCollider(Node& owner, const std::string& name, Layer layer, const
   child.SetLayer(layer);
   if (!child.Get<Collider>()) child.Add<Collider>().CopyFrom(model);
   return *child.Get<Collider>();
+}
+
+/// Whether it lies in a drawer: in the keeping of one, or of someone in it.
+bool IsInDrawer(const IEntity& entity) {
+  const Ref<Node> above = entity.GetNode().Parent();
+  return above && above->GetInParents<Drawer>();
 }
 
 }  // namespace
@@ -165,7 +172,11 @@ void IObject::OnHoverExit(IEntity& interactor) {
 }
 
 std::vector<Ref<IEntity>> IObject::GetCastedInteractors() const {
-  return EntitiesTouching(*this, InteracteeCollider());
+  std::vector<Ref<IEntity>> entities = EntitiesTouching(*this, InteracteeCollider());
+  // What lies in the drawer, such as the cheese in the hand of someone put away there, is out of play: a thing let go
+  // over it must not join it there. The drawer itself takes what is dropped on it.
+  if (!IsInDrawer(*this)) std::erase_if(entities, [](const Ref<IEntity>& entity) { return IsInDrawer(*entity); });
+  return entities;
 }
 
 void IObject::KeepWithinRoomHeight() {

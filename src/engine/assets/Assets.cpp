@@ -47,8 +47,16 @@ const Package* Assets::Holder(std::string_view path) const {
 }
 
 Json Assets::ReadJson(std::string_view path) const {
-  const auto text = Read(path);
-  return text ? Json::Parse(*text).value_or(Json()) : Json();
+  for (const auto& package : packages) {
+    const auto text = package->Read(path);
+    if (!text) continue;
+    Json parsed = Json::Parse(*text).value_or(Json());
+    // The parsed copy holds all of it: a room's opening reads its templates in one frame, and their pages were up to
+    // 20 MB more at that moment.
+    package->GiveBackPagesOf(*text);
+    return parsed;
+  }
+  return Json();
 }
 
 void Assets::GiveBackPagesRead() const {

@@ -96,6 +96,21 @@ void Package::GiveBackPages() const {
   if (!mapped.empty()) madvise(const_cast<char*>(mapped.data()), mapped.size(), MADV_DONTNEED);
 }
 
+void Package::GiveBackPagesOf(std::string_view bytes) const {
+  // A fault in a mapped file maps the pages around it too: 64 KB, or on newer kernels as much of the cached block that
+  // holds it as lies in the same 2 MB of addresses. So the span given back is widened to that; what lies beside it is
+  // read again from the system's cache when it is next needed.
+  constexpr std::uintptr_t kAround = 2 << 20;
+  const auto begin = reinterpret_cast<std::uintptr_t>(mapped.data());
+  const std::uintptr_t end = begin + mapped.size();
+  const auto from = reinterpret_cast<std::uintptr_t>(bytes.data());
+  if (mapped.empty() || from < begin || from + bytes.size() > end) return;
+  const std::uintptr_t first = std::max(begin, from & ~(kAround - 1));
+  const std::uintptr_t last = std::min(end, (from + bytes.size() + kAround - 1) & ~(kAround - 1));
+  // The mapping begins on a page, and so does `first`.
+  madvise(reinterpret_cast<void*>(first), last - first, MADV_DONTNEED);
+}
+
 void Package::GiveBackPagesIfRead() const {
   if (readSinceGivenBack.exchange(false)) GiveBackPages();
 }

@@ -53,6 +53,10 @@ class Package {
   /// Tells that bytes which Read gave have been read again, so that their pages are given back with the next.
   void NoteRead() const { readSinceGivenBack = true; }
 
+  /// Gives back at once the pages of bytes that Read gave and that have just been read, with those that the system
+  /// brought in around them, without waiting for the rest: what is unpacked in one frame need not all be resident.
+  void GiveBackPagesOf(std::string_view bytes) const;
+
  private:
   Package(std::string name, std::shared_ptr<const void> storage, std::string_view bytes);
 

@@ -33,15 +33,20 @@ size_t CountSamples(std::string_view entry) {
   return 0;
 }
 
-std::vector<float> DecodeSound(std::string_view entry) {
-  std::vector<float> samples;
+void DecodeSound(std::string_view entry, const std::function<void(std::span<const float>)>& take) {
   OggVorbis_File file;
-  if (ov_open_callbacks(&entry, &file, nullptr, 0, {ReadBytes, nullptr, nullptr, nullptr}) != 0) return samples;
+  if (ov_open_callbacks(&entry, &file, nullptr, 0, {ReadBytes, nullptr, nullptr, nullptr}) != 0) return;
   float** channels = nullptr;
   for (long count = 0; (count = ov_read_float(&file, &channels, kChunkSamples, nullptr)) > 0;) {
-    samples.insert(samples.end(), channels[0], channels[0] + count);
+    take({channels[0], static_cast<size_t>(count)});
   }
   ov_clear(&file);
+}
+
+std::vector<float> DecodeSound(std::string_view entry) {
+  std::vector<float> samples;
+  samples.reserve(CountSamples(entry));
+  DecodeSound(entry, [&](std::span<const float> chunk) { samples.insert(samples.end(), chunk.begin(), chunk.end()); });
   return samples;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,5 +21,8 @@ size_t CountSamples(std::string_view entry);
 
 /// The samples of an entry; as many as can be read if it is damaged.
 std::vector<float> DecodeSound(std::string_view entry);
+
+/// The same, handed over a few thousand at a time, for a caller that keeps them in a form of its own.
+void DecodeSound(std::string_view entry, const std::function<void(std::span<const float>)>& take);
 
 }  // namespace lumo

@@ -57,8 +57,10 @@ void Atlas::Make(int rowCount) {
 
 void Atlas::LetGoOfDeleted() {
   // The renderer keeps a deleted texture for as long as its samplers are bound to it, that is until the next draw, and
-  // until whatever was queued with it has been drawn: a draw that writes nothing, waited for, lets it go, so that the
+  // until whatever was queued with it has been drawn: draws that write nothing, waited for, let it go, so that the
   // old texture and the new one never take their memory together (16 MB more at the home screen, 32 in a large room).
+  // One such draw is not always enough: when the atlas grew in the middle of a picture, after a flush, the texture
+  // stayed until the draw after it (the tour's peak, 30 MB above what it held before).
   GLint program = 0;
   glGetIntegerv(GL_CURRENT_PROGRAM, &program);
   if (program != 0) {
@@ -66,7 +68,10 @@ void Atlas::LetGoOfDeleted() {
     glDisable(GL_STENCIL_TEST);
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     glBindVertexArray(0);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    for (int draw = 0; draw < 2; ++draw) {
+      glDrawArrays(GL_TRIANGLES, 0, 3);
+      glFinish();
+    }
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     if (stencil) glEnable(GL_STENCIL_TEST);
   }

@@ -33,6 +33,8 @@ int Graphics::DrawCalls() const { return batcher ? batcher->DrawCalls() : 0; }
 
 double Graphics::TintedShare() const { return batcher ? batcher->TintedShare() : 0; }
 
+int Graphics::AtlasHeight() { return batcher ? batcher->Tiles().Height() : 0; }
+
 Shot Graphics::ScreenShot() {
   const Ref<Camera> camera = Camera::Main();
   const Vec2 size = Env().screenSize;

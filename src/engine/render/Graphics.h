@@ -42,6 +42,8 @@ class Graphics {
   int DrawCalls() const;
   /// Of the latest picture: the share of the shading that was tinted.
   double TintedShare() const;
+  /// Pixels of the atlas's texture, in height (its width is fixed); none before the first picture.
+  int AtlasHeight();
 
  private:
   static Shot ScreenShot();

@@ -35,7 +35,11 @@ Sprite Sprite::Find(std::string_view guid) {
 
   const std::string entry = PictureEntry(guid);
   const Package* source = Service<Assets>().Holder(entry);
-  std::optional<Picture> picture = ParsePicture(source ? source->Read(entry).value_or("") : "");
+  const std::string_view bytes = source ? source->Read(entry).value_or("") : "";
+  std::optional<Picture> picture = ParsePicture(bytes);
+  // The table of tiles has been copied out. Finding the sprites of a room's things touches an entry in nearly every
+  // package, and each touch can bring in up to 2 MB of its file, 5 to 7 MB in all at that frame's end.
+  if (source) source->GiveBackPagesOf(bytes);
   if (!picture) return sprite;
   const PictureFrame frame = picture->frame;
   sprite.data = std::make_shared<Data>(Data{std::string(guid),

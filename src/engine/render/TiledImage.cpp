@@ -72,12 +72,18 @@ BakedImage::BakedImage(Picture parsed, const Package* source)
 
 Bitmap BakedImage::Load(int /*level*/, const PictureTile& tile) const {
   if (source) source->NoteRead();
-  return DecodeTile(picture, tile);
+  Bitmap pixels = DecodeTile(picture, tile);
+  // A room's first picture unpacks all its tiles in one frame: given back only at the frame's end, their pages were
+  // 7 to 14 MB more at that moment.
+  if (source) source->GiveBackPagesOf(picture.compressed.substr(tile.offset, tile.bytes));
+  return pixels;
 }
 
 Bitmap BakedImage::Whole() const {
   if (source) source->NoteRead();
-  return DecodePicture(picture);
+  Bitmap pixels = DecodePicture(picture);
+  if (source) source->GiveBackPagesOf(picture.compressed);
+  return pixels;
 }
 
 WritableImage::WritableImage(Bitmap pixels) : TiledImage(pixels.width, pixels.height), bitmap(std::move(pixels)) {

@@ -328,4 +328,11 @@ void IOOverHeadXray::OnReleased() {
   MoveTo(home);
 }
 
+// Saved where a finger held it, or on its way up, it took that for where it hangs: each visit so left hung it higher,
+// until it was above the room.
+void IOOverHeadXray::OnRestored() {
+  IOSimple::OnRestored();
+  if (hasHome) SetPosition(home);
+}
+
 }  // namespace lumo::clinic

@@ -120,7 +120,7 @@ class IODentistChair : public library::IOChair {
 /// The lamp that hangs over the chair. Pulled to the mouth of whoever sits in it, it lights up the chair's screen; let
 /// go, it swings back up.
 class IOOverHeadXray : public core::IOSimple {
-  LUMO_COMPONENT(IOOverHeadXray, core::IOSimple, beam)
+  LUMO_COMPONENT(IOOverHeadXray, core::IOSimple, beam, saved(home, "home"), saved(hasHome, "hasHome"))
 
  public:
   void Init() override;
@@ -128,6 +128,8 @@ class IOOverHeadXray : public core::IOSimple {
   void OnHoverExit(IEntity& interactor) override;
   void OnSelected() override;
   void OnReleased() override;
+  /// Saved while a finger held it, or on its way back up, it comes back where it hangs.
+  void OnRestored() override;
 
  private:
   Ref<Node> beam;  // shown while it shines on a mouth

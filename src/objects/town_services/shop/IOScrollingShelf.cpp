@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/surfaces/IEGroundSurface.h"
 #include "engine/scene/Define.h"
 #include "engine/system/Clock.h"
 
@@ -17,6 +18,7 @@ constexpr float kFlickTime = 0.075F;  // seconds from the last step of a drag to
 constexpr float kSinkDelay = 2;       // seconds
 constexpr float kSinkSpeed = 1;       // a second
 constexpr float kStill = 0.002F;
+constexpr float kResting = 0.05F;  // above its shelf, where a thing still counts as standing on it
 
 }  // namespace
 
@@ -101,17 +103,30 @@ void IOScrollingShelf::FromJSON(const Json& record) {
   if (!transformToMove) return;
   const float saved = std::isfinite(contentY) ? contentY : highest;
   const float y = std::clamp(saved, std::min(lowest, highest), std::max(lowest, highest));
-  std::vector<std::pair<Ref<IObject>, Vec3>> things;
+  struct Held {
+    Ref<IObject> thing;
+    Ref<IEntity> shelf;
+    Vec3 where;
+  };
+  std::vector<Held> things;
   if (record["children"].IsObject()) {
     for (const Ref<IEntity>& shelf : transformToMove->GetAllInChildren<IEntity>(Search::All)) {
-      for (const Ref<IObject>& thing : shelf->HeldObjects()) things.emplace_back(thing, thing->Position());
+      for (const Ref<IObject>& thing : shelf->HeldObjects()) things.push_back({thing, shelf, thing->Position()});
     }
   }
   Vec3 place = transformToMove->LocalPosition();
   const float shift = y - saved;
   place.y = y;
   transformToMove->SetLocalPosition(place);
-  for (const auto& [thing, where] : things) thing->GetNode().SetPosition(where + Vec3(0, shift, 0));
+  for (const auto& [thing, shelf, where] : things) {
+    thing->GetNode().SetPosition(where + Vec3(0, shift, 0));
+    // One saved on its way down to its shelf, as when the game closed just after it was let go, lands there now: that
+    // put it back in mid-air, where the top shelf may hold it above the shop.
+    if (const Ref<core::IEGroundSurface> board = shelf.As<core::IEGroundSurface>();
+        board && thing->Bottom() > board->Top() + kResting) {
+      thing->SettleOn(*board);
+    }
+  }
   contentY = y;
 }
 

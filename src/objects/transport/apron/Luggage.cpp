@@ -37,9 +37,14 @@ LimitMarkers LimitMarkers::Of(const IEntity& entity) {
   return limits;
 }
 
-Vec3 LimitMarkers::Clamp(Vec3 position) const {
+Vec3 LimitMarkers::Clamp(Vec3 position) const { return Clamp(position, 0, 0); }
+
+Vec3 LimitMarkers::Clamp(Vec3 position, float behind, float ahead) const {
   if (left == 0 && right == 0) return position;
-  position.x = std::clamp(position.x, std::min(left, right), std::max(left, right));
+  const float lowest = std::min(left, right) + behind;
+  const float highest = std::max(left, right) - ahead;
+  // Longer than the range, it stands in the middle of it.
+  position.x = lowest <= highest ? std::clamp(position.x, lowest, highest) : (lowest + highest) / 2;
   return position;
 }
 
@@ -54,8 +59,16 @@ void IOTrolleyConnect::Init() {
 Vec3 IOTrolleyConnect::OnPositionUpdate(Vec3 newPosition) {
   // A finger keeps the head of a chain within the limits; the carts behind it follow it. Whatever comes back with the
   // room or rides on something is placed by its holder.
-  if (!parent && draggingPointerId != EMPTY) newPosition = limits.Clamp(newPosition);
+  if (!parent && draggingPointerId != EMPTY) newPosition = ChainWithinLimits(newPosition);
   return IObject::OnPositionUpdate(newPosition);
+}
+
+// The touch area covers the chain: pulled to a limit, or hooked on behind a head that stands at one, carts beyond the
+// room's end would be out of the child's reach.
+Vec3 IOTrolleyConnect::ChainWithinLimits(Vec3 position) const {
+  const Rect chain = TouchCollider().Bounds();
+  const float at = Position().x;
+  return limits.Clamp(position, std::max(0.0F, at - chain.min.x), std::max(0.0F, chain.max.x - at));
 }
 
 bool IOTrolleyConnect::OnHandleInteractee(IObject& interactee) {
@@ -81,8 +94,22 @@ void IOTrolleyConnect::LineUp(IOTrolleyConnect& cart, Vec2 frontHalf, float fron
   const float y = (frontOffset.y - frontHalf.y) - (cartOffset.y - cartHalf.y);
   cart.MoveToLocal({x, y, kHookedDepth},
                    {.function = Ease::linear, .step = kHookStep, .OnFinish = [front = Ref(*this)](IObject& /*cart*/) {
-                      if (front) front->SetCollider();
+                      if (!front) return;
+                      front->SetCollider();
+                      front->KeepChainWithinLimits();
                     }});
+}
+
+void IOTrolleyConnect::KeepChainWithinLimits() {
+  Ref<IOTrolleyConnect> head(*this);
+  while (head->parent) {
+    const Ref<IOTrolleyConnect> front = head->parent->GetNode().Get<IOTrolleyConnect>();
+    if (!front) return;  // carried on something else, which places it
+    head = front;
+  }
+  if (head->draggingPointerId != EMPTY) return;  // the finger's moves keep it within
+  const Vec3 at = head->Position();
+  if (const Vec3 kept = head->ChainWithinLimits(at); kept != at) head->MoveTo(kept);
 }
 
 void IOTrolleyConnect::OnSlotRestored(const SlotInfo& /*slot*/, IObject& thing) {

@@ -14,6 +14,8 @@ struct LimitMarkers {
 
   static LimitMarkers Of(const core::IEntity& entity);
   Vec3 Clamp(Vec3 position) const;
+  /// Keeps what reaches that far behind the position and ahead of it within the range, as far as it fits.
+  Vec3 Clamp(Vec3 position, float behind, float ahead) const;
 };
 
 /// A luggage cart. Let go over a cart that pulls none, it hooks on behind it and follows it, and the front cart's touch
@@ -33,6 +35,8 @@ class IOTrolleyConnect : public core::IObject {
 
   /// Stretches the touch area over everything drawn under this cart, and then that of the cart it hangs behind.
   void SetCollider();
+  /// Rolls the head of this chain in until the whole chain is within the limits.
+  void KeepChainWithinLimits();
 
   const Ref<IOTrolleyConnect>& ChildTrolley() const { return childTrolley; }
 
@@ -40,6 +44,8 @@ class IOTrolleyConnect : public core::IObject {
 
  private:
   void LineUp(IOTrolleyConnect& cart, Vec2 frontHalf, float frontOffsetX, Vec2 cartHalf);
+  /// Where the head of the chain may stand for the whole chain to be within the limits.
+  Vec3 ChainWithinLimits(Vec3 position) const;
 
   Ref<IOTrolleyConnect> childTrolley;
   LimitMarkers limits;

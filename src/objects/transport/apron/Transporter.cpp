@@ -103,6 +103,8 @@ Routine IOTransportProvider::FillLuggage() {
     IObject& item = SpawnStock(shuffled[i], load.Position());
     item.SetParent(this, load);
     item.SetPosition(WithZ(item.PositionAfterSettingBottom(load.Position().y), load.Position().z));
+    // Its place is in the basket at the stop: swallowed by the hold, say, it comes back there, not outside the room.
+    item.StartPosition = item.Position() + Vec3(end.x - Position().x, 0, 0);
     ++childCount;
   }
   co_await Seconds(outsideWaitTime);
