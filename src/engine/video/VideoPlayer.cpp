@@ -34,32 +34,30 @@ bool VideoPlayer::Prepare() {
   Unload();
   if (!url.empty()) {
     if (IsWebAddress(url)) loading = Start(Download());
-  } else if (Service<Assets>().Read(clip.Entry())) {
-    loading = Start(LoadFilm(clip));
+  } else if (const auto bytes = Service<Assets>().Read(clip.Entry())) {
+    loading = Start(LoadFilm(std::string(*bytes)));
   } else if (clip) {
     ReportError("There is no film \"{}\"", clip.Name());
   }
   return static_cast<bool>(loading);
 }
 
-VideoPlayer::Opened VideoPlayer::Open(std::unique_ptr<VideoStream> stream) {
-  Opened opened{std::move(stream)};
+VideoPlayer::Opened VideoPlayer::Open(std::string bytes) {
+  Opened opened{VideoStream::Open(std::move(bytes))};
   if (opened.stream) opened.samples = opened.stream->DecodeSound();
   return opened;
 }
 
-// A package's entry lasts for the whole run, so the film is read where it lies rather than copied.
-Routine VideoPlayer::LoadFilm(Film film) {
+Routine VideoPlayer::LoadFilm(std::string bytes) {
   co_await NextFrame();
-  const std::string_view bytes = Service<Assets>().Read(film.Entry()).value_or("");
-  Adopt(Open(VideoStream::OpenInPlace(bytes)));
-  if (!stream) ReportError("The film \"{}\" is damaged", film.Name());
+  Adopt(Open(std::move(bytes)));
+  if (!stream) ReportError("The film \"{}\" is damaged", clip.Name());
 }
 
 Routine VideoPlayer::Download() {
   const HttpRequest request = Service<Http>().Get(url, kDownloadLimits);
   co_await request.Finished();
-  Background job([request] { return Open(VideoStream::Open(std::string(request.Body()))); });
+  Background job([request] { return Open(std::string(request.Body())); });
   co_await job.Finished();
   Adopt(job.Take());
   if (!stream) LogInfo("No video at {}: {}", url, request.Error());

@@ -59,8 +59,8 @@ class VideoPlayer : public Renderer {
  private:
   struct Opened;
 
-  static Opened Open(std::unique_ptr<VideoStream> stream);
-  Routine LoadFilm(Film film);
+  static Opened Open(std::string bytes);
+  Routine LoadFilm(std::string bytes);
   Routine Download();
   void Adopt(Opened opened);
   void PlayFromStart();

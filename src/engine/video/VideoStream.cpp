@@ -56,7 +56,6 @@ class VideoStream::Track {
 
   ~Track() {
     sws_freeContext(scaler);
-    av_frame_free(&padded);
     av_frame_free(&frame);
     av_frame_free(&incoming);
     av_packet_free(&packet);
@@ -95,8 +94,8 @@ class VideoStream::Track {
         sws_getCachedContext(scaler, frame->width, frame->height, static_cast<AVPixelFormat>(frame->format),
                              picture.width, picture.height, AV_PIX_FMT_RGB0, SWS_BILINEAR, nullptr, nullptr, nullptr);
     if (!scaler) return;
-    // The scaler's vector code writes whole blocks, so it is given a padded frame rather than the picture itself: one
-    // for the whole film, since a picture's worth allocated and freed in every frame may stay with the heap.
+    // The scaler's vector code writes whole blocks, so it is given a padded frame rather than the picture itself.
+    AVFrame* padded = av_frame_alloc();
     if (sws_scale_frame(scaler, padded, frame) >= 0) {
       for (int y = 0; y < picture.height; ++y) {
         const uint8_t* from = padded->data[0] + ptrdiff_t{y} * padded->linesize[0];
@@ -104,6 +103,7 @@ class VideoStream::Track {
         for (int x = 0; x < picture.width; ++x, from += 4) to[x] = {from[0], from[1], from[2], 255};
       }
     }
+    av_frame_free(&padded);
   }
 
   AVStream* stream = nullptr;  // none if the track cannot be played
@@ -134,14 +134,11 @@ class VideoStream::Track {
   AVCodecContext* decoder = nullptr;
   AVPacket* packet = av_packet_alloc();
   AVFrame* incoming = av_frame_alloc();
-  AVFrame* padded = av_frame_alloc();
   SwsContext* scaler = nullptr;
 };
 
-VideoStream::VideoStream(std::string file, std::string_view inPlace)
-    : owned(std::move(file)),
-      bytes(inPlace.data() ? inPlace : std::string_view(owned)),
-      pictures(std::make_unique<Track>(bytes, AVMEDIA_TYPE_VIDEO)) {}
+VideoStream::VideoStream(std::string file)
+    : bytes(std::move(file)), pictures(std::make_unique<Track>(bytes, AVMEDIA_TYPE_VIDEO)) {}
 
 VideoStream::~VideoStream() {
   pictures.reset();
@@ -150,15 +147,7 @@ VideoStream::~VideoStream() {
 }
 
 std::unique_ptr<VideoStream> VideoStream::Open(std::string bytes) {
-  return Checked(std::unique_ptr<VideoStream>(new VideoStream(std::move(bytes), {})));
-}
-
-std::unique_ptr<VideoStream> VideoStream::OpenInPlace(std::string_view bytes) {
-  // An empty view still points somewhere, so that it is not taken for the owned bytes.
-  return Checked(std::unique_ptr<VideoStream>(new VideoStream({}, bytes.data() ? bytes : std::string_view(""))));
-}
-
-std::unique_ptr<VideoStream> VideoStream::Checked(std::unique_ptr<VideoStream> video) {
+  std::unique_ptr<VideoStream> video(new VideoStream(std::move(bytes)));
   if (!video->pictures->stream) return nullptr;
   video->seconds = video->pictures->Seconds();
   const auto [shorter, longer] = std::minmax({video->Width(), video->Height()});
@@ -175,8 +164,6 @@ std::vector<float> VideoStream::DecodeSound() const {
   Track track(bytes, AVMEDIA_TYPE_AUDIO);
   if (!track.stream) return samples;
   const auto most = static_cast<size_t>(seconds * kSampleRate);
-  // The whole track's length is known: grown by doubling, it would hold up to twice that, and copy it as it grew.
-  samples.reserve(most);
   SwrContext* resampler = swr_alloc();
   AVFrame* mono = av_frame_alloc();
   while (samples.size() < most && track.Next()) {
@@ -186,7 +173,7 @@ std::vector<float> VideoStream::DecodeSound() const {
     mono->sample_rate = kSampleRate;
     if (swr_convert_frame(resampler, mono, track.frame) < 0) break;
     const auto* converted = reinterpret_cast<const float*>(mono->data[0]);
-    samples.insert(samples.end(), converted, converted + std::min<size_t>(mono->nb_samples, most - samples.size()));
+    samples.insert(samples.end(), converted, converted + mono->nb_samples);
   }
   av_frame_free(&mono);
   swr_free(&resampler);

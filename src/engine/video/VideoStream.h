@@ -14,8 +14,6 @@ class VideoStream {
  public:
   /// None if the bytes are no video, or a larger or longer one than the game plays. Safe on any thread.
   static std::unique_ptr<VideoStream> Open(std::string bytes);
-  /// The same for bytes that outlive the stream, such as a package's entry: they are read where they lie.
-  static std::unique_ptr<VideoStream> OpenInPlace(std::string_view bytes);
   ~VideoStream();
 
   int Width() const;
@@ -34,11 +32,9 @@ class VideoStream {
  private:
   class Track;
 
-  VideoStream(std::string owned, std::string_view inPlace);
-  static std::unique_ptr<VideoStream> Checked(std::unique_ptr<VideoStream> video);
+  explicit VideoStream(std::string bytes);
 
-  std::string owned;
-  std::string_view bytes;  // the owned bytes, or those read in place
+  std::string bytes;
   std::unique_ptr<Track> pictures;
   double seconds = 0;
   double askedTime = 0, shownTime = -1;
