@@ -1,3 +1,5 @@
+#include <random>
+
 #include "engine/Probe.h"
 #include "engine/physics/Pendulum.h"
 #include "engine/physics/Physics.h"
@@ -89,6 +91,93 @@ TEST_F(Colliders, AContactIsReportedOnceWhenItBegins) {
     Step(3);
   }
   EXPECT_EQ(std::ranges::count(TakeJournal(), "contact"), 2);
+}
+
+// The grid must find what a look at every collider finds, in the same order, however the colliders move, change,
+// come and go: small and large ones, far out, under parents that move, turned off and on.
+TEST_F(Colliders, TheGridFindsWhatAScanOfEveryColliderFinds) {
+  std::mt19937 random(7);
+  const auto between = [&](float low, float high) { return std::uniform_real_distribution(low, high)(random); };
+  const auto chance = [&](float p) { return between(0, 1) < p; };
+  std::vector<Ref<Node>> carts;
+  for (int i = 0; i < 4; ++i) carts.push_back(Node::Create("Cart"));
+  std::vector<Ref<Collider>> colliders;
+  const auto reshape = [&](Collider& collider) {
+    if (chance(0.1F)) {
+      collider.SetSize({between(10, 200), between(0.1F, 30)});  // a floor, a wall: more cells than a cell holds
+    } else if (chance(0.5F)) {
+      collider.SetRadius(between(0.05F, 3));
+    } else {
+      collider.SetSize({between(0.05F, 5), between(0.05F, 5)});
+    }
+  };
+  const auto place = [&](Collider& collider) {
+    const float far = chance(0.02F) ? 1e9F : 1;
+    collider.GetNode().SetPosition({between(-40, 40) * far, between(-20, 20), between(-3, 3)});
+    if (chance(0.2F)) collider.GetNode().SetAngle(between(0, 90));
+  };
+  const auto add = [&] {
+    auto& collider = Make<Collider>(chance(0.2F) ? carts[random() % carts.size()] : nullptr);
+    reshape(collider);
+    place(collider);
+    collider.isTrigger = chance(0.2F);
+    if (chance(0.3F)) collider.GetNode().SetLayer(Layer("Far"));
+    colliders.push_back(collider);
+  };
+  for (int i = 0; i < 400; ++i) add();
+
+  Physics& physics = Service<Physics>();
+  int answers = 0;
+  for (int round = 0; round < 200; ++round) {
+    for (int change = 0; change < 20; ++change) {
+      Collider& collider = *colliders[random() % colliders.size()];
+      switch (random() % 6) {
+        case 0:
+          place(collider);
+          break;
+        case 1:
+          reshape(collider);
+          break;
+        case 2:
+          collider.GetNode().SetActive(!collider.GetNode().IsActiveSelf());
+          break;
+        case 3:
+          collider.SetEnabled(!collider.IsEnabled());
+          break;
+        case 4:
+          carts[random() % carts.size()]->SetPosition({between(-30, 30), between(-10, 10), 0});
+          break;
+        default:
+          collider.GetNode().Destroy();
+          std::erase(colliders, Ref<Collider>(collider));
+          add();
+      }
+    }
+    if (round % 10 == 0) Step();
+    for (int query = 0; query < 20; ++query) {
+      const Vec2 corner(between(-45, 45), between(-25, 25));
+      const Vec2 size = chance(0.3F) ? Vec2(0) : Vec2(between(0, chance(0.1F) ? 120 : 6), between(0, 6));
+      const Rect area = chance(0.05F) ? Rect{corner + size, corner} : Rect{corner, corner + size};
+      const ColliderFilter filter{.layer = chance(0.3F) ? std::optional(Layer("Far")) : std::nullopt,
+                                  .triggers = chance(0.7F)};
+      const std::vector<Collider*> found = physics.Near(area, filter);
+      ASSERT_EQ(found, physics.NearByScan(area, filter)) << "round " << round << ", query " << query;
+      answers += static_cast<int>(found.size());
+    }
+    // And what touches a collider, front first, as looking at every one and comparing each with it would say.
+    const Collider& probe = *colliders[random() % colliders.size()];
+    std::vector<Ref<Collider>> touching;
+    for (Collider* other : physics.NearByScan(probe.Bounds(), {})) {
+      if (other != &probe && probe.Overlaps(*other)) touching.emplace_back(*other);
+    }
+    std::ranges::stable_sort(touching, [](const Ref<Collider>& a, const Ref<Collider>& b) {
+      const Node &front = a->GetNode(), &back = b->GetNode();
+      if (front.Position().z != back.Position().z) return front.Position().z < back.Position().z;
+      return &front == &back ? a->Id() < b->Id() : front.TreeOrder() > back.TreeOrder();
+    });
+    ASSERT_EQ(CollidersTouching(probe), touching) << "round " << round;
+  }
+  EXPECT_GT(answers, 2000);  // the queries did find things
 }
 
 TEST_F(Colliders, APendulumSwingsAboutItsAnchorAndComesToRest) {

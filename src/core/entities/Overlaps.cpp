@@ -11,16 +11,33 @@ constexpr float kSameDepth = 0.07F;
 
 /// Sorts each run of entities at nearly one depth by their distance from the point.
 void PutNearestFirst(std::vector<Ref<IEntity>>& frontFirst, Vec3 point) {
-  const auto areApart = [](const Ref<IEntity>& front, const Ref<IEntity>& back) {
-    return back->Position().z - front->Position().z >= kSameDepth;
+  struct Place {
+    float z;
+    float distance;
+    int index;
   };
-  const auto distance = [point](const Ref<IEntity>& entity) { return glm::distance(entity->Position(), point); };
-  for (auto first = frontFirst.begin(); first != frontFirst.end();) {
-    auto end = std::adjacent_find(first, frontFirst.end(), areApart);
-    if (end != frontFirst.end()) ++end;
-    std::ranges::stable_sort(first, end, {}, distance);
+  std::vector<Place> places;
+  places.reserve(frontFirst.size());
+  for (const Ref<IEntity>& entity : frontFirst) {
+    const Vec3 position = entity->Position();
+    places.push_back({position.z, glm::distance(position, point), static_cast<int>(places.size())});
+  }
+  const auto areApart = [](const Place& front, const Place& back) { return back.z - front.z >= kSameDepth; };
+  bool moved = false;
+  for (auto first = places.begin(); first != places.end();) {
+    auto end = std::adjacent_find(first, places.end(), areApart);
+    if (end != places.end()) ++end;
+    if (end - first > 1 && !std::ranges::is_sorted(first, end, {}, &Place::distance)) {
+      std::ranges::stable_sort(first, end, {}, &Place::distance);
+      moved = true;
+    }
     first = end;
   }
+  if (!moved) return;
+  std::vector<Ref<IEntity>> sorted;
+  sorted.reserve(frontFirst.size());
+  for (const Place& place : places) sorted.push_back(std::move(frontFirst[place.index]));
+  frontFirst = std::move(sorted);
 }
 
 }  // namespace

@@ -48,6 +48,8 @@ class Collider : public Component {
 
   bool Contains(Vec2 worldPoint) const;
   bool Overlaps(const Collider& other) const;
+  /// Whether the shape is an upright box, which fills its bounds.
+  bool FillsBounds() const;
 
   void OnEnable() override;
   void OnDisable() override;
@@ -63,7 +65,6 @@ class Collider : public Component {
 
   Vec2 WorldCenter() const;
   float WorldRadius() const;
-  bool FillsBounds() const;
 
   Shape shape = Shape::Box;
   Vec2 size{1};

@@ -1,24 +1,39 @@
 #include "engine/physics/Physics.h"
 
+#include <cmath>
+
 #include "engine/scene/Guard.h"
 
 namespace lumo {
 namespace {
 
-bool IsInFront(const Collider* a, const Collider* b) {
-  const float az = a->GetNode().Position().z;
-  const float bz = b->GetNode().Position().z;
-  if (az != bz) return az < bz;
-  if (&a->GetNode() == &b->GetNode()) return a->Id() < b->Id();
-  return a->GetNode().TreeOrder() > b->GetNode().TreeOrder();
+/// What decides which of two colliders is in front, read once for each before sorting.
+struct Depth {
+  float z;
+  int treeOrder;
+  const Node* node;
+  Collider* collider;
+};
+
+bool IsInFront(const Depth& a, const Depth& b) {
+  if (a.z != b.z) return a.z < b.z;
+  if (a.node == b.node) return a.collider->Id() < b.collider->Id();
+  return a.treeOrder > b.treeOrder;
 }
 
 template <class Test>
 std::vector<Ref<Collider>> FrontFirst(const Rect& area, const ColliderFilter& filter, Test hits) {
-  std::vector<Collider*> found = Service<Physics>().Near(area, filter);
-  std::erase_if(found, [&](const Collider* collider) { return !hits(*collider); });
+  std::vector<Depth> found;
+  for (Collider* collider : Service<Physics>().Near(area, filter)) {
+    if (!hits(*collider)) continue;
+    const Node& node = collider->GetNode();
+    found.push_back({node.Position().z, node.TreeOrder(), &node, collider});
+  }
   std::ranges::sort(found, IsInFront);
-  return {found.begin(), found.end()};
+  std::vector<Ref<Collider>> frontFirst;
+  frontFirst.reserve(found.size());
+  for (const Depth& depth : found) frontFirst.emplace_back(*depth.collider);
+  return frontFirst;
 }
 
 /// The height at which a line straight down from the point first meets the collider.
@@ -53,8 +68,13 @@ std::vector<Ref<Collider>> CollidersIn(const Rect& area, const ColliderFilter& f
 }
 
 std::vector<Ref<Collider>> CollidersTouching(const Collider& collider, const ColliderFilter& filter) {
-  return FrontFirst(collider.Bounds(), filter,
-                    [&collider](const Collider& other) { return &other != &collider && collider.Overlaps(other); });
+  if (!collider.IsActiveAndEnabled()) return {};
+  // What the physics finds is active and its bounds touch the collider's: two upright boxes then overlap.
+  const bool fills = collider.FillsBounds();
+  const Physics& physics = Service<Physics>();
+  return FrontFirst(collider.Bounds(), filter, [&](const Collider& other) {
+    return &other != &collider && ((fills && physics.FilledBounds(other)) || collider.Overlaps(other));
+  });
 }
 
 std::vector<RayHit> CastDown(Vec2 origin, float maxDistance, const ColliderFilter& filter) {
@@ -69,25 +89,148 @@ std::vector<RayHit> CastDown(Vec2 origin, float maxDistance, const ColliderFilte
 
 void Physics::Add(Collider& collider) {
   collider.slot = static_cast<int>(entries.size());
-  entries.push_back({{}, &collider, true});
+  entries.push_back({.collider = &collider, .stale = false});
+  Invalidate(collider);
 }
 
 void Physics::Remove(Collider& collider) {
-  entries.back().collider->slot = collider.slot;
-  entries[std::exchange(collider.slot, -1)] = entries.back();
+  const int slot = collider.slot;
+  Unplace(slot);
+  if (entries[slot].stale) Unlist(stale, &Entry::staleAt, slot);
+  entries.back().collider->slot = slot;
+  entries[slot] = entries.back();
   entries.pop_back();
+  collider.slot = -1;
+}
+
+void Physics::Invalidate(const Collider& collider) {
+  Entry& entry = entries[collider.slot];
+  if (entry.stale) return;
+  entry.stale = true;
+  entry.staleAt = static_cast<int>(stale.size());
+  stale.push_back(entry.collider);
 }
 
 std::vector<Collider*> Physics::Near(const Rect& area, const ColliderFilter& filter) {
+  BringUpToDate();
+  const std::optional<Cells> cells = CellsOf(area, static_cast<long>(entries.size()));
+  if (!cells) return NearByScan(area, filter);
+  if (++lastSeen == 0) {
+    for (Entry& entry : entries) entry.seen = 0;
+    lastSeen = 1;
+  }
+  std::vector<int> slots;
+  for (int x = cells->left; x <= cells->right; ++x) {
+    for (int y = cells->bottom; y <= cells->top; ++y) {
+      const auto cell = grid.find(Key(x, y));
+      if (cell == grid.end()) continue;
+      for (const Collider* collider : cell->second) {
+        Entry& entry = entries[collider->slot];
+        if (entry.seen == lastSeen) continue;
+        entry.seen = lastSeen;
+        if (Answers(entry, area, filter)) slots.push_back(collider->slot);
+      }
+    }
+  }
+  for (const Collider* collider : large) {
+    if (Answers(entries[collider->slot], area, filter)) slots.push_back(collider->slot);
+  }
+  std::ranges::sort(slots);
   std::vector<Collider*> found;
-  for (Entry& entry : entries) {
-    if (entry.stale) entry = {entry.collider->ShapeBounds(), entry.collider, false};
-    if (!entry.bounds.Overlaps(area)) continue;
-    const Collider& collider = *entry.collider;
-    if (!collider.IsActiveAndEnabled() || (collider.isTrigger && !filter.triggers)) continue;
-    if (!filter.layer || collider.GetNode().GetLayer() == *filter.layer) found.push_back(entry.collider);
+  found.reserve(slots.size());
+  for (const int slot : slots) found.push_back(entries[slot].collider);
+  return found;
+}
+
+std::vector<Collider*> Physics::NearByScan(const Rect& area, const ColliderFilter& filter) {
+  BringUpToDate();
+  std::vector<Collider*> found;
+  for (const Entry& entry : entries) {
+    if (Answers(entry, area, filter)) found.push_back(entry.collider);
   }
   return found;
+}
+
+std::optional<Physics::Cells> Physics::CellsOf(const Rect& rect, long most) {
+  // Far out, or turned inside out, a rectangle is left to the scan.
+  constexpr float kFarthest = 1e8F;
+  for (const int axis : {0, 1}) {
+    if (!(rect.min[axis] <= rect.max[axis]) || !(rect.min[axis] > -kFarthest) || !(rect.max[axis] < kFarthest)) {
+      return std::nullopt;
+    }
+  }
+  const auto cell = [](float at) { return static_cast<int>(std::floor(at / kCellSize)); };
+  const Cells cells{cell(rect.min.x), cell(rect.min.y), cell(rect.max.x), cell(rect.max.y)};
+  if (cells.Count() > most) return std::nullopt;
+  return cells;
+}
+
+bool Physics::Answers(const Entry& entry, const Rect& area, const ColliderFilter& filter) {
+  if (!entry.bounds.Overlaps(area)) return false;
+  const Collider& collider = *entry.collider;
+  if (!collider.IsActiveAndEnabled() || (collider.isTrigger && !filter.triggers)) return false;
+  return !filter.layer || collider.GetNode().GetLayer() == *filter.layer;
+}
+
+void Physics::BringUpToDate() {
+  while (!stale.empty()) {
+    const int slot = stale.back()->slot;
+    stale.pop_back();
+    Entry& entry = entries[slot];
+    entry.stale = false;
+    entry.staleAt = -1;
+    entry.bounds = entry.collider->ShapeBounds();
+    entry.fills = entry.collider->FillsBounds();
+    const std::optional<Cells> cells = CellsOf(entry.bounds, kMostCells);
+    if (entry.placed && !entry.large && cells == entry.cells) continue;
+    Unplace(slot);
+    Place(slot);
+  }
+}
+
+void Physics::Place(int slot) {
+  Entry& entry = entries[slot];
+  const std::optional<Cells> cells = CellsOf(entry.bounds, kMostCells);
+  entry.placed = true;
+  entry.large = !cells;
+  if (entry.large) {
+    entry.largeAt = static_cast<int>(large.size());
+    large.push_back(entry.collider);
+    return;
+  }
+  entry.cells = *cells;
+  for (int x = cells->left; x <= cells->right; ++x) {
+    for (int y = cells->bottom; y <= cells->top; ++y) grid[Key(x, y)].push_back(entry.collider);
+  }
+}
+
+void Physics::Unplace(int slot) {
+  Entry& entry = entries[slot];
+  if (!entry.placed) return;
+  entry.placed = false;
+  if (entry.large) {
+    Unlist(large, &Entry::largeAt, slot);
+    return;
+  }
+  const Cells& cells = entry.cells;
+  for (int x = cells.left; x <= cells.right; ++x) {
+    for (int y = cells.bottom; y <= cells.top; ++y) {
+      const auto cell = grid.find(Key(x, y));
+      std::vector<Collider*>& here = cell->second;
+      *std::ranges::find(here, entry.collider) = here.back();
+      here.pop_back();
+      if (here.empty()) grid.erase(cell);
+    }
+  }
+}
+
+void Physics::Unlist(std::vector<Collider*>& list, int Entry::* place, int slot) {
+  const int at = entries[slot].*place;
+  Collider* moved = list.back();
+  list[at] = moved;
+  list.pop_back();
+  entries[moved->slot].*place = at;
+  entries[slot].*place = -1;
 }
 
 void Physics::ReportContacts() {
