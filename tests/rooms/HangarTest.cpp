@@ -93,6 +93,33 @@ TEST_F(Hangar, ANewPlaneLeftOnItsWayInStandsInsideOnReturn) {
   }
 }
 
+// The door takes a held plane out of the finger, and a plane that it moves takes no finger: held, it stayed behind its
+// wrapper, which was then left empty at its place and came back whole beside the new plane, left waiting outside.
+TEST_F(Hangar, APlaneHeldWhenTheDoorOpensGoesOutWholeAndTheNewOneTakesNoFingerOnItsWay) {
+  child.PickUp("Airplane");
+  child.Down(1, "Shutter");
+  child.Up(1);
+  child.Wait(1);
+  EXPECT_FALSE(Plane().IsSelected()) << "the door takes it from the finger";
+  child.LetGo();
+  child.Wait(7);  // the old plane has gone, and the new one is on its way in
+  ASSERT_TRUE(Shutter().IsRolling());
+  EXPECT_EQ(room.Count("Plane"), 1) << "nothing of the old plane is left";
+  child.PickUp("Airplane");
+  EXPECT_FALSE(Plane().IsSelected()) << "it rolls in on its own";
+  child.LetGo();
+  while (Shutter().IsRolling()) child.Wait(1);
+
+  child.LeaveAndReturn();
+  child.Wait(1);
+  EXPECT_EQ(room.Count("Plane"), 1);
+  EXPECT_EQ(room.Count("Airplane"), 1);
+  EXPECT_NEAR(room.Position("Plane").x, room.Position("Shutter/End").x, 0.2F);
+  EXPECT_TRUE(IsInReach("Airplane"));
+  child.Drag("Airplane", Vec2(40, 3));
+  EXPECT_GT(room.Position("Airplane").x, room.Position("Shutter/End").x + 2) << "inside, it takes fingers again";
+}
+
 TEST_F(Hangar, ThePlaneSlidesOnlySidewaysBetweenItsBounds) {
   const Vec3 start = room.Find("Airplane").Position();
   child.Drag("Airplane", Vec2(40, 3));

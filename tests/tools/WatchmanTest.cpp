@@ -298,6 +298,39 @@ TEST_F(WatchingTheHangar, CountsAStationsToolInAHandAsThePartOfItsStation) {
   EXPECT_TRUE(room.IsIn("Pump", "PumpStation"));
 }
 
+struct WatchingTheFarm : WithGuests {
+  WatchingTheFarm() : WithGuests("Garden_Farm") {}
+
+  play::Watchman watchman{game};
+};
+
+// A rider is not saved on the pony's back: whoever rode it comes back on foot beside it, with what they held, and the
+// pony comes back alone. Nothing has changed for the child's count of who holds what.
+TEST_F(WatchingTheFarm, CountsWhatARiderHoldsAsTheRidersOwnAndNotThePonys) {
+  child.ScrollTo(36);
+  child.Tap("DrawerButton");
+  child.Wait(1);
+  child.Tap("KidsTab");
+  child.Wait(1);
+  child.Drag("Pony", {36, -3});  // an animal, not a character to invite
+  child.Tap("DrawerButton");
+  child.Wait(1);
+  characters::CharacterBehaviour& joe = Invite("Joe", 40, "AdultsTab");
+  child.Drag("Tomato", Vec2(joe.GetNode().FindDeep("RightHand")->Position()));
+  child.Drag("Carrot", Vec2(joe.GetNode().FindDeep("LeftHand")->Position()));
+  ASSERT_TRUE(room.IsIn("Tomato", "Joe"));
+  ASSERT_TRUE(room.IsIn("Carrot", "Joe"));
+  child.Drag("Joe", Vec2(room.Find("Pony").FindDeep("Seat")->Position()));
+  ASSERT_EQ(room.HolderOf("Joe"), "Pony");
+  child.Wait(1);
+
+  EXPECT_NO_THROW(child.LeaveAndReturn());
+  EXPECT_NO_THROW(child.Wait(2));
+  EXPECT_NE(room.HolderOf("Joe"), "Pony");
+  EXPECT_TRUE(room.IsIn("Tomato", "Joe"));
+  EXPECT_TRUE(room.IsIn("Carrot", "Joe"));
+}
+
 struct WatchingTheGate : WithGuests {
   WatchingTheGate() : WithGuests("Museum_Dig") {}
 

@@ -290,8 +290,11 @@ Watchman::Company Watchman::CompanyIn(const core::InteractiveSystem& hub) const 
     if (!character || !character->GetNode().IsActive()) continue;
     std::multiset<std::string>& hands = company[character->PreferredGuid()];
     // During a dance what a hand holds is put out of sight, and still its own: it is saved and shown again after.
+    // Only the character's own hands count: a rider on a pony, or a baby in someone's arms, is counted by itself, and
+    // comes back from the room's record on foot, with what it holds, while its bearer comes back alone.
     for (const Ref<characters::CharacterHand>& hand :
          character->GetNode().GetAllInChildren<characters::CharacterHand>(Search::All)) {
+      if (hand->GetNode().GetInParents<PaletteObject>() != character) continue;
       const Ref<IObject> held = hand->HeldOrHidden();
       if (held && !IsBuiltByTheRoom(*held)) hands.insert(held->templateGuid);
     }

@@ -5,6 +5,7 @@
 
 #include "characters/CharacterBehaviour.h"
 #include "core/surfaces/LetFall.h"
+#include "core/systems/IInputSystem.h"
 #include "core/systems/InteractiveSystem.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
@@ -60,6 +61,16 @@ void IOAirplane::ShowFoam(bool show) {
     foam->color.a = 0;
     foam->GetNode().SetActive(show);
   }
+}
+
+void IOAirplane::SetDriven(bool driven) {
+  isDriven = driven;
+  if (driven && IsSelected() && iSystem && iSystem->iInputSystem)
+    iSystem->iInputSystem->ReleasePointer(draggingPointerId);
+}
+
+Ref<IObject> IOAirplane::OnPointerDown(Vec2 worldPoint, int pointerId) {
+  return isDriven ? nullptr : IOSimple::OnPointerDown(worldPoint, pointerId);
 }
 
 Vec3 IOAirplane::OnPositionUpdate(Vec3 newPosition) {
@@ -148,6 +159,7 @@ bool IoShutter::OnTap(Vec2 /*worldPoint*/, int /*pointerId*/) {
   if (state == 1) {
     // A plane kept with the room is this door's too, or a second one would come in beside it.
     if (!instance) instance = FindPlane();
+    if (instance) instance->SetDriven(true);
     planeParent = instance ? instance->GetNode().GetInParents<library::IOWrapper>() : nullptr;
     instantiating = Start(instance ? FlyAirplane() : Airport());
   }
@@ -192,6 +204,7 @@ Routine IoShutter::Airport() {
   library::IOWrapper& wrapper = Spawn(airport, starts->Position());
   planeParent = wrapper;
   instance = wrapper.GetNode().GetInChildren<IOAirplane>();
+  if (instance) instance->SetDriven(true);
   co_await Seconds(kArrivalWait);
   if (planeParent) {
     planeParent->SetPosition(starts->Position());
@@ -200,6 +213,7 @@ Routine IoShutter::Airport() {
       co_await Seconds(kGlideWait);
     }
   }
+  if (instance) instance->SetDriven(false);
   state = std::max(0, state - 1);
   PlayState();
   co_await Seconds(kClosingWait);

@@ -23,11 +23,16 @@ class IOAirplane : public core::IOSimple {
 
  public:
   void Init() override;
+  Ref<IObject> OnPointerDown(Vec2 worldPoint, int pointerId) override;
   Vec3 OnPositionUpdate(Vec3 newPosition) override;
   void OnReleased() override;
   void FromJSON(const Json& record) override;
 
   void ShowFoam(bool show);
+
+  /// While the door rolls it in or out, the plane takes no finger, and one that holds it lets it go, back in its
+  /// wrapper: held, it would be moved apart from the wrapper, which the door takes away or leaves with it.
+  void SetDriven(bool driven);
 
   /// The washing: the dirt fades, and so does any foam. It runs until the spray stops it.
   Routine FadeOut();
@@ -49,6 +54,7 @@ class IOAirplane : public core::IOSimple {
   float dirtAlpha = 1;  // only ever falls
   float foamAlpha = 0;  // only ever rises
   bool isFoamOn = false;
+  bool isDriven = false;
 };
 
 /// The hangar's roll-in door: a tap opens it, sends out the plane that stands inside, and brings a fresh one in.
