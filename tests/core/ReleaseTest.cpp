@@ -119,6 +119,23 @@ TEST_F(Release, AtOneDepthTheNearestReceiverIsAskedFirst) {
   }
 }
 
+// Two receivers at one depth and one distance, made either way round: the one drawn in front, made later, takes it.
+TEST_F(Release, AtOneDepthAndDistanceTheReceiverDrawnInFrontIsAskedFirst) {
+  for (const auto& [first, second] : {std::pair("Left", "Right"), std::pair("Right", "Left")}) {
+    const auto place = [](const std::string& name) { return Vec3(name == "Left" ? 20 : 22, 0, 5); };
+    Pouch& behind = Make<Pouch>(first, place(first), {2, 2});
+    Pouch& front = Make<Pouch>(second, place(second), {2, 2});
+    IObject& brick = Thing("Brick");
+    brick.SetPosition({21, 0, DRAG_Z_ORDER});
+    brick.OnReleased();
+    EXPECT_EQ(room.HolderOf("Brick"), second);
+    brick.SetParent(nullptr);
+    behind.GetNode().Destroy();
+    front.GetNode().Destroy();
+    child.Wait(0.1F);
+  }
+}
+
 TEST_F(Release, AMergeEndsTheRelease) {
   Put("Wedge", {22, 0});
   Put("Wedge", {22.2F, 0});

@@ -122,6 +122,7 @@ TEST_F(Colliders, TheGridFindsWhatAScanOfEveryColliderFinds) {
     place(collider);
     collider.isTrigger = chance(0.2F);
     if (chance(0.3F)) collider.GetNode().SetLayer(Layer("Far"));
+    collider.isKey = chance(0.4F);
     colliders.push_back(collider);
   };
   for (int i = 0; i < 400; ++i) add();
@@ -159,9 +160,15 @@ TEST_F(Colliders, TheGridFindsWhatAScanOfEveryColliderFinds) {
       const Vec2 size = chance(0.3F) ? Vec2(0) : Vec2(between(0, chance(0.1F) ? 120 : 6), between(0, 6));
       const Rect area = chance(0.05F) ? Rect{corner + size, corner} : Rect{corner, corner + size};
       const ColliderFilter filter{.layer = chance(0.3F) ? std::optional(Layer("Far")) : std::nullopt,
-                                  .triggers = chance(0.7F)};
+                                  .triggers = chance(0.7F),
+                                  .keysOnly = chance(0.3F)};
       const std::vector<Collider*> found = physics.Near(area, filter);
       ASSERT_EQ(found, physics.NearByScan(area, filter)) << "round " << round << ", query " << query;
+      std::vector<Collider*> anyOrder = physics.NearInAnyOrder(area, filter);
+      std::ranges::sort(anyOrder, [&](Collider* a, Collider* b) {
+        return std::ranges::find(found, a) < std::ranges::find(found, b);
+      });
+      ASSERT_EQ(anyOrder, found);
       answers += static_cast<int>(found.size());
     }
     // And what touches a collider, front first, as looking at every one and comparing each with it would say.

@@ -175,7 +175,19 @@ std::vector<Ref<IEntity>> IObject::GetCastedInteractors() const {
   std::vector<Ref<IEntity>> entities = EntitiesTouching(*this, InteracteeCollider());
   // What lies in the drawer, such as the cheese in the hand of someone put away there, is out of play: a thing let go
   // over it must not join it there. The drawer itself takes what is dropped on it.
-  if (!IsInDrawer(*this)) std::erase_if(entities, [](const Ref<IEntity>& entity) { return IsInDrawer(*entity); });
+  if (IsInDrawer(*this)) return entities;
+  // Most of them lie side by side in the room, in the keeping of one and the same parent.
+  const Node* lastParent = nullptr;
+  bool lastInDrawer = false;
+  std::erase_if(entities, [&](const Ref<IEntity>& entity) {
+    const Ref<Node> above = entity->GetNode().Parent();
+    if (!above) return false;
+    if (above.Get() != lastParent) {
+      lastParent = above.Get();
+      lastInDrawer = static_cast<bool>(above->GetInParents<Drawer>());
+    }
+    return lastInDrawer;
+  });
   return entities;
 }
 

@@ -9,47 +9,54 @@ namespace {
 
 constexpr float kSameDepth = 0.07F;
 
-/// Sorts each run of entities at nearly one depth by their distance from the point.
-void PutNearestFirst(std::vector<Ref<IEntity>>& frontFirst, Vec3 point) {
-  struct Place {
-    float z;
-    float distance;
-    int index;
+struct Touching {
+  FrontOrder order;
+  float z;         // of the entity
+  float distance;  // of the entity from the probe
+  int found;       // the entity's place in what was found
+  int rank = 0;    // its place front first
+};
+
+/// Sorts each run of entities at nearly one depth, front first, by their distance from the point; at one distance the
+/// one in front stays first.
+void PutNearestFirst(std::vector<Touching>& frontFirst) {
+  for (int rank = 0; rank < static_cast<int>(frontFirst.size()); ++rank) frontFirst[rank].rank = rank;
+  const auto areApart = [](const Touching& front, const Touching& back) { return back.z - front.z >= kSameDepth; };
+  const auto isNearer = [](const Touching& a, const Touching& b) {
+    return a.distance != b.distance ? a.distance < b.distance : a.rank < b.rank;
   };
-  std::vector<Place> places;
-  places.reserve(frontFirst.size());
-  for (const Ref<IEntity>& entity : frontFirst) {
-    const Vec3 position = entity->Position();
-    places.push_back({position.z, glm::distance(position, point), static_cast<int>(places.size())});
-  }
-  const auto areApart = [](const Place& front, const Place& back) { return back.z - front.z >= kSameDepth; };
-  bool moved = false;
-  for (auto first = places.begin(); first != places.end();) {
-    auto end = std::adjacent_find(first, places.end(), areApart);
-    if (end != places.end()) ++end;
-    if (end - first > 1 && !std::ranges::is_sorted(first, end, {}, &Place::distance)) {
-      std::ranges::stable_sort(first, end, {}, &Place::distance);
-      moved = true;
-    }
+  for (auto first = frontFirst.begin(); first != frontFirst.end();) {
+    auto end = std::adjacent_find(first, frontFirst.end(), areApart);
+    if (end != frontFirst.end()) ++end;
+    if (end - first > 1) std::sort(first, end, isNearer);
     first = end;
   }
-  if (!moved) return;
-  std::vector<Ref<IEntity>> sorted;
-  sorted.reserve(frontFirst.size());
-  for (const Place& place : places) sorted.push_back(std::move(frontFirst[place.index]));
-  frontFirst = std::move(sorted);
 }
 
 }  // namespace
 
 std::vector<Ref<IEntity>> EntitiesTouching(const IEntity& seeker, const Collider& probe) {
   std::vector<Ref<IEntity>> entities;
-  if (!seeker.iSystem) return entities;
-  for (const Ref<Collider>& hit : CollidersTouching(probe)) {
-    Ref<IEntity> entity = seeker.iSystem->GetIEntityByInstanceId(hit->Id());
-    if (entity && !entity->GetNode().IsWithin(seeker.GetNode())) entities.push_back(std::move(entity));
+  if (!seeker.iSystem || !probe.IsActiveAndEnabled()) return entities;
+  const InteractiveSystem& system = *seeker.iSystem;
+  Physics& physics = Service<Physics>();
+  const bool fills = probe.FillsBounds();
+  const Vec3 point = probe.GetNode().Position();
+  // Most colliders near it are no entity's own (a thing's touch and drop areas), and the physics passes over those.
+  std::vector<Ref<IEntity>> found;
+  std::vector<Touching> order;
+  for (Collider* other : physics.NearInAnyOrder(probe.Bounds(), {.keysOnly = true})) {
+    Ref<IEntity> entity = system.GetIEntityByInstanceId(other->Id());
+    if (!entity || !physics.Touches(probe, fills, *other) || entity->GetNode().IsWithin(seeker.GetNode())) continue;
+    const Vec3 position = entity->Position();
+    order.push_back(
+        {FrontOrder::Of(*other), position.z, glm::distance(position, point), static_cast<int>(found.size())});
+    found.push_back(std::move(entity));
   }
-  PutNearestFirst(entities, probe.GetNode().Position());
+  std::ranges::sort(order, [](const Touching& a, const Touching& b) { return a.order.IsInFrontOf(b.order); });
+  PutNearestFirst(order);
+  entities.reserve(found.size());
+  for (const Touching& each : order) entities.push_back(std::move(found[each.found]));
   return entities;
 }
 

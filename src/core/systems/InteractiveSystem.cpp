@@ -168,10 +168,12 @@ void InteractiveSystem::Attach(const Node& root) {
 }
 
 void InteractiveSystem::RegisterIEntity(IEntity& entity) {
-  const int key = entity.GetInstanceID();
+  Collider& main = entity.MainCollider();
+  const int key = main.Id();
   if (iEntities.contains(key)) return;
+  main.isKey = true;
   InitIEntity(entity);
-  if (iEntities.emplace(key, entity).second) entity.OnRegistered();
+  if (iEntities.emplace(key, entity)) entity.OnRegistered();
 }
 
 bool InteractiveSystem::InitIEntity(IEntity& entity) {
@@ -213,7 +215,10 @@ void InteractiveSystem::UnRegisterTouchCollider(const Collider& touchCollider) {
   touchColliders.erase(touchCollider.Id());
 }
 
-Ref<IEntity> InteractiveSystem::GetIEntityByInstanceId(int instanceId) const { return LookUp(iEntities, instanceId); }
+Ref<IEntity> InteractiveSystem::GetIEntityByInstanceId(int instanceId) const {
+  const Ref<IEntity>* entity = iEntities.find(instanceId);
+  return entity ? *entity : nullptr;
+}
 
 Ref<IObject> InteractiveSystem::GetTouchListener(const Collider& touchCollider) const {
   return LookUp(touchColliders, touchCollider.Id());

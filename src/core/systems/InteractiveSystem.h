@@ -12,6 +12,7 @@
 #include "core/systems/GameSystemHandler.h"
 #include "engine/input/Input.h"
 #include "engine/system/Event.h"
+#include "engine/system/IntMap.h"
 
 namespace lumo {
 class Camera;
@@ -196,7 +197,7 @@ class InteractiveSystem : public Component, public PointerListener {
   Ref<Node> rightEdge;  // is moved to the right end of the scene
 
   std::unordered_set<int> initializedEntities;
-  std::unordered_map<int, Ref<IEntity>> iEntities;
+  IntMap<Ref<IEntity>> iEntities;  // by their main colliders' ids
   std::map<int, Ref<IObject>> iObjects;
   std::unordered_map<int, Ref<IObject>> touchColliders;
   std::vector<Ref<IObject>> stepList;

@@ -60,6 +60,10 @@ class Collider : public Component {
   /// Has OnContact called on both objects when this begins to touch another collider.
   bool reportsContacts = false;
 
+  /// Set by a table that keeps something under this collider's id, and never cleared: whoever looks up what a query
+  /// found in such a table can pass over the colliders that never were in one.
+  bool isKey = false;
+
  private:
   friend class Physics;
 

@@ -7,32 +7,22 @@
 namespace lumo {
 namespace {
 
-/// What decides which of two colliders is in front, read once for each before sorting.
-struct Depth {
-  float z;
-  int treeOrder;
-  const Node* node;
+struct Found {
+  FrontOrder order;
   Collider* collider;
 };
 
-bool IsInFront(const Depth& a, const Depth& b) {
-  if (a.z != b.z) return a.z < b.z;
-  if (a.node == b.node) return a.collider->Id() < b.collider->Id();
-  return a.treeOrder > b.treeOrder;
-}
-
 template <class Test>
 std::vector<Ref<Collider>> FrontFirst(const Rect& area, const ColliderFilter& filter, Test hits) {
-  std::vector<Depth> found;
-  for (Collider* collider : Service<Physics>().Near(area, filter)) {
-    if (!hits(*collider)) continue;
-    const Node& node = collider->GetNode();
-    found.push_back({node.Position().z, node.TreeOrder(), &node, collider});
+  std::vector<Found> found;
+  for (Collider* collider : Service<Physics>().NearInAnyOrder(area, filter)) {
+    if (hits(*collider)) found.push_back({FrontOrder::Of(*collider), collider});
   }
-  std::ranges::sort(found, IsInFront);
+  // The order is total, so the order in which they were found does not matter.
+  std::ranges::sort(found, [](const Found& a, const Found& b) { return a.order.IsInFrontOf(b.order); });
   std::vector<Ref<Collider>> frontFirst;
   frontFirst.reserve(found.size());
-  for (const Depth& depth : found) frontFirst.emplace_back(*depth.collider);
+  for (const Found& each : found) frontFirst.emplace_back(*each.collider);
   return frontFirst;
 }
 
@@ -59,6 +49,11 @@ void TellContact(const Collider& collider, Collider& other) {
 
 }  // namespace
 
+FrontOrder FrontOrder::Of(const Collider& collider) {
+  const Node& node = collider.GetNode();
+  return {node.Position().z, node.TreeOrder(), &node, collider.Id()};
+}
+
 std::vector<Ref<Collider>> CollidersAt(Vec2 point, const ColliderFilter& filter) {
   return FrontFirst({point, point}, filter, [point](const Collider& other) { return other.Contains(point); });
 }
@@ -69,12 +64,10 @@ std::vector<Ref<Collider>> CollidersIn(const Rect& area, const ColliderFilter& f
 
 std::vector<Ref<Collider>> CollidersTouching(const Collider& collider, const ColliderFilter& filter) {
   if (!collider.IsActiveAndEnabled()) return {};
-  // What the physics finds is active and its bounds touch the collider's: two upright boxes then overlap.
   const bool fills = collider.FillsBounds();
   const Physics& physics = Service<Physics>();
-  return FrontFirst(collider.Bounds(), filter, [&](const Collider& other) {
-    return &other != &collider && ((fills && physics.FilledBounds(other)) || collider.Overlaps(other));
-  });
+  return FrontFirst(collider.Bounds(), filter,
+                    [&](const Collider& other) { return physics.Touches(collider, fills, other); });
 }
 
 std::vector<RayHit> CastDown(Vec2 origin, float maxDistance, const ColliderFilter& filter) {
@@ -112,19 +105,47 @@ void Physics::Invalidate(const Collider& collider) {
 }
 
 std::vector<Collider*> Physics::Near(const Rect& area, const ColliderFilter& filter) {
+  std::vector<int> slots = NearSlots(area, filter);
+  std::ranges::sort(slots);
+  std::vector<Collider*> found;
+  found.reserve(slots.size());
+  for (const int slot : slots) found.push_back(entries[slot].collider);
+  return found;
+}
+
+std::vector<Collider*> Physics::NearInAnyOrder(const Rect& area, const ColliderFilter& filter) {
+  const std::vector<int> slots = NearSlots(area, filter);
+  std::vector<Collider*> found;
+  found.reserve(slots.size());
+  for (const int slot : slots) found.push_back(entries[slot].collider);
+  return found;
+}
+
+bool Physics::Touches(const Collider& probe, bool probeFills, const Collider& other) const {
+  // What a query finds is active and its bounds touch the probe's: two upright boxes then overlap.
+  return &other != &probe && ((probeFills && FilledBounds(other)) || probe.Overlaps(other));
+}
+
+std::vector<int> Physics::NearSlots(const Rect& area, const ColliderFilter& filter) {
   BringUpToDate();
+  std::vector<int> slots;
   const std::optional<Cells> cells = CellsOf(area, static_cast<long>(entries.size()));
-  if (!cells) return NearByScan(area, filter);
+  if (!cells) {
+    for (int slot = 0; slot < static_cast<int>(entries.size()); ++slot) {
+      if (Answers(entries[slot], area, filter)) slots.push_back(slot);
+    }
+    return slots;
+  }
   if (++lastSeen == 0) {
     for (Entry& entry : entries) entry.seen = 0;
     lastSeen = 1;
   }
-  std::vector<int> slots;
   for (int x = cells->left; x <= cells->right; ++x) {
     for (int y = cells->bottom; y <= cells->top; ++y) {
       const auto cell = grid.find(Key(x, y));
       if (cell == grid.end()) continue;
       for (const Collider* collider : cell->second) {
+        if (filter.keysOnly && !collider->isKey) continue;  // before its entry and its object are read
         Entry& entry = entries[collider->slot];
         if (entry.seen == lastSeen) continue;
         entry.seen = lastSeen;
@@ -135,11 +156,7 @@ std::vector<Collider*> Physics::Near(const Rect& area, const ColliderFilter& fil
   for (const Collider* collider : large) {
     if (Answers(entries[collider->slot], area, filter)) slots.push_back(collider->slot);
   }
-  std::ranges::sort(slots);
-  std::vector<Collider*> found;
-  found.reserve(slots.size());
-  for (const int slot : slots) found.push_back(entries[slot].collider);
-  return found;
+  return slots;
 }
 
 std::vector<Collider*> Physics::NearByScan(const Rect& area, const ColliderFilter& filter) {
@@ -168,6 +185,7 @@ std::optional<Physics::Cells> Physics::CellsOf(const Rect& rect, long most) {
 bool Physics::Answers(const Entry& entry, const Rect& area, const ColliderFilter& filter) {
   if (!entry.bounds.Overlaps(area)) return false;
   const Collider& collider = *entry.collider;
+  if (filter.keysOnly && !collider.isKey) return false;
   if (!collider.IsActiveAndEnabled() || (collider.isTrigger && !filter.triggers)) return false;
   return !filter.layer || collider.GetNode().GetLayer() == *filter.layer;
 }

@@ -13,6 +13,7 @@ namespace lumo {
 struct ColliderFilter {
   std::optional<Layer> layer;
   bool triggers = true;
+  bool keysOnly = false;  // only those marked Collider::isKey
 };
 
 struct RayHit {
@@ -21,7 +22,23 @@ struct RayHit {
   float distance;
 };
 
-// These three answer in rising z, so front first. At equal z, what is drawn in front comes first.
+/// What puts one collider in front of another, read once for each: the lower z first; at equal z, on one object the
+/// older collider, and otherwise the one drawn in front. As two objects in the world's tree never share a place in it,
+/// no two colliders are level in this order, and sorting by it gives one answer whatever order they came in.
+struct FrontOrder {
+  float z;
+  int treeOrder;
+  const Node* node;
+  int id;
+
+  static FrontOrder Of(const Collider& collider);
+  bool IsInFrontOf(const FrontOrder& other) const {
+    if (z != other.z) return z < other.z;
+    return node == other.node ? id < other.id : treeOrder > other.treeOrder;
+  }
+};
+
+// These three answer in rising z, so front first, as FrontOrder puts them.
 
 std::vector<Ref<Collider>> CollidersAt(Vec2 point, const ColliderFilter& filter = {});
 std::vector<Ref<Collider>> CollidersIn(const Rect& area, const ColliderFilter& filter = {});
@@ -50,6 +67,13 @@ class Physics {
 
   /// The same by looking at every collider: what the grid must agree with.
   std::vector<Collider*> NearByScan(const Rect& area, const ColliderFilter& filter);
+
+  /// What Near answers, in no particular order, for a caller that puts them in an order of its own.
+  std::vector<Collider*> NearInAnyOrder(const Rect& area, const ColliderFilter& filter);
+
+  /// Whether the collider, found by a query round the probe's bounds, overlaps the probe. `probeFills` is the probe's
+  /// FillsBounds, which two upright boxes whose bounds touch need not work out again.
+  bool Touches(const Collider& probe, bool probeFills, const Collider& other) const;
 
   /// Collider::FillsBounds as of the last query.
   bool FilledBounds(const Collider& collider) const { return entries[collider.slot].fills; }
@@ -84,6 +108,8 @@ class Physics {
   }
   static bool Answers(const Entry& entry, const Rect& area, const ColliderFilter& filter);
 
+  /// The slots of the colliders that Near answers, in no particular order.
+  std::vector<int> NearSlots(const Rect& area, const ColliderFilter& filter);
   void BringUpToDate();
   void Place(int slot);
   void Unplace(int slot);
