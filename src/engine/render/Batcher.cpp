@@ -283,6 +283,7 @@ void Batcher::HoldBackTinyMotion() {
              std::abs(a.x - b.x) * pixelsPerStep.x < kLeastMotion &&
              std::abs(a.y - b.y) * pixelsPerStep.y < kLeastMotion;
     });
+    // Bit for bit, as the damage is told. NOLINTNEXTLINE(bugprone-suspicious-memory-comparison)
     if (!onlyMoved || std::memcmp(now, then, 4 * sizeof(Vertex)) == 0) continue;
     HeldBack& held = heldBack.emplace_back();
     held.first = first;
