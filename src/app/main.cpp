@@ -27,7 +27,8 @@ bool HasAttention(const Window& window) { return window.IsVisible() && !window.H
 
 /// Presents a new picture only when it differs from the last, or the window lost it: a room at rest costs no drawing.
 void Show(Window& window, bool again = false) {
-  if (Service<Graphics>().DrawFrame(window, window.TakeDamage() || again)) window.Present();
+  Graphics& graphics = Service<Graphics>();
+  if (graphics.DrawFrame(window, window.TakeDamage() || again)) window.Present(graphics.Changed());
 }
 
 /// Sleeps, repainting only when something has happened to the window, until the child is back.

@@ -328,36 +328,69 @@ TEST_F(Drawing, AWindowIsDrawnOnlyWhenItsPictureChanges) {
   }
 }
 
-TEST_F(Drawing, WhatIsDrawnAgainOnlyWhereItChangedMatchesTheWholePicture) {
-  Window window({.mode = Window::Mode::Offscreen});
-  Graphics& graphics = Service<Graphics>();
-  const auto shown = [&] {
-    const Rect viewport = window.Viewport();
-    const glm::ivec2 corner(viewport.min), size(viewport.Size());
+/// A window's picture as it shows, drawn on a canvas and copied to the window, or drawn into a window that keeps it.
+class WindowDrawing : public Drawing, public testing::WithParamInterface<bool> {
+ protected:
+  bool Draw(bool again = false) { return Service<Graphics>().DrawFrame(window.Viewport(), GetParam(), again); }
+
+  std::vector<Pixel> Shown() const {
+    const glm::ivec2 corner(window.Viewport().min), size(window.Viewport().Size());
     std::vector<Pixel> pixels(static_cast<size_t>(size.x) * size.y);
     glReadPixels(corner.x, corner.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     return pixels;
-  };
+  }
+
+  /// Of the window from bottom to top, where the camera shows 16 units.
+  float PixelsPerUnit() const { return window.Viewport().Height() / (2 * camera->orthographicSize); }
+
+  Window window{{.mode = Window::Mode::Offscreen}};
+};
+INSTANTIATE_TEST_SUITE_P(CanvasOrWindow, WindowDrawing, testing::Bool());
+
+TEST_P(WindowDrawing, WhatIsDrawnAgainOnlyWhereItChangedMatchesTheWholePicture) {
   SpriteRenderer& moving = Show(Quarters(), kWhite, {-3, 0, 0});
   SpriteRenderer& fading = Show(Plain(2), kGreen, {3, 3, -1});
   const Ref<Node> masked = Node::Create("Masked");
   Mask({3, -3, 0}, masked);
   SpriteRenderer& inside = Show(Quarters(), kWhite, {3.5F, -3, 0}, masked);
   inside.maskInteraction = MaskInteraction::VisibleInsideMask;
-  ASSERT_TRUE(graphics.DrawFrame(window));
+  ASSERT_TRUE(Draw());
 
   for (int frame = 1; frame <= 3; ++frame) {
     SCOPED_TRACE(frame);
     moving.GetNode().SetLocalPosition({-3 + 0.3F * static_cast<float>(frame), 0.1F, 0});
     fading.color = kGreen.WithAlpha(1 - 0.3F * static_cast<float>(frame));
     inside.GetNode().SetLocalPosition({3.5F - 0.4F * static_cast<float>(frame), -3, 0});
-    ASSERT_TRUE(graphics.DrawFrame(window));
-    const std::vector<Pixel> inParts = shown();
-    ASSERT_TRUE(graphics.DrawFrame(window, true));
-    EXPECT_TRUE(inParts == shown());
-    ASSERT_TRUE(graphics.DrawFrame(window, true)) << "whole again, and so straight to the window";
-    EXPECT_TRUE(inParts == shown());
+    ASSERT_TRUE(Draw());
+    const std::vector<Pixel> inParts = Shown();
+    ASSERT_TRUE(Draw(true));
+    EXPECT_TRUE(inParts == Shown());
+    ASSERT_TRUE(Draw(true)) << "whole again, and so straight to the window";
+    EXPECT_TRUE(inParts == Shown());
   }
+}
+
+TEST_P(WindowDrawing, MotionOfLessThanAQuarterPixelWaitsUntilItAddsUpOrItsPlaceIsDrawnAnyway) {
+  const float pixel = 1 / PixelsPerUnit();
+  SpriteRenderer& slow = Show(Quarters(), kWhite, {-3, 0, 0});
+  ASSERT_TRUE(Draw());
+  for (const float moved : {0.1F, 0.2F}) {
+    slow.GetNode().SetLocalPosition({-3, moved * pixel, 0});
+    EXPECT_FALSE(Draw()) << moved;
+  }
+  slow.GetNode().SetLocalPosition({-3, 0.3F * pixel, 0});
+  EXPECT_TRUE(Draw()) << "a third of a pixel from where it was drawn";
+  EXPECT_FALSE(Draw());
+
+  // A large square that moves over the slow one has its place drawn again, and the slow one is drawn where it is.
+  SpriteRenderer& fast = Show(Plain(8), kBlue.WithAlpha(0.5F), {-3, 0, -1});
+  ASSERT_TRUE(Draw(true));
+  slow.GetNode().SetLocalPosition({-3, 0.4F * pixel, 0});
+  fast.GetNode().SetLocalPosition({-3 + 3 * pixel, 0, -1});
+  ASSERT_TRUE(Draw());
+  const std::vector<Pixel> inParts = Shown();
+  ASSERT_TRUE(Draw(true));
+  EXPECT_TRUE(inParts == Shown());
 }
 
 TEST_F(Drawing, StaysRightWhenMoreIsShownThanTheAtlasHolds) {

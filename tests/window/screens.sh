@@ -30,6 +30,20 @@ varies() {
   awk -v s="$spread" 'BEGIN { exit !(s > 0.02) }'
 }
 
+# Each quarter of the window shows something. usage: drawn_whole WINDOW WHAT
+drawn_whole() {
+  local x y w h
+  eval "$(xwininfo -id "$1" | awk '/Absolute upper-left X/ {print "x=" $NF} /Absolute upper-left Y/ {print "y=" $NF}
+    /Width:/ {print "w=" $NF} /Height:/ {print "h=" $NF}')"
+  import -window root "$scratch/screen.png"
+  local half_w=$((w / 2)) half_h=$((h / 2))
+  for corner in "0 0" "$half_w 0" "0 $half_h" "$half_w $half_h"; do
+    read -r cx cy <<<"$corner"
+    varies "$scratch/screen.png" "${half_w}x${half_h}+$((x + cx))+$((y + cy))" ||
+      fail "on $2 the quarter of the window at $cx,$cy is not drawn"
+  done
+}
+
 # usage: try WIDTH HEIGHT MANAGER(yes or no) MODE(window or full)
 try() {
   local width=$1 height=$2 what="$1x$2 with${3/yes/} a window manager, $4"
@@ -64,13 +78,19 @@ try() {
     ((x >= 0 && y >= 0 && x + w <= width && y + h <= height)) || fail "on $what the window is ${w}x$h at $x,$y"
     ((w * 3 >= h * 4 - 4 && w * 9 <= h * 21 + 9)) || fail "on $what the window is ${w}x$h"
   fi
-  import -window root "$scratch/screen.png"
-  local half_w=$((w / 2)) half_h=$((h / 2))
-  for corner in "0 0" "$half_w 0" "0 $half_h" "$half_w $half_h"; do
-    read -r cx cy <<<"$corner"
-    varies "$scratch/screen.png" "${half_w}x${half_h}+$((x + cx))+$((y + cy))" ||
-      fail "on $what the quarter of the window at $cx,$cy is not drawn"
-  done
+  drawn_whole "$window" "$what"
+  if [ "$4" = window ]; then
+    # Drawn whole again at its new size, which the buffer it is drawn in may learn only as it is shown.
+    # Larger where the screen has room, or the buffer need not grow.
+    if ((x + w * 5 / 4 <= width && y + h * 5 / 4 <= height)); then
+      xdotool windowsize "$window" $((w * 5 / 4)) $((h * 5 / 4))
+    else
+      xdotool windowsize "$window" $((w * 4 / 5)) $((h * 3 / 5))
+    fi
+    sleep 2
+    kill -0 "$game" 2>/dev/null || fail "the game ended as its window changed size on $what"
+    drawn_whole "$window" "$what, once its size changed"
+  fi
   kill -TERM "$game"
   wait "$game" || fail "the game did not end in good order on $what"
   for p in "${pids[@]}"; do kill -KILL "$p" 2>/dev/null && wait "$p" 2>/dev/null || true; done

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <ranges>
 #include <stdexcept>
 #include <string>
 #include <tuple>
@@ -20,6 +21,10 @@ constexpr float kLeastUnblendedShare = 1.0F / 8;
 
 /// Pixels round a changed quad that are drawn again, for the filtering and the rounding.
 constexpr float kDamageMargin = 2;
+/// A quad whose corners have all moved less than this many pixels since it was drawn is drawn where it was, until its
+/// motion adds up: a crowd that breathes moves most of its quads a twentieth of a pixel a frame, which shows nothing
+/// worth drawing the picture again for.
+constexpr float kLeastMotion = 0.25F;
 /// Beyond these, the whole picture is drawn again.
 constexpr size_t kMostDamageRects = 4;
 constexpr float kMostDamage = 0.7F;
@@ -137,6 +142,14 @@ float AreaOf(const std::array<Vertex, 4>& quad) {
   return std::abs(twice) / 8;  // the target spans 2 by 2
 }
 
+/// In pixels of a target of that size, with the margin that a changed quad is drawn again with.
+Rect PixelBounds(const Vertex* quad, Vec2 size) {
+  Rect rect{Vec2(quad->x, quad->y), Vec2(quad->x, quad->y)};
+  for (int corner = 1; corner < 4; ++corner)
+    rect = rect.Union({{quad[corner].x, quad[corner].y}, {quad[corner].x, quad[corner].y}});
+  return {(rect.min + 1.0F) / 2.0F * size - kDamageMargin, (rect.max + 1.0F) / 2.0F * size + kDamageMargin};
+}
+
 }  // namespace
 
 unsigned LinkProgram(const char* vertexSource, const char* fragmentSource) {
@@ -203,10 +216,15 @@ bool Batcher::Picture::operator==(const Picture& other) const {
          std::memcmp(vertices.data(), other.vertices.data(), vertices.size() * sizeof(Vertex)) == 0;
 }
 
-void Batcher::BeginWindow(const Rect& viewport, Pixel background) { Begin(viewport, background, true); }
+void Batcher::BeginWindow(const Rect& viewport, Pixel background, bool windowKeepsPicture) {
+  windowKeeps = windowKeepsPicture;
+  Begin(viewport, background, true);
+}
 
 bool Batcher::EndWindow(bool again) {
   picture.atlasChanges = atlas.Changes();
+  heldBack.clear();
+  if (!again && !drewPart && shownIsWhole) HoldBackTinyMotion();
   if (!again && !drewPart && shownIsWhole && picture == shown) {
     picture.vertices.clear();
     picture.runs.clear();
@@ -216,16 +234,19 @@ bool Batcher::EndWindow(bool again) {
   if (!drewPart) {
     const std::vector<Rect> parts = again || !shownIsWhole ? std::vector<Rect>{} : Damage();
     // While every picture is drawn whole, it goes straight to the window, and the canvas is not worth its copying.
-    straightToWindow = parts.empty() && lastWasWhole;
+    straightToWindow = !windowKeeps && parts.empty() && lastWasWhole;
     lastWasWhole = parts.empty();
-    damage = canvasHoldsShown ? parts : std::vector<Rect>{};
+    damage = keptIsShown ? parts : std::vector<Rect>{};
+    DrawHeldBackWhereDrawnAnyway();
   }
   shownIsWhole = !drewPart;
   if (shownIsWhole) shown = picture;
   Flush();
+  changed.clear();
+  for (const Rect& rect : damage) changed.push_back({rect.min + picture.viewport.min, rect.max + picture.viewport.min});
   damage.clear();
-  canvasHoldsShown = shownIsWhole && !straightToWindow;
-  if (!straightToWindow) {
+  keptIsShown = shownIsWhole && !straightToWindow;
+  if (!straightToWindow && !windowKeeps) {
     // The canvas keeps the picture from frame to frame; the window's buffers need not.
     const glm::ivec2 corner(picture.viewport.min), size(picture.viewport.Size());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
@@ -239,24 +260,59 @@ bool Batcher::EndWindow(bool again) {
   return true;
 }
 
+bool Batcher::HasShapeOfShown() const {
+  return picture.viewport == shown.viewport && picture.background == shown.background &&
+         picture.atlasChanges == shown.atlasChanges && picture.vertices.size() == shown.vertices.size() &&
+         std::ranges::equal(picture.runs, shown.runs, [](const Run& run, const Run& other) {
+           return run.state == other.state && run.firstQuad == other.firstQuad && run.quads == other.quads &&
+                  run.clearsStencil == other.clearsStencil;
+         });
+}
+
+void Batcher::HoldBackTinyMotion() {
+  if (!HasShapeOfShown()) return;
+  // In pixels of the target for a step of 1 in its coordinates, which span 2.
+  const Vec2 pixelsPerStep = picture.viewport.Size() / 2.0F;
+  for (size_t first = 0; first < picture.vertices.size(); first += 4) {
+    Vertex* now = &picture.vertices[first];
+    const Vertex* then = &shown.vertices[first];
+    const bool onlyMoved = std::ranges::all_of(std::views::iota(0, 4), [&](int corner) {
+      const Vertex& a = now[corner];
+      const Vertex& b = then[corner];
+      return a.u == b.u && a.v == b.v && a.tint == b.tint && a.wash == b.wash &&
+             std::abs(a.x - b.x) * pixelsPerStep.x < kLeastMotion &&
+             std::abs(a.y - b.y) * pixelsPerStep.y < kLeastMotion;
+    });
+    // Bit for bit, as the damage is told. NOLINTNEXTLINE(bugprone-suspicious-memory-comparison)
+    if (!onlyMoved || std::memcmp(now, then, 4 * sizeof(Vertex)) == 0) continue;
+    HeldBack& held = heldBack.emplace_back();
+    held.first = first;
+    std::copy_n(now, 4, held.vertices.begin());
+    std::copy_n(then, 4, now);
+  }
+}
+
+void Batcher::DrawHeldBackWhereDrawnAnyway() {
+  // Where a quad, where it was and where it is, lies wholly in what is drawn again, it may as well be drawn where it
+  // is, and its motion starts adding up afresh: so a crowd's quads come to be drawn together, in fewer frames.
+  const Vec2 size = picture.viewport.Size();
+  for (const HeldBack& held : heldBack) {
+    Vertex* now = &picture.vertices[held.first];
+    const Rect both = PixelBounds(now, size).Union(PixelBounds(held.vertices.data(), size));
+    const bool covered = damage.empty() || std::ranges::any_of(damage, [&](const Rect& part) {
+                           return glm::all(glm::greaterThanEqual(both.min, part.min)) &&
+                                  glm::all(glm::lessThanEqual(both.max, part.max));
+                         });
+    if (covered) std::copy(held.vertices.begin(), held.vertices.end(), now);
+  }
+  heldBack.clear();
+}
+
 std::vector<Rect> Batcher::Damage() const {
   // Where the same quads are drawn in the same order, only the pixels of those that changed, where they were and where
   // they are, can differ from the canvas.
-  const bool sameShape = picture.viewport == shown.viewport && picture.background == shown.background &&
-                         picture.atlasChanges == shown.atlasChanges &&
-                         picture.vertices.size() == shown.vertices.size() &&
-                         std::ranges::equal(picture.runs, shown.runs, [](const Run& run, const Run& other) {
-                           return run.state == other.state && run.firstQuad == other.firstQuad &&
-                                  run.quads == other.quads && run.clearsStencil == other.clearsStencil;
-                         });
-  if (!sameShape) return {};
+  if (!HasShapeOfShown()) return {};
   const Vec2 size = picture.viewport.Size();
-  const auto bounds = [&](const Vertex* quad) {
-    Rect rect{Vec2(quad->x, quad->y), Vec2(quad->x, quad->y)};
-    for (int corner = 1; corner < 4; ++corner)
-      rect = rect.Union({{quad[corner].x, quad[corner].y}, {quad[corner].x, quad[corner].y}});
-    return Rect{(rect.min + 1.0F) / 2.0F * size - kDamageMargin, (rect.max + 1.0F) / 2.0F * size + kDamageMargin};
-  };
   std::vector<Rect> rects;
   for (size_t first = 0; first < picture.vertices.size(); first += 4) {
     const Vertex* now = &picture.vertices[first];
@@ -264,7 +320,7 @@ std::vector<Rect> Batcher::Damage() const {
     // Bit for bit: a quad that differs only in the sign of a zero is drawn again, which costs a little and shows the
     // same. NOLINTNEXTLINE(bugprone-suspicious-memory-comparison)
     if (std::memcmp(now, then, 4 * sizeof(Vertex)) == 0) continue;
-    for (const Rect& rect : {bounds(now), bounds(then)}) AddDamage(rects, rect);
+    for (const Rect& rect : {PixelBounds(now, size), PixelBounds(then, size)}) AddDamage(rects, rect);
   }
   float area = 0;
   for (Rect& rect : rects) {
@@ -336,17 +392,15 @@ void Batcher::Begin(const Rect& viewport, Pixel background, bool inWindow) {
 void Batcher::Start() {
   started = true;
   const glm::ivec2 corner(picture.viewport.min), size(picture.viewport.Size());
-  if (straightToWindow) {
+  scissorCorner = glm::ivec2(0);
+  if (straightToWindow || (inWindowPicture && windowKeeps)) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glDisable(GL_SCISSOR_TEST);
-    if (corner != glm::ivec2(0)) Clear({0, 0, 0, 255});
-    glViewport(corner.x, corner.y, size.x, size.y);
-    glScissor(corner.x, corner.y, size.x, size.y);
-    (corner == glm::ivec2(0) ? glDisable : glEnable)(GL_SCISSOR_TEST);
-    Clear(picture.background);
-    return;
-  }
-  if (inWindowPicture) {
+    if (damage.empty() && corner != glm::ivec2(0)) {
+      glDisable(GL_SCISSOR_TEST);
+      Clear({0, 0, 0, 255});
+    }
+    scissorCorner = corner;
+  } else if (inWindowPicture) {
     glBindFramebuffer(GL_FRAMEBUFFER, canvas);
     if (size != canvasSize) {
       Allocate(canvasColor, GL_RGBA8, GL_COLOR_ATTACHMENT0, size.x, size.y);
@@ -355,9 +409,11 @@ void Batcher::Start() {
       damage.clear();
     }
   }
-  glViewport(0, 0, size.x, size.y);
+  glViewport(scissorCorner.x, scissorCorner.y, size.x, size.y);
   if (damage.empty()) {
-    glDisable(GL_SCISSOR_TEST);
+    // The viewport does not bound what is cleared.
+    Scissor({Vec2(0), Vec2(size)});
+    (scissorCorner == glm::ivec2(0) ? glDisable : glEnable)(GL_SCISSOR_TEST);
     Clear(picture.background);
     return;
   }
@@ -368,8 +424,8 @@ void Batcher::Start() {
   }
 }
 
-void Batcher::Scissor(const Rect& rect) {
-  const glm::ivec2 corner(rect.min), size(rect.Size());
+void Batcher::Scissor(const Rect& rect) const {
+  const glm::ivec2 corner = glm::ivec2(rect.min) + scissorCorner, size(rect.Size());
   glScissor(corner.x, corner.y, size.x, size.y);
 }
 

@@ -28,10 +28,14 @@ class Batcher {
   Batcher& operator=(const Batcher&) = delete;
 
   /// Starts a picture in a rectangle of the window's pixels; the rest is black. Nothing is drawn before EndWindow.
-  void BeginWindow(const Rect& viewport, Pixel background);
+  /// Where the window keeps what is drawn in it from picture to picture, the picture is drawn straight into it.
+  void BeginWindow(const Rect& viewport, Pixel background, bool windowKeepsPicture);
   /// Draws the picture unless it is the one last drawn in the window and `again` is false. Answers whether it drew,
   /// that is whether the window has a new picture to present.
   bool EndWindow(bool again);
+  /// Where the last picture drawn differs from the one before, in the window's pixels from the bottom left; empty
+  /// when it was drawn whole.
+  const std::vector<Rect>& Changed() const { return changed; }
   /// Starts a picture that is only to be read back.
   void BeginOffscreen(int width, int height, Pixel background);
   /// Draws what is queued.
@@ -81,7 +85,13 @@ class Batcher {
 
   void Begin(const Rect& viewport, Pixel background, bool inWindow);
   void Start();
-  static void Scissor(const Rect& rect);
+  /// For a rectangle of the picture's pixels.
+  void Scissor(const Rect& rect) const;
+  bool HasShapeOfShown() const;
+  /// Draws the quads that have moved by less than a fraction of a pixel where they are shown.
+  void HoldBackTinyMotion();
+  /// Draws where they are those held back that lie in what is drawn again.
+  void DrawHeldBackWhereDrawnAnyway();
   /// The parts of the canvas that the picture changes, in its pixels; none when it is to be drawn whole.
   std::vector<Rect> Damage() const;
   static void AddDamage(std::vector<Rect>& rects, Rect rect);
@@ -93,6 +103,14 @@ class Batcher {
   Picture picture;           // being queued
   Picture shown;             // last drawn in the window
   std::vector<Rect> damage;  // the parts being drawn again; none for all
+  std::vector<Rect> changed;
+  struct HeldBack {
+    size_t first;                    // vertex
+    std::array<Vertex, 4> vertices;  // where it is
+  };
+  std::vector<HeldBack> heldBack;
+  glm::ivec2 scissorCorner{0};  // of the picture in what it is drawn in
+  bool windowKeeps = false;
   bool inWindowPicture = false;
   bool started = false;   // the picture's viewport is set and it is cleared
   bool drewPart = false;  // of the window's picture before it was ended
@@ -110,7 +128,7 @@ class Batcher {
   /// Where the window's pictures are drawn, and kept, before they are copied to the window.
   unsigned canvas = 0, canvasColor = 0, canvasStencil = 0;
   glm::ivec2 canvasSize{0};
-  bool canvasHoldsShown = false;
+  bool keptIsShown = false;  // the canvas holds the picture shown, or the window where it keeps its picture
   bool lastWasWhole = false;
   bool straightToWindow = false;  // the picture being drawn
 };

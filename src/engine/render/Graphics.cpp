@@ -13,8 +13,12 @@ Graphics::Graphics() : list(std::make_unique<DrawList>()) {}
 Graphics::~Graphics() = default;
 
 bool Graphics::DrawFrame(const Window& window, bool again) {
+  return DrawFrame(window.Viewport(), window.KeepsItsPicture(), again);
+}
+
+bool Graphics::DrawFrame(const Rect& viewport, bool windowKeepsPicture, bool again) {
   const Shot shot = ScreenShot();
-  GetBatcher().BeginWindow(window.Viewport(), ToPixel(shot.background.WithAlpha(1)));
+  GetBatcher().BeginWindow(viewport, ToPixel(shot.background.WithAlpha(1)), windowKeepsPicture);
   list->Draw(shot, *batcher);
   return batcher->EndWindow(again);
 }
@@ -27,6 +31,11 @@ Texture Graphics::Render(const Shot& shot) {
 void Graphics::DrawUnseen() {
   DrawOffscreen(ScreenShot());
   batcher->Finish();
+}
+
+const std::vector<Rect>& Graphics::Changed() const {
+  static const std::vector<Rect> kWhole;
+  return batcher ? batcher->Changed() : kWhole;
 }
 
 int Graphics::DrawCalls() const { return batcher ? batcher->DrawCalls() : 0; }

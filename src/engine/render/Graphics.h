@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "engine/render/Texture.h"
 #include "engine/system/Service.h"
@@ -30,6 +31,10 @@ class Graphics {
   /// Draws the main camera's view and the screen's canvases, unless they look as they did in the window's last
   /// picture and `again` is false. Answers whether it drew: only then has the window a picture to present.
   bool DrawFrame(const Window& window, bool again = false);
+  /// The same in a viewport of the current window's pixels, drawn straight into the window where it keeps its picture.
+  bool DrawFrame(const Rect& viewport, bool windowKeepsPicture, bool again);
+  /// Where the window's last picture differs from the one before, for Window::Present; empty when drawn whole.
+  const std::vector<Rect>& Changed() const;
 
   /// The frame that a window would show now.
   Texture CaptureScreen() { return Render(ScreenShot()); }

@@ -3,9 +3,11 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/input/Input.h"
 #include "engine/render/Bitmap.h"
+#include "engine/system/BufferParts.h"
 #include "engine/system/Environment.h"
 
 namespace lumo {
@@ -64,6 +66,7 @@ struct Window::Device {
   SDL_Window* window = nullptr;
   SDL_GLContext context = nullptr;
   SDL_Sensor* accelerometer = nullptr;
+  std::optional<BufferParts> bufferParts;
 
   bool Start(Uint32 subsystem) {
     const bool started = SDL_InitSubSystem(subsystem) == 0;
@@ -157,6 +160,7 @@ void Window::Open(const Options& options) {
   device->context = SDL_GL_CreateContext(device->window);
   if (!device->context) Fail("The display does not offer OpenGL ES 3.0");
   SDL_GL_SetSwapInterval(1);
+  if (options.mode != Mode::Offscreen) device->bufferParts = BufferParts::ForCurrentContext();
 }
 
 bool Window::AnyIsOpen() { return SDL_WasInit(SDL_INIT_VIDEO) && SDL_GL_GetCurrentContext(); }
@@ -195,6 +199,7 @@ void Window::Handle(const SDL_Event& event, Input& input) {
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) lostFocus = false;
       damaged |= event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SHOWN ||
                  event.window.event == SDL_WINDOWEVENT_RESTORED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED;
+      resized |= event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED;
       break;
     case SDL_MOUSEBUTTONDOWN:
       lostFocus = false;
@@ -242,7 +247,17 @@ Rect Window::Viewport() const {
   return {bar, whole - bar};
 }
 
-void Window::Present() { SDL_GL_SwapWindow(device->window); }
+bool Window::KeepsItsPicture() const { return device->bufferParts.has_value(); }
+
+void Window::Present(const std::vector<Rect>& changed) {
+  const std::vector<Rect> whole{{Vec2(0), PixelSize()}};
+  if (device->bufferParts && !resized && device->bufferParts->Show(changed.empty() ? whole : changed)) return;
+  SDL_GL_SwapWindow(device->window);
+  // A buffer that is only ever shown in parts learns its window's new size when it is swapped, and is then drawn
+  // whole again.
+  if (device->bufferParts) damaged = true;
+  resized = false;
+}
 
 bool Window::IsVisible() const {
   return (SDL_GetWindowFlags(device->window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0;

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/system/Math.h"
 
@@ -51,7 +52,12 @@ class Window {
 
   /// The pixels that show the game: all of them, unless the window is narrower than 4:3 or wider than 21:9.
   Rect Viewport() const;
-  void Present();
+  /// Whether what is drawn in the window stays there from one picture to the next, so that a picture need only be
+  /// drawn where it changed; otherwise the window's buffer must be drawn whole each time.
+  bool KeepsItsPicture() const;
+  /// Shows what was drawn. Where the window keeps its picture, only the parts that changed are shown, in its pixels
+  /// from the bottom left; elsewhere the whole.
+  void Present(const std::vector<Rect>& changed);
 
   /// Also after SIGINT and SIGTERM.
   bool IsCloseRequested() const { return closeRequested; }
@@ -74,6 +80,7 @@ class Window {
   bool closeRequested = false;
   bool lostFocus = false;
   bool damaged = true;
+  bool resized = false;  // since the last picture was presented
 };
 
 }  // namespace lumo
