@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <numeric>
 
@@ -87,6 +89,29 @@ TEST(Packages, APictureIsUnpackedInPlaceAndItsPagesAreGivenBackAtOnce) {
   const Bitmap whole = image.Whole();
   EXPECT_EQ(whole.At(999, 999), noise.At(999, 999));
   EXPECT_EQ(ResidentKilobytesOf(file), 0) << "the whole picture's pages stay until the end of the frame";
+}
+
+TEST(Packages, ATileOfAFileThatBecameShorterSinceItWasOpenedIsClear) {
+  const TemporaryDir dir;
+  const std::string file = dir.Path() + "/toys.pack";
+  Bitmap stripes(600, 300);
+  for (int y = 0; y < stripes.height; ++y) {
+    for (int x = 0; x < stripes.width; ++x) stripes.At(x, y) = {static_cast<uint8_t>(x * 7 + y), 90, 20, 255};
+  }
+  WriteFile(file, Package::Encode({{"ball", EncodePicture(stripes, {6, 3})}}));
+  const std::unique_ptr<Package> package = Package::Open(file);
+  BakedImage image(ParsePicture(package->Read("ball").value()).value(), package.get());
+  const PictureTile& first = image.Tiles(0).front();
+  const int level = image.Levels() - 1;
+  const PictureTile& last = image.Tiles(level).back();  // the last bytes of the file
+  EXPECT_EQ(image.Load(0, first).At(1, 1), stripes.At(first.x, first.y));
+
+  // As when the game is installed again while it runs: the mapping's pages past the end are no longer there.
+  std::filesystem::resize_file(file, std::filesystem::file_size(file) - last.bytes / 2);
+  const Bitmap cut = image.Load(level, last);
+  EXPECT_EQ(cut.width, last.width + 2 * kTileGutter);
+  EXPECT_TRUE(std::ranges::all_of(cut.pixels, [](Pixel pixel) { return pixel == Pixel{}; }));
+  EXPECT_EQ(image.Load(0, first).At(1, 1), stripes.At(first.x, first.y)) << "what the file still holds";
 }
 
 TEST(Packages, AMissingOneStopsTheLaunchByName) {

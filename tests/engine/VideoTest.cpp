@@ -63,6 +63,20 @@ TEST_F(VideoTest, OnlyWebAddressesAreFetched) {
   EXPECT_NEAR(player.Length(), 1, 0.01);
 }
 
+// A picture whose rows the scaler fills in whole blocks is written in place; any other goes by a padded frame.
+TEST_F(VideoTest, PicturesOfAnyWidthAreCopiedWholeAndOpaque) {
+  for (const int width : {64, 70, 2}) {
+    const auto stream = VideoStream::Open(TestVideo(width, 36));
+    ASSERT_TRUE(stream);
+    Bitmap picture(width, 36);
+    ASSERT_TRUE(stream->Advance(0.7));
+    stream->CopyPicture(picture);
+    for (const Pixel& pixel : picture.pixels) {
+      ASSERT_TRUE(pixel.b > 200 && pixel.r < 50 && pixel.a == 255) << width << " pixels wide";
+    }
+  }
+}
+
 TEST_F(VideoTest, DamagedFilesAndPlaylistsDoNoHarm) {
   const std::string video = TestVideo();
   WriteFile(dataDir.Path() + "/private.mp4", video);

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <filesystem>
 
@@ -79,15 +80,45 @@ std::unique_ptr<Package> Package::Open(const std::string& file) {
   if (descriptor < 0) throw PackageError("The asset package " + file + " is missing. Please install the game again.");
   const auto size = static_cast<std::size_t>(lseek(descriptor, 0, SEEK_END));
   void* memory = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, descriptor, 0);
-  close(descriptor);
-  if (memory == MAP_FAILED) return FromBytes(name, {});
+  if (memory == MAP_FAILED) {
+    close(descriptor);
+    return FromBytes(name, {});
+  }
   std::shared_ptr<void> mapping(memory, [size](void* mapped) { munmap(mapped, size); });
-  auto package =
-      std::unique_ptr<Package>(new Package(name, std::move(mapping), {static_cast<const char*>(memory), size}));
+  std::unique_ptr<Package> package;
+  try {
+    package.reset(new Package(name, std::move(mapping), {static_cast<const char*>(memory), size}));
+  } catch (...) {
+    close(descriptor);
+    throw;
+  }
   package->mapped = {static_cast<const char*>(memory), size};
+  package->file = descriptor;
   // The index has been copied out; the file's pages are read again as its entries are.
   package->GiveBackPages();
   return package;
+}
+
+Package::~Package() {
+  if (file >= 0) close(file);
+}
+
+std::optional<std::string_view> Package::Copy(std::string_view bytes, std::vector<char>& buffer) const {
+  if (file < 0) return bytes;
+  const auto begin = reinterpret_cast<std::uintptr_t>(mapped.data());
+  const auto from = reinterpret_cast<std::uintptr_t>(bytes.data());
+  if (from < begin || from - begin > mapped.size() || bytes.size() > mapped.size() - (from - begin)) {
+    return std::nullopt;
+  }
+  if (buffer.size() < bytes.size()) buffer.resize(bytes.size());
+  const auto offset = static_cast<off_t>(from - begin);
+  for (std::size_t done = 0; done < bytes.size();) {
+    const ssize_t got = pread(file, buffer.data() + done, bytes.size() - done, offset + static_cast<off_t>(done));
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) return std::nullopt;  // an error, or the file has become shorter since it was opened
+    done += static_cast<std::size_t>(got);
+  }
+  return std::string_view(buffer.data(), bytes.size());
 }
 
 void Package::GiveBackPages() const {

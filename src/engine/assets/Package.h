@@ -37,8 +37,16 @@ class Package {
 
   const std::string& Name() const { return name; }
 
+  Package(const Package&) = delete;
+  Package& operator=(const Package&) = delete;
+  ~Package();
+
   /// Valid for as long as the package.
   std::optional<std::string_view> Read(std::string_view path) const;
+
+  /// Bytes that Read gave, read from the file into `buffer` where the package is a file, so that they map nothing of
+  /// it; else the bytes themselves. Valid until `buffer` changes. None if the file no longer holds them.
+  std::optional<std::string_view> Copy(std::string_view bytes, std::vector<char>& buffer) const;
 
   /// All entries' paths, sorted.
   std::vector<std::string_view> Paths() const;
@@ -63,6 +71,7 @@ class Package {
   std::string name;
   std::shared_ptr<const void> storage;
   std::span<const char> mapped;  // of a file, not of bytes in memory
+  int file = -1;                 // the one mapped, open to read
   mutable std::atomic<bool> readSinceGivenBack = false;
   std::string paths;  // of the entries, so that finding one reads nothing of the file
   std::unordered_map<std::string_view, std::string_view> entries;

@@ -207,12 +207,15 @@ std::optional<Picture> ParsePicture(std::string_view entry) {
 }
 
 Bitmap DecodeTile(const Picture& picture, const PictureTile& tile) {
+  return DecodeTile(tile, picture.compressed.substr(tile.offset, tile.bytes));
+}
+
+Bitmap DecodeTile(const PictureTile& tile, std::string_view compressed) {
   Bitmap stored(tile.width + 2 * kTileGutter, tile.height + 2 * kTileGutter, tile.color);
   if (tile.fill == PictureTile::Fill::kSolid) return stored;
   thread_local const std::unique_ptr<ZSTD_DCtx, decltype(&ZSTD_freeDCtx)> context(ZSTD_createDCtx(), ZSTD_freeDCtx);
   const size_t size = stored.pixels.size() * sizeof(Pixel);
-  if (ZSTD_decompressDCtx(context.get(), stored.pixels.data(), size, picture.compressed.data() + tile.offset,
-                          tile.bytes) != size) {
+  if (ZSTD_decompressDCtx(context.get(), stored.pixels.data(), size, compressed.data(), compressed.size()) != size) {
     std::ranges::fill(stored.pixels, Pixel{});
   }
   return stored;

@@ -57,6 +57,9 @@ std::optional<Picture> ParsePicture(std::string_view entry);
 /// A tile's pixels with their gutter; clear if they are damaged.
 Bitmap DecodeTile(const Picture& picture, const PictureTile& tile);
 
+/// The same from a copy of the tile's compressed bytes.
+Bitmap DecodeTile(const PictureTile& tile, std::string_view compressed);
+
 /// The bitmap that was encoded.
 Bitmap DecodePicture(const Picture& picture);
 

@@ -71,12 +71,14 @@ BakedImage::BakedImage(Picture parsed, const Package* source)
 }
 
 Bitmap BakedImage::Load(int /*level*/, const PictureTile& tile) const {
-  if (source) source->NoteRead();
-  Bitmap pixels = DecodeTile(picture, tile);
-  // A room's first picture unpacks all its tiles in one frame: given back only at the frame's end, their pages were
-  // 7 to 14 MB more at that moment.
-  if (source) source->GiveBackPagesOf(picture.compressed.substr(tile.offset, tile.bytes));
-  return pixels;
+  if (!source || tile.fill == PictureTile::Fill::kSolid) return DecodeTile(picture, tile);
+  // A tile's compressed bytes are a few kB, but touched in the mapping they map the whole cached block of 2 MB around
+  // them while it is unpacked, which in a room's first picture raised the peak of a tour. Read from the file, they map
+  // nothing.
+  thread_local std::vector<char> buffer;
+  const std::optional<std::string_view> bytes =
+      source->Copy(picture.compressed.substr(tile.offset, tile.bytes), buffer);
+  return DecodeTile(tile, bytes.value_or(std::string_view()));
 }
 
 Bitmap BakedImage::Whole() const {

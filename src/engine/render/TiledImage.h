@@ -41,8 +41,8 @@ class TiledImage {
   float blurRadius = 0;
 };
 
-/// A picture from a package, read in place whenever a tile is unpacked: the package's pages are the system's to keep
-/// or drop, and the program holds only the table of tiles.
+/// A picture from a package, whose tiles are read from it whenever one is unpacked: the program holds only the table
+/// of tiles, and the package's pages are the system's to keep or drop.
 class BakedImage : public TiledImage {
  public:
   /// `picture` must be read from `source`, if that is given, and last as long as it does.

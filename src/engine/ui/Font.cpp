@@ -4,6 +4,7 @@
 #include FT_FREETYPE_H
 
 #include <array>
+#include <list>
 #include <stdexcept>
 
 #include "engine/assets/Assets.h"
@@ -26,8 +27,10 @@ struct Font::Faces {
   Faces& operator=(const Faces&) = delete;
   ~Faces() { FT_Done_FreeType(library); }
 
-  FT_Face Open(const std::string& path) const {
-    const std::string_view bytes = Service<Assets>().Read(path).value_or("");
+  FT_Face Open(const std::string& path) {
+    // A copy of the program's own: read in place, every glyph drawn for the first time mapped the 2 MB of the package
+    // around the font, and kept them until the room was left.
+    const std::string& bytes = files.emplace_back(Service<Assets>().Read(path).value_or(""));
     const auto* start = reinterpret_cast<const FT_Byte*>(bytes.data());
     FT_Face face = nullptr;
     if (FT_New_Memory_Face(library, start, static_cast<FT_Long>(bytes.size()), 0, &face) != 0) {
@@ -38,6 +41,7 @@ struct Font::Faces {
 
   FT_Face Of(bool isBold) const { return isBold ? bold : plain; }
 
+  std::list<std::string> files;  // of the faces, which read them for as long as they last
   FT_Library library = nullptr;  // owns the faces
   FT_Face plain = nullptr;
   FT_Face bold = nullptr;

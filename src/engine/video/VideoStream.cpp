@@ -3,6 +3,7 @@
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
+#include <libavutil/pixdesc.h>
 #include <libswresample/swresample.h>
 #include <libswscale/swscale.h>
 }
@@ -24,6 +25,7 @@ constexpr double kMostPixelsAtOnce = 30e6;
 constexpr int kLeastPixels = 100'000;  // what even the smallest picture is taken to cost
 constexpr double kFarBehindSeconds = 1;
 constexpr int kBufferBytes = 1 << 15;
+constexpr int kScalerBlock = 16;  // pixels
 
 /// Playlist formats are left out: they would have FFmpeg open whatever file or address they name.
 constexpr const char* kFormats = "mov,mp4,matroska,webm";
@@ -90,11 +92,22 @@ class VideoStream::Track {
   }
 
   void CopyFrame(Bitmap& picture) {
-    scaler =
-        sws_getCachedContext(scaler, frame->width, frame->height, static_cast<AVPixelFormat>(frame->format),
-                             picture.width, picture.height, AV_PIX_FMT_RGB0, SWS_BILINEAR, nullptr, nullptr, nullptr);
+    // The scaler's vector code writes whole blocks of pixels. A picture whose rows are whole blocks, as the films
+    // that the game bakes are, is written in place (opaque, as a frame without transparency comes out); any other
+    // is given a padded frame, as large again, and copied from it.
+    const auto format = static_cast<AVPixelFormat>(frame->format);
+    const AVPixFmtDescriptor* described = av_pix_fmt_desc_get(format);
+    const bool inPlace =
+        picture.width % kScalerBlock == 0 && described && (described->flags & AV_PIX_FMT_FLAG_ALPHA) == 0;
+    scaler = sws_getCachedContext(scaler, frame->width, frame->height, format, picture.width, picture.height,
+                                  inPlace ? AV_PIX_FMT_RGBA : AV_PIX_FMT_RGB0, SWS_BILINEAR, nullptr, nullptr, nullptr);
     if (!scaler) return;
-    // The scaler's vector code writes whole blocks, so it is given a padded frame rather than the picture itself.
+    if (inPlace) {
+      uint8_t* const planes[4] = {&picture.pixels.front().r};
+      const int strides[4] = {picture.width * static_cast<int>(sizeof(Pixel))};
+      sws_scale(scaler, frame->data, frame->linesize, 0, frame->height, planes, strides);
+      return;
+    }
     AVFrame* padded = av_frame_alloc();
     if (sws_scale_frame(scaler, padded, frame) >= 0) {
       for (int y = 0; y < picture.height; ++y) {

@@ -106,6 +106,9 @@ FilmWriter::FilmWriter(int width, int height) : state(std::make_unique<State>())
     encoder.pix_fmt = AV_PIX_FMT_YUV420P;
     encoder.time_base = {1, kPicturesPerSecond};
     encoder.gop_size = kPicturesPerSecond;
+    // Pictures stored out of order would have the game's decoder hold two or three more of them while a film plays
+    // (half a megabyte each at 640 by 360); in order, the file is a quarter larger and looks the same.
+    encoder.max_b_frames = 0;
     av_opt_set(encoder.priv_data, "preset", "veryfast", 0);
     av_opt_set(encoder.priv_data, "crf", "18", 0);
   });

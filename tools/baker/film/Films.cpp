@@ -13,7 +13,7 @@
 namespace lumo::baker {
 namespace {
 
-constexpr int kVersion = 1;
+constexpr int kVersion = 2;
 constexpr int kFramesPerPicture = kFramesPerSecond / FilmWriter::kPicturesPerSecond;
 constexpr int kLongestSide = 1920;
 
