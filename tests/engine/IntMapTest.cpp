@@ -16,7 +16,8 @@ TEST(IntMap, HoldsWhatAStandardMapHoldsThroughGrowthAndErasure) {
   std::unordered_map<int, int> expected;
   const auto key = [&] {
     const int near = static_cast<int>(random() % 600);
-    return random() % 4 == 0 ? static_cast<int>(random()) - (1 << 30) : 3 * near;  // a thing's colliders come in threes
+    return random() % 4 == 0 ? static_cast<int>(random() % (1U << 31)) - (1 << 30)
+                             : 3 * near;  // a thing's colliders come in threes
   };
   for (int round = 0; round < 40; ++round) {
     for (int change = 0; change < 300; ++change) {
