@@ -139,7 +139,7 @@ void Package::GiveBackPagesOf(std::string_view bytes) const {
   const std::uintptr_t first = std::max(begin, from & ~(kAround - 1));
   const std::uintptr_t last = std::min(end, (from + bytes.size() + kAround - 1) & ~(kAround - 1));
   // The mapping begins on a page, and so does `first`.
-  madvise(reinterpret_cast<void*>(first), last - first, MADV_DONTNEED);
+  madvise(const_cast<char*>(mapped.data()) + (first - begin), last - first, MADV_DONTNEED);
 }
 
 void Package::GiveBackPagesIfRead() const {
