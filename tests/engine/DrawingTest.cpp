@@ -3,14 +3,18 @@
 #include "engine/assets/Assets.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Atlas.h"
+#include "engine/render/Batcher.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/Painter.h"
 #include "engine/render/PictureFormat.h"
 #include "engine/render/QuadRenderer.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TilePainter.h"
+#include "engine/render/TiledImage.h"
 #include "engine/scene/Define.h"
 #include "engine/system/Window.h"
 #include "support/EngineTest.h"
@@ -303,6 +307,43 @@ TEST_F(Drawing, AnOpaqueLayerIsDrawnWithoutBlendingWhereverItLies) {
   EXPECT_THAT(At(4, 0), Is(Color(0.5F, 0, 0.5F)));
   EXPECT_THAT(At(0, 0), Is(kGreen));
   EXPECT_EQ(Service<Graphics>().DrawCalls(), 3);
+}
+
+TEST_F(Drawing, ATileInSightIsDrawnWholeAsItWouldBeCutToShape) {
+  Service<Graphics>().CaptureScreen();  // for the GL context
+  Bitmap pattern(300, 180);             // two tiles
+  for (int y = 0; y < pattern.height; ++y) {
+    for (int x = 0; x < pattern.width; ++x) pattern.At(x, y) = {uint8_t(x * 7), uint8_t(y * 5), uint8_t(x ^ y), 255};
+  }
+  WritableImage image(pattern);
+  const Rect target{Vec2(0), Vec2(160, 120)}, inset{Vec2(10, 12), Vec2(150, 100)};
+  struct Case {
+    Affine placement;  // of the image's square, in the target's pixels
+    Rect part = Painter::kWhole;
+    Rect clip;
+    Pixel tint = {255, 255, 255, 255};
+  };
+  const std::vector<Case> cases{
+      {.placement = {{60, 0}, {0, 40}, {20, 20}}, .clip = target},                // wholly inside
+      {.placement = {{30.5F, 20.25F}, {-15, 25.75F}, {80, 30}}, .clip = target},  // turned
+      {.placement = {{-50, 0}, {0, 30}, {150.3F, 70.6F}}, .clip = target},        // mirrored
+      {.placement = {{90, 0}, {0, 70}, {110, 80}}, .clip = target},               // partly out of the target
+      {.placement = {{100, 10}, {-5, 80}, {5, 5}}, .clip = inset},                // partly out of the clip
+      {.placement = {{40, 0}, {0, 40}, {60, 40}}, .part = {{0.2F, 0.1F}, {0.7F, 0.9F}}, .clip = inset},
+      {.placement = {{0.7F, 0}, {0, 0.7F}, {70.1F, 60.2F}}, .clip = target, .tint = {200, 100, 50, 128}},  // tiny
+  };
+  const auto draw = [&](bool cutEveryTile) {
+    Batcher batcher;
+    batcher.BeginOffscreen(160, 120, {0, 0, 64, 255});
+    TilePainter tiles(batcher, target.Size());
+    tiles.cutEveryTile = cutEveryTile;
+    for (const Case& each : cases)
+      tiles.Draw(image, each.placement, each.part, {.tint = each.tint, .wash = {}, .clip = each.clip});
+    return batcher.ReadBack();
+  };
+  const Bitmap whole = draw(false);
+  EXPECT_TRUE(whole.pixels == draw(true).pixels);
+  EXPECT_FALSE(whole.pixels == Bitmap(160, 120, {0, 0, 64, 255}).pixels);
 }
 
 TEST_F(Drawing, AWindowIsDrawnOnlyWhenItsPictureChanges) {

@@ -1,3 +1,7 @@
+#include <array>
+#include <bit>
+#include <tuple>
+
 #include "engine/Probe.h"
 #include "engine/scene/Scene.h"
 #include "support/EngineTest.h"
@@ -24,6 +28,41 @@ TEST_F(Nodes, ReparentingKeepsTheWorldPoseUnderAnyScale) {
       EXPECT_LT(glm::distance(cup.ToWorld({1, 1, 0}), rim), 1e-4F) << scale.x;
       EXPECT_NEAR(cup.Angle(), 25, 1e-3F);
     }
+  }
+}
+
+TEST_F(Nodes, AMovedObjectHasThePoseBitForBitOfOnePutThereAtOnce) {
+  const auto build = [](Vec3 holderAt, Vec3 cupAt) {
+    Node& holder = Node::Create("Holder");
+    holder.SetLocalPosition(holderAt);
+    holder.SetLocalRotation(Euler({20, 35, 40}));
+    holder.SetLocalScale({-1.5F, 2.2F, 0});
+    Node& cup = Node::Create("Cup", holder);
+    cup.SetLocalRotation(Euler({-10, 5, -25}));
+    cup.SetLocalScale({0.3F, -0.7F, 1.1F});
+    cup.SetLocalPosition(cupAt);
+    Node& handle = Node::Create("Handle", cup);
+    handle.SetLocalPosition({0.1F, 0.2F, -0.3F});
+    return std::array<Ref<Node>, 3>{Ref(holder), Ref(cup), Ref(handle)};
+  };
+  const auto bits = [](const Ref<Node>& node) {
+    return std::tuple(std::bit_cast<std::array<uint32_t, 16>>(node->Matrix()),
+                      std::bit_cast<std::array<uint32_t, 4>>(node->Rotation()),
+                      std::bit_cast<std::array<uint32_t, 3>>(node->Scale()));
+  };
+  const auto readAll = [&](const auto& nodes) {
+    for (const Ref<Node>& node : nodes) bits(node);  // so that only a position is new after it
+  };
+  const Vec3 holderAt(4.1F, -1.3F, 3);
+  const auto moved = build({1, 1, 1}, {1, 2, 3});
+  readAll(moved);
+  moved[0]->SetLocalPosition(holderAt);
+  for (int step = 1; step <= 30; ++step) {
+    readAll(moved);
+    const Vec3 cupAt = Vec3(0.37F, -1.13F, 0.71F) * static_cast<float>(step) + Vec3(1e-3F, 0, -2e-4F);
+    moved[1]->SetLocalPosition(cupAt);
+    const auto atOnce = build(holderAt, cupAt);
+    for (size_t i = 0; i < moved.size(); ++i) ASSERT_EQ(bits(moved[i]), bits(atOnce[i])) << moved[i]->Name() << step;
   }
 }
 

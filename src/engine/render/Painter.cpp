@@ -53,12 +53,17 @@ bool Painter::MayShow(const Renderer& renderer) const {
   return renderer.LocalBounds() == Rect{} || renderer.Bounds().Overlaps(view);
 }
 
-Brush Painter::BrushFor(Color color) const {
+Brush Painter::BrushFor(Color color) {
   if (material->shader != Shader::Water) color = color * material->tint;
-  Pixel tint = ToPixel(color.WithAlpha(color.a * alpha));
+  Pixel tint = TintFor(color.WithAlpha(color.a * alpha));
   // Colours are premultiplied, so one that covers nothing is simply added.
   if (material->shader == Shader::Additive) tint.a = 0;
   return {.tint = tint, .wash = {}, .clip = clip};
+}
+
+Pixel Painter::TintFor(Color color) {
+  if (!(color == lastTint.color)) lastTint = {.color = color, .pixel = ToPixel(color)};
+  return lastTint.pixel;
 }
 
 void Painter::DrawSprite(const Sprite& sprite, const Rect& to, Color color, const Rect& part) {

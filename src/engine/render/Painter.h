@@ -41,7 +41,9 @@ class Painter {
   bool MayShow(const Renderer& renderer) const;
 
  private:
-  Brush BrushFor(Color color) const;
+  Brush BrushFor(Color color);
+  /// Most things are drawn in the colour of the one before them, so the last one's pixel is kept.
+  Pixel TintFor(Color color);
   void DrawInWater(TiledImage& image, const Affine& placement, const Rect& part, Color color);
   void DrawBent(TiledImage& image, const Affine& placement, const Rect& part, const Brush& brush);
   void DrawRepeating(TiledImage& image, const Affine& placement, std::span<const Vec2> outline, const Brush& brush);
@@ -55,6 +57,10 @@ class Painter {
   Rect clip;
   float alpha = 1;
   const Material* material = nullptr;
+  struct {
+    Color color{NAN, NAN, NAN, NAN};  // equals none
+    Pixel pixel;
+  } lastTint;
 };
 
 }  // namespace lumo

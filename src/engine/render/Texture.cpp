@@ -9,7 +9,13 @@
 namespace lumo {
 namespace {
 
-uint8_t ToByte(float share) { return share > 0 ? static_cast<uint8_t>(std::lround(std::min(share, 1.0F) * 255)) : 0; }
+/// Rounds halves up, as std::lround would, without the call into the library: every colour drawn comes this way.
+uint8_t ToByte(float share) {
+  if (!(share > 0)) return 0;
+  const float scaled = std::min(share, 1.0F) * 255;
+  const auto whole = static_cast<uint8_t>(scaled);
+  return static_cast<uint8_t>(whole + (scaled - static_cast<float>(whole) >= 0.5F));
+}
 
 /// Copies what of `from` lies over `to` when its top left corner is at `left`, `top`.
 void Blit(const Bitmap& from, Bitmap& to, int left, int top) {

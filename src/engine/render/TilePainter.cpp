@@ -78,6 +78,42 @@ Affine Fetch(Batcher& batcher, const TiledImage& image, int level, TiledImage::T
   return {{1 / size.x, 0}, {0, 1 / size.y}, offset / size};
 }
 
+struct TileLook {
+  Affine toAtlas;  // from the image's pixels
+  Pixel tint, wash;
+  bool opaque;
+};
+
+/// Fetches the tile into the atlas.
+TileLook LookOf(Batcher& batcher, const TiledImage& image, int level, TiledImage::Tile& tile, const Brush& brush) {
+  const Affine toAtlas = Fetch(batcher, image, level, tile);
+  const bool solid = tile.fill == PictureTile::Fill::kSolid;
+  const uint8_t cover = tile.color.a;
+  const Pixel tint = solid ? Multiply(brush.tint, tile.color) : brush.tint;
+  const Pixel wash = solid ? Multiply(brush.wash, {cover, cover, cover, cover}) : brush.wash;
+  return {toAtlas, tint, wash, tile.fill != PictureTile::Fill::kBlended && tint.a == 255};
+}
+
+/// The quad of a rectangle of the image's pixels, the corners as a Polygon of them would give: the same sums, term for
+/// term as Affine's, but worked out for the four corners side by side, which the compiler does at once.
+std::array<Vertex, 4> WholeQuad(const Rect& area, const Affine& toTarget, Vec2 targetSize, const TileLook& look) {
+  const std::array<float, 4> xs{area.min.x, area.max.x, area.max.x, area.min.x};
+  const std::array<float, 4> ys{area.min.y, area.min.y, area.max.y, area.max.y};
+  const Affine& toAtlas = look.toAtlas;
+  std::array<float, 4> placeX{}, placeY{}, u{}, v{};
+  for (size_t i = 0; i < xs.size(); ++i) {
+    const float x = toTarget.origin.x + (toTarget.x.x * xs[i] + toTarget.y.x * ys[i]);
+    const float y = toTarget.origin.y + (toTarget.x.y * xs[i] + toTarget.y.y * ys[i]);
+    placeX[i] = x * 2.0F / targetSize.x - 1.0F;
+    placeY[i] = y * 2.0F / targetSize.y - 1.0F;
+    u[i] = toAtlas.origin.x + (toAtlas.x.x * xs[i] + toAtlas.y.x * ys[i]);
+    v[i] = toAtlas.origin.y + (toAtlas.x.y * xs[i] + toAtlas.y.y * ys[i]);
+  }
+  std::array<Vertex, 4> quad{};
+  for (size_t i = 0; i < quad.size(); ++i) quad[i] = {placeX[i], placeY[i], u[i], v[i], look.tint, look.wash};
+  return quad;
+}
+
 }  // namespace
 
 int TilePainter::LevelFor(const TiledImage& image, float density) {
@@ -110,6 +146,13 @@ void TilePainter::DrawLevel(TiledImage& image, int level, const Affine& placemen
     const Rect reach = Reach(toTarget, area);
     if (!reach.Overlaps(brush.clip)) continue;
 
+    const bool inClip = brush.clip.Contains(reach.min) && brush.clip.Contains(reach.max);
+    if (outline.empty() && inClip && !cutEveryTile) {
+      // As most often: the tile's part is in sight whole, and is drawn as the four corners that it is.
+      const TileLook look = LookOf(batcher, image, level, tile, brush);
+      batcher.Add(WholeQuad(area, toTarget, targetSize, look), look.opaque);
+      continue;
+    }
     Polygon shape;
     if (outline.empty()) {
       for (const Vec2 corner : {area.min, Vec2(area.max.x, area.min.y), area.max, Vec2(area.min.x, area.max.y)}) {
@@ -119,23 +162,18 @@ void TilePainter::DrawLevel(TiledImage& image, int level, const Affine& placemen
       for (const Vec2 corner : outline) shape.Add({toPixels * corner, placement * corner});
       shape.CutInImage(area);
     }
-    if (!brush.clip.Contains(reach.min) || !brush.clip.Contains(reach.max)) shape.CutInTarget(brush.clip);
+    if (!inClip) shape.CutInTarget(brush.clip);
     if (shape.Count() < 3) continue;
 
-    const Affine toAtlas = Fetch(batcher, image, level, tile);
-    const bool solid = tile.fill == PictureTile::Fill::kSolid;
-    const uint8_t cover = tile.color.a;
-    const Pixel tint = solid ? Multiply(brush.tint, tile.color) : brush.tint;
-    const Pixel wash = solid ? Multiply(brush.wash, {cover, cover, cover, cover}) : brush.wash;
+    const TileLook look = LookOf(batcher, image, level, tile, brush);
     const auto vertex = [&](int index) {
       const Vec4& corner = shape[std::min(index, shape.Count() - 1)];
       const Vec2 place = Vec2(corner.z, corner.w) * 2.0F / targetSize - 1.0F;
-      const Vec2 uv = toAtlas * Vec2(corner);
-      return Vertex{place.x, place.y, uv.x, uv.y, tint, wash};
+      const Vec2 uv = look.toAtlas * Vec2(corner);
+      return Vertex{place.x, place.y, uv.x, uv.y, look.tint, look.wash};
     };
-    const bool opaque = tile.fill != PictureTile::Fill::kBlended && tint.a == 255;
     for (int i = 1; i + 1 < shape.Count(); i += 2) {
-      batcher.Add({vertex(0), vertex(i), vertex(i + 1), vertex(i + 2)}, opaque);
+      batcher.Add({vertex(0), vertex(i), vertex(i + 1), vertex(i + 2)}, look.opaque);
     }
   }
 }

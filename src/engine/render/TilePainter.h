@@ -33,6 +33,9 @@ class TilePainter {
   /// The level to draw from when this many of the image's pixels fall on one of the target's.
   static int LevelFor(const TiledImage& image, float density);
 
+  /// For tests: every tile is cut to shape, as one partly out of the clip is, even where it would be drawn whole.
+  bool cutEveryTile = false;
+
  private:
   Batcher& batcher;
   Vec2 targetSize;

@@ -137,7 +137,7 @@ void Node::Walk(const std::function<void(Node&)>& visit, Search search) const {
 }
 
 void Node::SetLocalPosition(Vec3 position) {
-  if (std::exchange(localPosition, position) != position) InvalidatePose();
+  if (std::exchange(localPosition, position) != position) InvalidatePose(PoseState::kMoved);
 }
 
 void Node::SetLocalRotation(Quat rotation) {
@@ -161,6 +161,18 @@ Vec3 Node::ToLocal(Vec3 worldPoint) const {
 }
 
 void Node::UpdatePose() const {
+  if (poseState == PoseState::kMoved) {
+    // The rest of the pose stands. This is the sum that the product of the matrices below gives for the last column.
+    const Vec4 place(localPosition, 1);
+    if (parent) {
+      const Mat4& above = parent->Pose().matrix;
+      pose.matrix[3] = above[0] * place.x + above[1] * place.y + above[2] * place.z + above[3] * place.w;
+    } else {
+      pose.matrix[3] = place;
+    }
+    poseState = PoseState::kCurrent;
+    return;
+  }
   const Vec3 scale = KeepingDepth(localScale);
   Mat4 local = localRotation == kNoRotation ? Mat4(1) : glm::mat4_cast(localRotation);
   for (int axis = 0; axis < 3; ++axis) local[axis] *= scale[axis];
@@ -171,12 +183,13 @@ void Node::UpdatePose() const {
   } else {
     pose = {local, localRotation, scale};
   }
-  poseIsStale = false;
+  poseState = PoseState::kCurrent;
 }
 
-void Node::InvalidatePose() {
-  // Below a stale pose every pose is stale already.
-  if (std::exchange(poseIsStale, true)) return;
+void Node::InvalidatePose(PoseState state) {
+  const PoseState was = std::exchange(poseState, std::max(poseState, state));
+  // Below a pose that is not current every pose is stale already, and the components have been told.
+  if (was != PoseState::kCurrent) return;
   for (const auto& component : components) component->OnPoseChanged();
   for (const auto& child : children) child->InvalidatePose();
 }

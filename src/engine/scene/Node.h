@@ -201,12 +201,19 @@ class Node final : public Object {
   std::vector<Ref<T>> Collect(bool deep, Search search) const;
 
   explicit Node(std::string name);
+  /// How the world pose stands to the local transforms and those above.
+  enum class PoseState : std::uint8_t {
+    kCurrent,
+    kMoved,  // only the local position has changed since
+    kStale,
+  };
+
   const WorldPose& Pose() const {
-    if (poseIsStale) UpdatePose();
+    if (poseState != PoseState::kCurrent) UpdatePose();
     return pose;
   }
   void UpdatePose() const;
-  void InvalidatePose();
+  void InvalidatePose(PoseState state = PoseState::kStale);
   std::vector<std::unique_ptr<Node>>& Siblings() const;
   Component& Attach(std::unique_ptr<Component> component);
 
@@ -221,7 +228,7 @@ class Node final : public Object {
   bool activeSelf = true;
   bool active = false;
   bool doomed = false;
-  mutable bool poseIsStale = true;
+  mutable PoseState poseState = PoseState::kStale;
   int treeOrder = 0;
 
   Vec3 localPosition{0};
