@@ -356,9 +356,13 @@ TEST_F(Drawing, AWindowIsDrawnOnlyWhenItsPictureChanges) {
 
   const std::vector<std::function<void()>> changes = {
       [&] { renderer.color = kRed; },
-      [&] { renderer.GetNode().SetLocalPosition({1, 0, 0}); },
+      [&] {
+        renderer.GetNode().SetLocalPosition({1, 0, 0});
+      },
       [&] { renderer.sprite = Baked(Bitmap(64, 64, ToPixel(kGreen))); },
-      [&] { Show(Plain(1), kBlue, {2, 2, -1}); },
+      [&] {
+        Show(Plain(1), kBlue, {2, 2, -1});
+      },
       [&] { renderer.GetNode().SetActive(false); },
       [&] { camera->background = kBlue; },
   };
@@ -428,6 +432,48 @@ TEST_P(WindowDrawing, MotionOfLessThanAQuarterPixelWaitsUntilItAddsUpOrItsPlaceI
   ASSERT_TRUE(Draw(true));
   slow.GetNode().SetLocalPosition({-3, 0.4F * pixel, 0});
   fast.GetNode().SetLocalPosition({-3 + 3 * pixel, 0, -1});
+  ASSERT_TRUE(Draw());
+  const std::vector<Pixel> inParts = Shown();
+  ASSERT_TRUE(Draw(true));
+  EXPECT_TRUE(inParts == Shown());
+}
+
+TEST_P(WindowDrawing, APictureThatChangesAllOverIsHandedOverInPartsAndStillKeptWhole) {
+  // More quads than are handed over at first, a mask among them, and a run of opaque ones across the hand-over.
+  constexpr int kColumns = 20, kRows = 16;
+  const auto colorOf = [](int i) { return Color::FromBytes(40 + i % kColumns * 10, 40 + i / kColumns * 12, 90); };
+  const auto placeOf = [](int i, float shift) {
+    return Vec3(-7.6F + 0.8F * static_cast<float>(i % kColumns) + shift, -6 + 0.8F * static_cast<float>(i / kColumns),
+                -0.001F * static_cast<float>(i));
+  };
+  std::vector<Ref<Node>> squares;
+  for (int i = 0; i < kColumns * kRows; ++i)
+    squares.emplace_back(Show(Plain(0.5F), colorOf(i), placeOf(i, 0)).GetNode());
+  const Ref<Node> masked = Node::Create("Masked");
+  Mask({0, 6.8F, -1}, masked);
+  Show(Plain(4), kRed, {0.5F, 6.8F, -1}, masked).maskInteraction = MaskInteraction::VisibleInsideMask;
+  const auto shownAt = [&](const std::vector<Pixel>& shown, Vec3 place) {
+    const Rect view = camera->View();
+    const glm::ivec2 pixel((Vec2(place) - view.min) / view.Size() * window.Viewport().Size());
+    return shown[static_cast<size_t>(pixel.y * static_cast<int>(window.Viewport().Width()) + pixel.x)];
+  };
+  ASSERT_TRUE(Draw());
+  for (int frame = 1; frame <= 3; ++frame) {
+    SCOPED_TRACE(frame);
+    const float shift = 0.05F * static_cast<float>(frame);
+    for (int i = 0; i < static_cast<int>(squares.size()); ++i) squares[i]->SetLocalPosition(placeOf(i, shift));
+    ASSERT_TRUE(Draw());
+    // From the second picture on, the first ones have a call of their own.
+    EXPECT_EQ(Service<Graphics>().DrawCalls(), frame == 1 ? 3 : 4);
+    const std::vector<Pixel> shown = Shown();
+    for (const int i : {0, 255, 256, kColumns * kRows - 1})
+      EXPECT_EQ(shownAt(shown, placeOf(i, shift)), ToPixel(colorOf(i))) << i;
+    EXPECT_EQ(shownAt(shown, {0.5F, 6.8F, 0}), ToPixel(kRed));
+    EXPECT_EQ(shownAt(shown, {1.8F, 6.8F, 0}), Pixel(0, 0, 0, 255)) << "outside the mask";
+  }
+  EXPECT_TRUE(Draw()) << "drawn whole before it was told to be still";
+  EXPECT_FALSE(Draw());
+  squares[3]->SetLocalPosition(placeOf(3, 0));
   ASSERT_TRUE(Draw());
   const std::vector<Pixel> inParts = Shown();
   ASSERT_TRUE(Draw(true));

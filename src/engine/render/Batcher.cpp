@@ -28,6 +28,9 @@ constexpr float kLeastMotion = 0.25F;
 /// Beyond these, the whole picture is drawn again.
 constexpr size_t kMostDamageRects = 4;
 constexpr float kMostDamage = 0.7F;
+/// The first quads of a picture that is to be drawn whole, the backdrop in every room, are handed over to be drawn
+/// while the rest is queued. Handing over more often costs a software renderer more than it gains.
+constexpr size_t kFirstPart = 256;
 
 constexpr const char* kVertexShader = R"(#version 300 es
 layout(location = 0) in vec4 placeAndUv;
@@ -224,31 +227,41 @@ void Batcher::BeginWindow(const Rect& viewport, Pixel background, bool windowKee
 bool Batcher::EndWindow(bool again) {
   picture.atlasChanges = atlas.Changes();
   heldBack.clear();
-  if (!again && !drewPart && shownIsWhole) HoldBackTinyMotion();
-  if (!again && !drewPart && shownIsWhole && picture == shown) {
-    picture.vertices.clear();
-    picture.runs.clear();
-    atlas.OnFlushed();
-    return false;
+  const bool compared = !again && !drewPart && shownIsWhole;
+  if (compared && !handedOver) {
+    HoldBackTinyMotion();
+    if (picture == shown) {
+      picture.vertices.clear();
+      picture.runs.clear();
+      atlas.OnFlushed();
+      widelyChanged = false;
+      return false;
+    }
   }
   if (!drewPart) {
-    const std::vector<Rect> parts = again || !shownIsWhole ? std::vector<Rect>{} : Damage();
-    // While every picture is drawn whole, it goes straight to the window, and the canvas is not worth its copying.
-    straightToWindow = !windowKeeps && parts.empty() && lastWasWhole;
+    const std::vector<Rect> parts = compared && !handedOver ? Damage() : std::vector<Rect>{};
+    // A picture that changed all over is likely to be followed by another.
+    widelyChanged = compared && (handedOver ? Damage().empty() : parts.empty());
+    if (!handedOver) {
+      // While every picture is drawn whole, it goes straight to the window, and the canvas is not worth its copying.
+      straightToWindow = !windowKeeps && parts.empty() && lastWasWhole;
+      damage = keptIsShown ? parts : std::vector<Rect>{};
+    }
     lastWasWhole = parts.empty();
-    damage = keptIsShown ? parts : std::vector<Rect>{};
     DrawHeldBackWhereDrawnAnyway();
   }
   shownIsWhole = !drewPart;
-  if (shownIsWhole) shown = picture;
-  Flush();
+  DrawQueued();
+  const Rect viewport = picture.viewport;
+  if (shownIsWhole) std::swap(shown, picture);  // and the last one's vertices are queued into next
+  Forget();
   changed.clear();
-  for (const Rect& rect : damage) changed.push_back({rect.min + picture.viewport.min, rect.max + picture.viewport.min});
+  for (const Rect& rect : damage) changed.push_back({rect.min + viewport.min, rect.max + viewport.min});
   damage.clear();
   keptIsShown = shownIsWhole && !straightToWindow;
   if (!straightToWindow && !windowKeeps) {
     // The canvas keeps the picture from frame to frame; the window's buffers need not.
-    const glm::ivec2 corner(picture.viewport.min), size(picture.viewport.Size());
+    const glm::ivec2 corner(viewport.min), size(viewport.Size());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glDisable(GL_SCISSOR_TEST);
     if (corner != glm::ivec2(0)) Clear({0, 0, 0, 255});
@@ -381,6 +394,7 @@ void Batcher::Begin(const Rect& viewport, Pixel background, bool inWindow) {
   inWindowPicture = inWindow;
   started = false;
   drewPart = false;
+  handedOver = false;
   clearStencil = false;
   stencil = Stencil::kIgnore;
   mask = 0;
@@ -451,10 +465,20 @@ void Batcher::Add(const std::array<Vertex, 4>& quad, bool opaque) {
   coverage += area;
   tintedCoverage += tinted ? area : 0;
   picture.vertices.insert(picture.vertices.end(), quad.begin(), quad.end());
+  if (picture.vertices.size() == 4 * kFirstPart && !handedOver && (!inWindowPicture || (widelyChanged && !drewPart))) {
+    HandOverFirstPart();
+  }
 }
 
-void Batcher::MergeSmallUnblendedRuns() {
-  std::vector<Run>& runs = picture.runs;
+void Batcher::HandOverFirstPart() {
+  handedOver = true;
+  // A window's picture is drawn whole, where a picture that is drawn whole goes.
+  if (inWindowPicture) straightToWindow = !windowKeeps && lastWasWhole;
+  DrawQueued();
+  glFlush();
+}
+
+void Batcher::MergeSmallUnblendedRuns(std::vector<Run>& runs) {
   for (Run& run : runs) run.state.blended |= run.pixels < kLeastUnblendedShare;
   std::vector<Run> merged;
   for (const Run& run : runs) {
@@ -481,31 +505,53 @@ void Batcher::ProvideIndices(size_t quads) {
 }
 
 void Batcher::Flush() {
+  DrawQueued();
+  Forget();
+}
+
+void Batcher::DrawQueued() {
   if (!started) Start();
-  drewPart = inWindowPicture;
   atlas.OnFlushed();
-  if (picture.runs.empty()) return;
-  MergeSmallUnblendedRuns();
-  ProvideIndices(picture.vertices.size() / 4);
+  const int queued = static_cast<int>(picture.vertices.size() / 4);
+  if (queued == drawnQuads) return;
+  // What is left of the picture's runs, from its first quad not drawn yet.
+  std::vector<Run> runs;
+  for (const Run& run : picture.runs) {
+    if (run.firstQuad + run.quads <= drawnQuads) continue;
+    Run& rest = runs.emplace_back(run);
+    if (run.firstQuad >= drawnQuads) continue;
+    rest.firstQuad = drawnQuads;
+    rest.quads -= drawnQuads - run.firstQuad;
+    rest.clearsStencil = false;
+  }
+  MergeSmallUnblendedRuns(runs);
+  ProvideIndices(static_cast<size_t>(queued - drawnQuads));
   atlas.Bind();
   glBindVertexArray(vertexArray);
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(picture.vertices.size() * sizeof(Vertex)),
-               picture.vertices.data(), GL_STREAM_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>((queued - drawnQuads) * 4 * sizeof(Vertex)),
+               &picture.vertices[static_cast<size_t>(drawnQuads) * 4], GL_STREAM_DRAW);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   // Once for each damaged part, or once for the whole.
   for (size_t part = 0; part < std::max<size_t>(damage.size(), 1); ++part) {
     if (!damage.empty()) Scissor(damage[part]);
-    for (const Run& run : picture.runs) {
+    for (const Run& run : runs) {
       if (run.clearsStencil) glClear(GL_STENCIL_BUFFER_BIT);
       Apply(run);
-      glDrawElements(GL_TRIANGLES, run.quads * 6, GL_UNSIGNED_INT, BufferOffset(sizeof(uint32_t) * 6 * run.firstQuad));
+      glDrawElements(GL_TRIANGLES, run.quads * 6, GL_UNSIGNED_INT,
+                     BufferOffset(sizeof(uint32_t) * 6 * static_cast<size_t>(run.firstQuad - drawnQuads)));
       ++drawCalls;
     }
   }
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  drawnQuads = queued;
+}
+
+void Batcher::Forget() {
+  drewPart = inWindowPicture;
   picture.vertices.clear();
   picture.runs.clear();
+  drawnQuads = 0;
 }
 
 void Batcher::Finish() {

@@ -96,7 +96,13 @@ class Batcher {
   std::vector<Rect> Damage() const;
   static void AddDamage(std::vector<Rect>& rects, Rect rect);
   void Apply(const Run& run);
-  void MergeSmallUnblendedRuns();
+  /// Draws the queued quads that are not drawn yet, and keeps them.
+  void DrawQueued();
+  /// Forgets the queued quads.
+  void Forget();
+  /// Draws the first part of a picture that will be drawn whole, and lets the driver start on it.
+  void HandOverFirstPart();
+  static void MergeSmallUnblendedRuns(std::vector<Run>& runs);
   void ProvideIndices(size_t quads);
 
   Atlas atlas;
@@ -112,8 +118,10 @@ class Batcher {
   glm::ivec2 scissorCorner{0};  // of the picture in what it is drawn in
   bool windowKeeps = false;
   bool inWindowPicture = false;
-  bool started = false;   // the picture's viewport is set and it is cleared
-  bool drewPart = false;  // of the window's picture before it was ended
+  bool started = false;     // the picture's viewport is set and it is cleared
+  bool drewPart = false;    // of the window's picture before it was ended, and forgotten
+  bool handedOver = false;  // its first part was drawn, and is kept
+  int drawnQuads = 0;       // of those queued
   bool shownIsWhole = false;
   bool clearStencil = false;
   Stencil stencil = Stencil::kIgnore;
@@ -130,6 +138,7 @@ class Batcher {
   glm::ivec2 canvasSize{0};
   bool keptIsShown = false;  // the canvas holds the picture shown, or the window where it keeps its picture
   bool lastWasWhole = false;
+  bool widelyChanged = false;     // the last picture, from the one before
   bool straightToWindow = false;  // the picture being drawn
 };
 
