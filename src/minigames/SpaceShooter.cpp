@@ -372,7 +372,7 @@ void SpaceShooter_EnemyFormation::OnShipsDestroyed(SpaceShooter_Enemy& ship) {
 // A bullet
 
 void SpaceShooter_Bullet::OnCreate() {
-  if (const Ref<Collider> box = Get<Collider>()) box->reportsContacts = true;
+  if (const Ref<Collider> box = Get<Collider>()) box->SetReportsContacts(true);
 }
 
 void SpaceShooter_Bullet::Init(SpaceShooter_MiniGame& game, const BulletData& fired) {

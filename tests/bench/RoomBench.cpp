@@ -79,8 +79,15 @@ void MeasureScaling() {
     quietest = SurveyRooms(game).quietest;
   }
   fmt::print(stderr, "the quietest room: {}\n", quietest);
-  const double few = MillisecondsPerStep(quietest, 1000);
-  const double many = MillisecondsPerStep(quietest, 10000);
+  // In turns, so that whatever else the machine does weighs on both alike; the median of each counts.
+  constexpr int kRounds = 3;
+  std::vector<double> fewTimes, manyTimes;
+  for (int round = 0; round < kRounds; ++round) {
+    fewTimes.push_back(MillisecondsPerStep(quietest, 1000));
+    manyTimes.push_back(MillisecondsPerStep(quietest, 10000));
+  }
+  const double few = dev::Percentile(fewTimes, 0.5);
+  const double many = dev::Percentile(manyTimes, 0.5);
   dev::PrintFigure("step_1000_ms", few, "ms");
   dev::PrintFigure("step_10000_ms", many, "ms");
   dev::PrintFigure("step_10000_vs_1000", many / few, "ratio");

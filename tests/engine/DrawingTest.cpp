@@ -356,13 +356,9 @@ TEST_F(Drawing, AWindowIsDrawnOnlyWhenItsPictureChanges) {
 
   const std::vector<std::function<void()>> changes = {
       [&] { renderer.color = kRed; },
-      [&] {
-        renderer.GetNode().SetLocalPosition({1, 0, 0});
-      },
+      [&] { renderer.GetNode().SetLocalPosition({1, 0, 0}); },
       [&] { renderer.sprite = Baked(Bitmap(64, 64, ToPixel(kGreen))); },
-      [&] {
-        Show(Plain(1), kBlue, {2, 2, -1});
-      },
+      [&] { Show(Plain(1), kBlue, {2, 2, -1}); },
       [&] { renderer.GetNode().SetActive(false); },
       [&] { camera->background = kBlue; },
   };

@@ -13,6 +13,20 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using Nodes = EngineTest;
 
+// Components are told apart by their classes' tables, which must say what the language says of every pair.
+TEST_F(Nodes, EveryComponentClassIsWhatItsTableSays) {
+  const std::vector<const TypeInfo*> types = AllTypes();
+  ASSERT_GT(types.size(), 100U);
+  for (const TypeInfo* made : types) {
+    if (!made->create) continue;
+    const std::unique_ptr<Component> component = made->create();
+    for (const TypeInfo* type : types) {
+      ASSERT_EQ(type->holds(*component), component->Type().IsA(*type))
+          << made->qualifiedName << " " << type->qualifiedName;
+    }
+  }
+}
+
 TEST_F(Nodes, ReparentingKeepsTheWorldPoseUnderAnyScale) {
   for (const Vec3 scale : {Vec3(2, 2, 1), Vec3(-1, 1, 1), Vec3(0.5F, 0.5F, 0), Vec3(-3, -3, 0)}) {
     Node& holder = Node::Create("Holder");

@@ -85,12 +85,20 @@ TEST_F(Colliders, ARayDownMeetsTheNearestFirst) {
 TEST_F(Colliders, AContactIsReportedOnceWhenItBegins) {
   Box({0, 0, 0}, {1, 1})->GetNode().Add<Probe>();
   const auto ball = Box({0, 0, 0}, {1, 1});
-  ball->reportsContacts = true;
-  for (const float x : {5.0F, 0.5F, 0.2F, 5.0F, 0.0F}) {
-    ball->GetNode().SetPosition({x, 0, 0});
-    Step(3);
-  }
-  EXPECT_EQ(std::ranges::count(TakeJournal(), "contact"), 2);
+  ball->SetReportsContacts(true);
+  const auto contactsOnTheWay = [&](std::initializer_list<float> xs) {
+    for (const float x : xs) {
+      ball->GetNode().SetPosition({x, 0, 0});
+      Step(3);
+    }
+    return std::ranges::count(TakeJournal(), "contact");
+  };
+  EXPECT_EQ(contactsOnTheWay({5.0F, 0.5F, 0.2F, 5.0F, 0.0F}), 2);
+  ball->GetNode().SetActive(false);
+  ball->GetNode().SetActive(true);
+  EXPECT_EQ(contactsOnTheWay({5.0F, 0.0F}), 1) << "turned off and on again";
+  ball->SetReportsContacts(false);
+  EXPECT_EQ(contactsOnTheWay({5.0F, 0.0F}), 0);
 }
 
 // The grid must find what a look at every collider finds, in the same order, however the colliders move, change,

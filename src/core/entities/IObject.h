@@ -61,6 +61,12 @@ class IObject : public IEntity {
   virtual bool OnBackButton() { return false; }
 
   bool IsSelected() const { return draggingPointerId != EMPTY; }
+  /// Asks for what a step of a thing at rest reads.
+  void PrefetchForStep() const {
+    __builtin_prefetch(this);
+    __builtin_prefetch(&draggingPointerId);
+    __builtin_prefetch(&parent);
+  }
 
   // Being carried
 

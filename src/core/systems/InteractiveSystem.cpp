@@ -95,8 +95,14 @@ void InteractiveSystem::OnUpdate() {
 
 void InteractiveSystem::StepObjects() {
   if (std::exchange(stepListIsStale, false)) stepList = Objects();
-  for (const Ref<IObject>& each : stepList) {
-    if (IObject* object = each.Get()) Guard(*object, "IUpdate", [object] { object->IUpdate(); });
+  // The objects lie all over memory: each is asked for some steps before it is stepped, and what refers to it before.
+  constexpr size_t kAhead = 8;
+  for (size_t i = 0; i < stepList.size(); ++i) {
+    if (i + 2 * kAhead < stepList.size()) stepList[i + 2 * kAhead].Prefetch();
+    if (i + kAhead < stepList.size()) {
+      if (const IObject* later = stepList[i + kAhead].Get()) later->PrefetchForStep();
+    }
+    if (IObject* object = stepList[i].Get()) Guard(*object, "IUpdate", [object] { object->IUpdate(); });
   }
 }
 

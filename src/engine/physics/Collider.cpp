@@ -1,5 +1,7 @@
 #include "engine/physics/Collider.h"
 
+#include <utility>
+
 #include "engine/physics/Physics.h"
 #include "engine/scene/Define.h"
 
@@ -144,6 +146,12 @@ bool Collider::Overlaps(const Collider& other) const {
 }
 
 void Collider::OnEnable() { Service<Physics>().Add(*this); }
+
+void Collider::SetReportsContacts(bool reports) {
+  if (std::exchange(reportsContacts, reports) != reports && slot >= 0) {
+    Service<Physics>().OnReportsContactsChanged(*this);
+  }
+}
 
 void Collider::OnDisable() {
   Service<Physics>().Remove(*this);

@@ -58,7 +58,8 @@ class Collider : public Component {
   bool isTrigger = false;
 
   /// Has OnContact called on both objects when this begins to touch another collider.
-  bool reportsContacts = false;
+  bool ReportsContacts() const { return reportsContacts; }
+  void SetReportsContacts(bool reports);
 
   /// Set by a table that keeps something under this collider's id, and never cleared: whoever looks up what a query
   /// found in such a table can pass over the colliders that never were in one.
@@ -75,6 +76,7 @@ class Collider : public Component {
   float radius = 0.5F;
   std::vector<Vec2> points;
   Vec2 offset{0};
+  bool reportsContacts = false;
 
   int id;
   int slot = -1;              // in Physics, while enabled

@@ -83,11 +83,18 @@ std::vector<RayHit> CastDown(Vec2 origin, float maxDistance, const ColliderFilte
 void Physics::Add(Collider& collider) {
   collider.slot = static_cast<int>(entries.size());
   entries.push_back({.collider = &collider, .stale = false});
+  if (collider.reportsContacts) reporters.push_back(&collider);
   Invalidate(collider);
+}
+
+void Physics::OnReportsContactsChanged(Collider& collider) {
+  std::erase(reporters, &collider);
+  if (collider.reportsContacts) reporters.push_back(&collider);
 }
 
 void Physics::Remove(Collider& collider) {
   const int slot = collider.slot;
+  std::erase(reporters, &collider);
   Unplace(slot);
   if (entries[slot].stale) Unlist(stale, &Entry::staleAt, slot);
   entries.back().collider->slot = slot;
@@ -252,10 +259,8 @@ void Physics::Unlist(std::vector<Collider*>& list, int Entry::* place, int slot)
 }
 
 void Physics::ReportContacts() {
-  std::vector<Collider*> reporters;
-  for (const Entry& entry : entries) {
-    if (entry.collider->reportsContacts) reporters.push_back(entry.collider);
-  }
+  // Those told may add and remove colliders.
+  std::vector<Collider*> reporters = this->reporters;
   std::ranges::sort(reporters, {}, &Collider::Id);
   for (Collider* reporter : reporters) {
     const std::vector<int> before = std::exchange(reporter->touching, {});

@@ -59,6 +59,7 @@ class Physics {
   int NextId() { return ++lastId; }
   void Add(Collider& collider);
   void Remove(Collider& collider);
+  void OnReportsContactsChanged(Collider& collider);
   void Invalidate(const Collider& collider);
 
   /// The colliders whose bounds touch the area, in the order in which they were enabled, except that the last one
@@ -118,6 +119,7 @@ class Physics {
   std::vector<Entry> entries;
   std::vector<Collider*> stale;
   std::vector<Collider*> large;
+  std::vector<Collider*> reporters;  // of contacts, among the entries
   std::unordered_map<std::uint64_t, std::vector<Collider*>> grid;
   unsigned lastSeen = 0;
   int lastId = 0;

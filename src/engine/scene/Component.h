@@ -42,7 +42,7 @@ class Component : public Object {
   /// This component if it is a T, else none.
   template <class T>
   Ref<T> As() const {
-    return Ref<Object>(const_cast<Component*>(this)).As<T>();
+    return Ref<Component>(const_cast<Component*>(this)).As<T>();
   }
 
   /// This object's animator, else the first below it. Throws if there is none.

@@ -441,6 +441,7 @@ struct TypeAccess {
     Describer<T, Component> describer{type};
     T::Describe(describer);
     if constexpr (!std::is_abstract_v<T>) type.create = [] { return std::unique_ptr<Component>(new T()); };
+    type.holds = [](const Component& component) { return dynamic_cast<const T*>(&component) != nullptr; };
     type.needsCollider = T::kNeedsCollider;
     type.wakesFirst = T::kWakesFirst;
 

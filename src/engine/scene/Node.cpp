@@ -206,6 +206,8 @@ Component& Node::Add(const TypeInfo& type) {
   return component;
 }
 
+bool Node::IsOfType(const Component& component, const TypeInfo& type) { return component.Type().IsA(type); }
+
 Ref<Object> Node::FindComponent(Matcher matches, bool deep, Search search) const {
   for (const auto& component : components) {
     if (matches(*component)) return *component;

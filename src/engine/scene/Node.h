@@ -193,8 +193,13 @@ class Node final : public Object {
   using Matcher = bool (*)(const Component&);
   template <class T>
   static bool Is(const Component& component) {
-    return dynamic_cast<const T*>(&component) != nullptr;
+    if constexpr (detail::OwnComponentType<T>) {
+      return IsOfType(component, T::StaticType());
+    } else {
+      return dynamic_cast<const T*>(&component) != nullptr;
+    }
   }
+  static bool IsOfType(const Component& component, const TypeInfo& type);
   Ref<Object> FindComponent(Matcher matches, bool deep, Search search) const;
   void CollectComponents(Matcher matches, bool deep, Search search, std::vector<Ref<Object>>& found) const;
   template <class T>
@@ -247,13 +252,13 @@ Ref<T> Node::Get() const {
   if constexpr (std::is_same_v<T, Node>) {
     return const_cast<Node*>(this);
   } else {
-    return FindComponent(&Is<T>, false, Search::All).template As<T>();
+    return FindComponent(&Is<T>, false, Search::All).template Unchecked<T>();
   }
 }
 
 template <class T>
 Ref<T> Node::GetInChildren(Search search) const {
-  return FindComponent(&Is<T>, true, search).template As<T>();
+  return FindComponent(&Is<T>, true, search).template Unchecked<T>();
 }
 
 template <class T>
@@ -261,7 +266,8 @@ std::vector<Ref<T>> Node::Collect(bool deep, Search search) const {
   std::vector<Ref<Object>> found;
   CollectComponents(&Is<T>, deep, search, found);
   std::vector<Ref<T>> typed;
-  for (const Ref<Object>& component : found) typed.push_back(component.As<T>());
+  typed.reserve(found.size());
+  for (const Ref<Object>& component : found) typed.push_back(component.Unchecked<T>());
   return typed;
 }
 

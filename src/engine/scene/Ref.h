@@ -21,6 +21,17 @@ struct Life {
 
 [[noreturn]] void ThrowNone(const std::type_info& pointerType);
 
+/// A class that opens with LUMO_COMPONENT itself, and so has a table of its own that names its base.
+template <class T>
+concept OwnComponentType = requires {
+  typename T::Self;
+  T::StaticType();
+} && std::is_same_v<typename T::Self, T>;
+
+/// A component, which knows its class's table.
+template <class T>
+concept KnowsItsType = requires(const T& object) { object.Type(); };
+
 inline void Release(Life* life) {
   if (life && --life->holders == 0) delete life;
 }
@@ -110,9 +121,25 @@ class Ref {
   template <class U>
   Ref<U> As() const {
     Ref<U> cast;
-    if (dynamic_cast<U*>(Target())) cast.Hold(life);
+    if constexpr (detail::KnowsItsType<T> && detail::OwnComponentType<U>) {
+      // The tables of the classes answer with a few comparisons, where the language's cast compares their names.
+      if (const T* target = Get(); target && target->Type().IsA(U::StaticType())) cast.Hold(life);
+    } else if (dynamic_cast<U*>(Target())) {
+      cast.Hold(life);
+    }
     return cast;
   }
+
+  /// The target as a U, which the caller has made sure that it is.
+  template <class U>
+  Ref<U> Unchecked() const {
+    Ref<U> cast;
+    cast.Hold(life);
+    return cast;
+  }
+
+  /// Asks for the memory that Get reads, for a loop that will come to it.
+  void Prefetch() const { __builtin_prefetch(life); }
 
   /// Whether this was given a target that has since been destroyed.
   bool IsExpired() const { return life && !life->object; }

@@ -43,8 +43,6 @@ const TypeInfo* FindQualified(std::string_view name) {
 
 }  // namespace
 
-bool TypeInfo::IsA(const TypeInfo& other) const { return this == &other || (base && base->IsA(other)); }
-
 const FieldInfo* TypeInfo::FindField(std::string_view fieldName) const { return FindNamed(fields, fieldName); }
 
 const MethodInfo* TypeInfo::FindMethod(std::string_view methodName) const { return FindNamed(methods, methodName); }

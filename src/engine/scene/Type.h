@@ -131,12 +131,19 @@ struct TypeInfo {
 
   /// Null for a record or an abstract class.
   std::unique_ptr<Component> (*create)() = nullptr;
+  /// Whether the component is of this class as the language tells it, which IsA answers faster. Null for a record.
+  bool (*holds)(const Component& component) = nullptr;
 
   bool runsIn[kPhaseCount] = {};
   bool needsCollider = false;
   bool wakesFirst = false;
 
-  bool IsA(const TypeInfo& other) const;
+  bool IsA(const TypeInfo& other) const {
+    for (const TypeInfo* type = this; type; type = type->base) {
+      if (type == &other) return true;
+    }
+    return false;
+  }
   const FieldInfo* FindField(std::string_view fieldName) const;
   const MethodInfo* FindMethod(std::string_view methodName) const;
 };
