@@ -474,6 +474,8 @@ void Batcher::HandOverFirstPart() {
   handedOver = true;
   // A window's picture is drawn whole, where a picture that is drawn whole goes.
   if (inWindowPicture) straightToWindow = !windowKeeps && lastWasWhole;
+  // The atlas is not told that these quads are drawn: their tiles stay as if still queued. Told, it grew by two rows
+  // in one room of a tour, 45 MB at once with the old texture beside it.
   DrawQueued();
   glFlush();
 }
@@ -511,7 +513,6 @@ void Batcher::Flush() {
 
 void Batcher::DrawQueued() {
   if (!started) Start();
-  atlas.OnFlushed();
   const int queued = static_cast<int>(picture.vertices.size() / 4);
   if (queued == drawnQuads) return;
   // What is left of the picture's runs, from its first quad not drawn yet.
@@ -548,6 +549,7 @@ void Batcher::DrawQueued() {
 }
 
 void Batcher::Forget() {
+  atlas.OnFlushed();
   drewPart = inWindowPicture;
   picture.vertices.clear();
   picture.runs.clear();
