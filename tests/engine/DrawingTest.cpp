@@ -439,7 +439,8 @@ TEST_P(WindowDrawing, APictureThatChangesAllOverIsHandedOverInPartsAndStillKeptW
   constexpr int kColumns = 20, kRows = 16;
   const auto colorOf = [](int i) { return Color::FromBytes(40 + i % kColumns * 10, 40 + i / kColumns * 12, 90); };
   const auto placeOf = [](int i, float shift) {
-    return Vec3(-7.6F + 0.8F * static_cast<float>(i % kColumns) + shift, -6 + 0.8F * static_cast<float>(i / kColumns),
+    const int column = i % kColumns, row = i / kColumns;
+    return Vec3(-7.6F + 0.8F * static_cast<float>(column) + shift, -6 + 0.8F * static_cast<float>(row),
                 -0.001F * static_cast<float>(i));
   };
   std::vector<Ref<Node>> squares;
@@ -451,7 +452,8 @@ TEST_P(WindowDrawing, APictureThatChangesAllOverIsHandedOverInPartsAndStillKeptW
   const auto shownAt = [&](const std::vector<Pixel>& shown, Vec3 place) {
     const Rect view = camera->View();
     const glm::ivec2 pixel((Vec2(place) - view.min) / view.Size() * window.Viewport().Size());
-    return shown[static_cast<size_t>(pixel.y * static_cast<int>(window.Viewport().Width()) + pixel.x)];
+    const auto width = static_cast<size_t>(window.Viewport().Width());
+    return shown[static_cast<size_t>(pixel.y) * width + static_cast<size_t>(pixel.x)];
   };
   ASSERT_TRUE(Draw());
   for (int frame = 1; frame <= 3; ++frame) {
